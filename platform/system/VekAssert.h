@@ -1,0 +1,50 @@
+// Failed internal checks: one formatted line, printed and logged as an abend in the development stage,
+// logged as an error otherwise. The log keeps every record for whoever reads it (tests, the demo).
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct VekLogRecord {
+    enum class Kind { Abend, Error };
+    Kind kind;
+    std::string line;      // the formatted line, as truncated into the buffer
+    std::string check;     // the check kind as printed ("ON POINTER ", "BOOL IS FALSE", "ON INT VALUE (VAL=3)", "")
+    std::string message;   // the message as printed (at most 40 characters)
+};
+
+class VekAssertionLog {
+public:
+    static constexpr std::size_t BufferSize = 287;
+    static VekAssertionLog& Instance();
+
+    void SetDevelopmentStage(bool on) { developmentStage_ = on; }
+    bool IsDevelopmentStage() const { return developmentStage_; }
+
+    const std::vector<VekLogRecord>& Records() const { return records_; }
+    void Clear() { records_.clear(); }
+    // Number of records whose check kind and message match exactly.
+    int Count(const std::string& check, const std::string& message) const;
+
+    void Add(VekLogRecord record);
+
+private:
+    VekAssertionLog() = default;
+    bool developmentStage_ = false;
+    std::vector<VekLogRecord> records_;
+};
+
+// Formats the line exactly as the host does; message is an argument, never a format.
+std::string VekFormatAssertion(const char* check, const char* message, const char* file, int line);
+void VekAssertFailed(const char* check, const char* message, const char* file, int line);
+void VekAssertFailedInt(int value, const char* message, const char* file, int line);
+
+inline constexpr const char* VekCheckPointer = "ON POINTER ";
+inline constexpr const char* VekCheckBool = "BOOL IS FALSE";
+inline constexpr const char* VekNullHandler = "NULL handler";
+
+#define VEK_ASSERT_POINTER(msg) VekAssertFailed(VekCheckPointer, (msg), __FILE__, __LINE__)
+#define VEK_ASSERT_NULL_HANDLER() VekAssertFailed(VekCheckPointer, VekNullHandler, __FILE__, __LINE__)
+#define VEK_ASSERT_BOOL(msg) VekAssertFailed(VekCheckBool, (msg), __FILE__, __LINE__)
+#define VEK_ASSERT_INT(value, msg) VekAssertFailedInt((value), (msg), __FILE__, __LINE__)
+#define VEK_ASSERT_MSG(msg) VekAssertFailed("", (msg), __FILE__, __LINE__)

@@ -1,0 +1,68 @@
+// Concrete implementation object: its own reference count, the extensions bound to it, its component state.
+// Features and free-standing records derive from it; queries it cannot answer itself go to the dictionary.
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "VekBaseUnknown.h"
+#include "VekDictionary.h"
+#include "VekMetaClass.h"
+
+class VekExtension;
+
+struct VekWeakBlock {
+    VekBaseUnknown* target = nullptr;  // null once the target is gone
+    unsigned weakRefs = 0;
+};
+
+class VekBaseObject : public VekBaseUnknown {
+public:
+    HRESULT QueryInterface(const VekIID& iid, void** out) override;
+    ULONG AddRef() override { return ++refs_; }
+    ULONG Release() override;
+    VekBaseUnknown* GetImpl() override { return this; }
+    bool IsNull() override { return componentState_ != ComponentExisting; }
+    HRESULT ChangeComponentState(int, int, VekBaseUnknown*) override { return S_OK; }
+    const VekMetaClass* GetMetaObject() const override;
+    VekWeakBlock* GetWeakBlock() override;
+    void* CastToInterface(const VekIID& iid) override;
+
+    static const VekMetaClass* MetaObject();
+
+    // The type the dictionary is asked with: the late type of a feature, the class itself otherwise.
+    virtual const VekMetaClass* GetLookupType() const { return GetMetaObject(); }
+
+    // Moves the object and every live extension to a new component state (extensions first, in creation order).
+    HRESULT SetComponentState(int newState, VekBaseUnknown* context = nullptr);
+    int GetComponentState() const { return componentState_; }
+
+    VekExtension* FindExtension(const VekMetaClass* classMeta) const;
+    // Binds an extension for the object's life; the object owns it from now on.
+    void AttachExtension(const VekMetaClass* classMeta, VekExtension* extension);
+    std::size_t ExtensionCount() const { return extensions_.size(); }
+    ULONG RefCount() const { return refs_; }
+
+protected:
+    VekBaseObject() = default;
+    VekBaseObject(const VekBaseObject&) = delete;
+    VekBaseObject& operator=(const VekBaseObject&) = delete;
+    ~VekBaseObject() override;
+    // Extensions go while the object is still whole; derived destructors may call it early, it runs once.
+    void DestroyExtensions();
+
+private:
+    ULONG refs_ = 1;  // the creator's reference
+    int componentState_ = ComponentExisting;
+    VekWeakBlock* weak_ = nullptr;
+    std::vector<std::pair<const VekMetaClass*, VekExtension*>> extensions_;
+    // Answers of queries that need no precondition, so a repeated query is one short scan.
+    std::vector<std::pair<VekIID, void*>> resolved_;
+    std::uint64_t resolvedGeneration_ = ~0ull;
+};
+
+// Creates a counted object with its first reference already held by the caller.
+template <class T, class... Args>
+T* VekNew(Args&&... args) {
+    return new T(std::forward<Args>(args)...);
+}

@@ -1,0 +1,107 @@
+// Handles: hold a counted interface pointer, cast by query on assignment, release on destruction.
+#pragma once
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
+#include "VekBaseUnknown.h"
+#include "VekError.h"
+
+template <class I>
+class VekVar {
+public:
+    using Interface = I;
+
+    VekVar() = default;
+    VekVar(std::nullptr_t) {}
+    VekVar(const VekVar& other) : p_(other.p_) {
+        if (p_) p_->AddRef();
+    }
+    VekVar(VekVar&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+    template <class J, class = std::enable_if_t<std::is_base_of_v<VekBaseUnknown, J>>>
+    VekVar(J* other) {
+        Assign(other);
+    }
+    template <class J>
+    VekVar(const VekVar<J>& other) {
+        Assign(other.get());
+    }
+    ~VekVar() { reset(); }
+
+    VekVar& operator=(const VekVar& other) {
+        if (other.p_) other.p_->AddRef();
+        reset();
+        p_ = other.p_;
+        return *this;
+    }
+    VekVar& operator=(VekVar&& other) noexcept {
+        if (this != &other) {
+            reset();
+            p_ = std::exchange(other.p_, nullptr);
+        }
+        return *this;
+    }
+    VekVar& operator=(std::nullptr_t) {
+        reset();
+        return *this;
+    }
+    template <class J, class = std::enable_if_t<std::is_base_of_v<VekBaseUnknown, J>>>
+    VekVar& operator=(J* other) {
+        VekVar tmp(other);
+        return *this = std::move(tmp);
+    }
+    template <class J>
+    VekVar& operator=(const VekVar<J>& other) {
+        VekVar tmp(other);
+        return *this = std::move(tmp);
+    }
+
+    // Using a null handle raises the host's null-handle error.
+    I* operator->() const {
+        if (p_ == nullptr) throw VekNullHandleError(I::ClassName());
+        return p_;
+    }
+    I& operator*() const { return *operator->(); }
+    I* get() const noexcept { return p_; }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+    bool operator!() const noexcept { return p_ == nullptr; }
+    friend bool operator==(const VekVar& a, std::nullptr_t) { return a.p_ == nullptr; }
+    friend bool operator==(const VekVar& a, const VekVar& b) { return a.p_ == b.p_; }
+
+    void reset() {
+        if (p_) std::exchange(p_, nullptr)->Release();
+    }
+    // Hands the reference to the caller.
+    I* Detach() noexcept { return std::exchange(p_, nullptr); }
+    // Takes over a pointer that already carries a reference (an out parameter of a query).
+    static VekVar Adopt(I* p) {
+        VekVar v;
+        v.p_ = p;
+        return v;
+    }
+    // Out-parameter address for calls that hand out a counted pointer.
+    I** Receive() {
+        reset();
+        return &p_;
+    }
+
+private:
+    template <class J>
+    void Assign(J* other) {
+        if (other == nullptr) return;
+        if constexpr (std::is_base_of_v<I, J>) {
+            p_ = static_cast<I*>(other);
+            p_->AddRef();
+        } else {
+            void* out = nullptr;
+            if (SUCCEEDED(other->QueryInterface(I::ClassId(), &out))) p_ = static_cast<I*>(out);
+        }
+    }
+
+    I* p_ = nullptr;
+};
+
+using VekBaseUnknown_var = VekVar<VekBaseUnknown>;
+
+// Declares NAME_var for an interface.
+#define VEK_DECLARE_HANDLE(Name) using Name##_var = VekVar<Name>
