@@ -1,0 +1,73 @@
+#include "VekCallbackManager.h"
+
+#include <algorithm>
+
+VekCallbackHandle VekCallbackManager::NextHandle() {
+    // Process-wide, so a handle never names a callback of another object by accident.
+    static VekCallbackHandle next = 0;
+    if (++next == 0) ++next;
+    return next;
+}
+
+VekCallbackHandle VekCallbackManager::AddCallback(const std::string& eventName, VekCallbackFunction function,
+                                                  void* clientData) {
+    if (eventName.empty() || function == nullptr) return 0;
+    const VekCallbackHandle h = NextHandle();
+    entries_.push_back(Entry{h, eventName, function, clientData, true});
+    return h;
+}
+
+const VekCallbackManager::Entry* VekCallbackManager::Find(VekCallbackHandle handle) const {
+    for (const Entry& e : entries_)
+        if (e.handle == handle && e.live) return &e;
+    return nullptr;
+}
+
+bool VekCallbackManager::RemoveCallback(VekCallbackHandle handle) {
+    for (Entry& e : entries_) {
+        if (e.handle == handle && e.live) {
+            e.live = false;
+            if (dispatching_ == 0)
+                entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& x) { return !x.live; }),
+                               entries_.end());
+            return true;
+        }
+    }
+    return false;
+}
+
+int VekCallbackManager::RemoveCallbacksOf(void* clientData) {
+    std::vector<VekCallbackHandle> handles;
+    for (const Entry& e : entries_)
+        if (e.live && e.clientData == clientData) handles.push_back(e.handle);
+    for (VekCallbackHandle h : handles) RemoveCallback(h);
+    return static_cast<int>(handles.size());
+}
+
+int VekCallbackManager::DispatchCallbacks(const std::string& eventName, void* eventData, VekBaseUnknown* notifier) {
+    std::vector<VekCallbackHandle> snapshot;
+    for (const Entry& e : entries_)
+        if (e.live && e.eventName == eventName) snapshot.push_back(e.handle);
+    int called = 0;
+    ++dispatching_;
+    for (VekCallbackHandle h : snapshot) {
+        const Entry* e = Find(h);
+        if (e == nullptr) continue;
+        // Copy what the call needs: the callback may change the list.
+        const VekCallbackFunction fn = e->function;
+        void* client = e->clientData;
+        fn(eventName, eventData, notifier, client, h);
+        ++called;
+    }
+    if (--dispatching_ == 0)
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& x) { return !x.live; }),
+                       entries_.end());
+    return called;
+}
+
+int VekCallbackManager::CountCallbacks(const std::string& eventName) const {
+    int n = 0;
+    for (const Entry& e : entries_)
+        if (e.live && e.eventName == eventName) ++n;
+    return n;
+}
