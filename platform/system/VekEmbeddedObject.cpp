@@ -1,0 +1,36 @@
+#include "VekEmbeddedObject.h"
+
+const VekMetaClass* VekEmbeddedObject::MetaObject() {
+    static const VekMetaClass* cache = nullptr;
+    return fct_RetrieveMetaObject(cache, "VekEmbeddedObject", 1, VekBaseUnknown::MetaObject(), VekNullLateType,
+                                  "VekSystem", sizeof(VekEmbeddedObject));
+}
+
+const VekMetaClass* VekEmbeddedObject::GetMetaObject() const { return MetaObject(); }
+
+HRESULT VekEmbeddedObject::QueryInterface(const VekIID& iid, void** out) {
+    if (out == nullptr) return E_INVALIDARG;
+    *out = CastToInterface(iid);
+    if (*out == nullptr) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+}
+
+void* VekEmbeddedObject::CastToInterface(const VekIID& iid) {
+    return iid == IID_VekBaseUnknown ? static_cast<VekBaseUnknown*>(this) : nullptr;
+}
+
+VekWeakBlock* VekEmbeddedObject::GetWeakBlock() {
+    if (weak_ == nullptr) {
+        weak_ = new VekWeakBlock;
+        weak_->target = this;
+    }
+    return weak_;
+}
+
+VekEmbeddedObject::~VekEmbeddedObject() {
+    if (weak_ != nullptr) {
+        weak_->target = nullptr;
+        if (weak_->weakRefs == 0) delete weak_;
+    }
+}
