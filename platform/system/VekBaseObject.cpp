@@ -36,11 +36,17 @@ HRESULT VekBaseObject::QueryInterface(const VekIID& iid, void** out) {
         *out = own;
         return S_OK;
     }
+    // An answer is cached only when no precondition took part: one that refused now may accept later.
+    bool refused = false;
     for (const VekDictEntry* e : dictionary.Candidates(GetLookupType(), iid)) {
-        if (e->precondition != nullptr && !e->precondition(this)) continue;
+        if (e->precondition != nullptr && !e->precondition(this)) {
+            refused = true;
+            continue;
+        }
         void* itf = e->creator(this, *e, iid);
         if (itf == nullptr) return E_NOINTERFACE;
-        if (e->precondition == nullptr && e->binding != VekBinding::TieUnlinked) resolved_.emplace_back(iid, itf);
+        if (!refused && e->precondition == nullptr && e->binding != VekBinding::TieUnlinked)
+            resolved_.emplace_back(iid, itf);
         *out = itf;
         return S_OK;
     }
@@ -49,6 +55,9 @@ HRESULT VekBaseObject::QueryInterface(const VekIID& iid, void** out) {
 
 ULONG VekBaseObject::Release() {
     if (refs_ > 1) return --refs_;
+    // A reference taken and given back while the object is being destroyed must not destroy it again.
+    if (destroying_) return 0;
+    destroying_ = true;
     // Last reference: weak references empty first, then extensions go while the object is whole.
     if (weak_ != nullptr) weak_->target = nullptr;
     DestroyExtensions();

@@ -53,6 +53,7 @@ protected:
 
 private:
     ULONG refs_ = 1;  // the creator's reference
+    bool destroying_ = false;
     int componentState_ = ComponentExisting;
     VekWeakBlock* weak_ = nullptr;
     std::vector<std::pair<const VekMetaClass*, VekExtension*>> extensions_;

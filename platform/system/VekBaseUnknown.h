@@ -78,10 +78,11 @@ public:
 
     using Base::ClassId;
     using Base::ClassName;
-    using Base::IsA;
-    using Base::IsAKindOf;
-    using Base::IsEqual;
     using Base::MetaObject;
+    // Spelled out: a using-declaration would leave the conversion to VekBaseUnknown ambiguous.
+    bool IsA(const char* className) const { return static_cast<const Base*>(this)->IsA(className); }
+    bool IsAKindOf(const char* className) const { return static_cast<const Base*>(this)->IsAKindOf(className); }
+    bool IsEqual(VekBaseUnknown* other) { return static_cast<Base*>(this)->IsEqual(other); }
 
 protected:
     ~VekImplements() override = default;

@@ -30,18 +30,18 @@ VekDictionary& VekDictionary::Instance() {
 
 HRESULT VekDictionary::Add(const VekDictEntry& entry) {
     if (entry.classMeta == nullptr || entry.interfaceMeta == nullptr || entry.creator == nullptr) {
-        VEK_ASSERT_POINTER("dictionary entry without class, interface or creator");
+        VEK_ASSERT_POINTER("incomplete dictionary entry");
         return E_UNEXPECTED;
     }
     const VekIID& iid = entry.interfaceMeta->Iid();
     if (auto it = byIid_.find(iid); it != byIid_.end()) {
         for (const VekDictEntry* other : it->second) {
             if (other->classMeta == entry.classMeta) {
-                VEK_ASSERT_MSG("duplicate dictionary entry for one class and interface");
+                VEK_ASSERT_MSG("duplicate dictionary entry");
                 return E_FAIL;
             }
             if (other->precondition == nullptr && entry.precondition == nullptr && SharesType(*other, entry)) {
-                VEK_ASSERT_MSG("two dictionary entries for one late type and interface");
+                VEK_ASSERT_MSG("two entries for one type and interface");
                 return E_FAIL;
             }
         }
@@ -122,7 +122,7 @@ VekFillDictionary::VekFillDictionary(const VekMetaClass* classMeta, const VekMet
 VekFillDictionary::VekFillDictionary(const VekIID& iid, const VekIID& metaClassIid, const VekMetaClass* interfaceMeta,
                                      VekCreatorFn) {
     if (metaClassIid != IID_VekMetaClass) {
-        VEK_ASSERT_MSG("interface registration without the meta-class identifier");
+        VEK_ASSERT_MSG("interface entry without meta-class id");
         result_ = E_INVALIDARG;
         return;
     }

@@ -41,7 +41,7 @@ void* VekBindExtension(VekBaseObject* object, const VekMetaClass* classMeta, con
     if (ext == nullptr) return nullptr;
     void* itf = ext->CastToInterface(iid);
     if (itf == nullptr) {
-        VEK_ASSERT_MSG("extension does not implement the interface it is registered for");
+        VEK_ASSERT_MSG("extension lacks its registered interface");
         return nullptr;
     }
     object->AddRef();

@@ -24,18 +24,29 @@ public:
     bool IsNull() override { return impl_->IsNull(); }
     HRESULT ChangeComponentState(int, int, VekBaseUnknown*) override { return S_OK; }
     const VekMetaClass* GetMetaObject() const override { return impl_->GetMetaObject(); }
-    VekWeakBlock* GetWeakBlock() override { return impl_->GetWeakBlock(); }
+    // Its own block: the forwarder may die long before its implementation, and a weak reference to it must see that.
+    VekWeakBlock* GetWeakBlock() override {
+        if (weak_ == nullptr) weak_ = new VekWeakBlock{static_cast<I*>(this), 0};
+        return weak_;
+    }
     void* CastToInterface(const VekIID& iid) override {
         return iid == I::ClassId() ? static_cast<I*>(this) : nullptr;
     }
 
 protected:
-    ~VekTie() override { impl_->Release(); }
+    ~VekTie() override {
+        if (weak_ != nullptr) {
+            weak_->target = nullptr;
+            if (weak_->weakRefs == 0) delete weak_;
+        }
+        impl_->Release();
+    }
     Impl* Target() const { return impl_; }
 
 private:
     Impl* impl_;
     ULONG refs_ = 1;
+    VekWeakBlock* weak_ = nullptr;
 };
 
 // Creator of an unlinked entry: Tie is a VekTie over an implementation that is either the object itself or its

@@ -29,9 +29,11 @@ public:
     ~VekVar() { reset(); }
 
     VekVar& operator=(const VekVar& other) {
-        if (other.p_) other.p_->AddRef();
+        // Read before reset: other may be this handle.
+        I* keep = other.p_;
+        if (keep) keep->AddRef();
         reset();
-        p_ = other.p_;
+        p_ = keep;
         return *this;
     }
     VekVar& operator=(VekVar&& other) noexcept {
