@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VekCallbackManager.h"
+
+namespace {
+
+struct Call {
+    std::string event;
+    void* data;
+    VekBaseUnknown* notifier;
+    int client;
+    VekCallbackHandle handle;
+};
+
+// Client data of the test callbacks: records each call and may act on the manager while called.
+struct Client {
+    int id = 0;
+    std::vector<Call>* calls = nullptr;
+    VekCallbackManager* manager = nullptr;
+    VekCallbackHandle removeOnCall = 0;
+    bool removeSelf = false;
+    bool addOnCall = false;
+};
+
+void Record(const std::string& event, void* data, VekBaseUnknown* notifier, void* clientData,
+            VekCallbackHandle handle) {
+    auto* client = static_cast<Client*>(clientData);
+    client->calls->push_back(Call{event, data, notifier, client->id, handle});
+    if (client->removeOnCall) client->manager->RemoveCallback(client->removeOnCall);
+    if (client->removeSelf) client->manager->RemoveCallback(handle);
+    if (client->addOnCall) client->manager->AddCallback(event, &Record, client);
+}
+
+std::vector<int> Clients(const std::vector<Call>& calls) {
+    std::vector<int> ids;
+    for (const Call& c : calls) ids.push_back(c.client);
+    return ids;
+}
+
+}  // namespace
+
+TEST(CallbackManager, DispatchesByNameInRegistrationOrderWithItsArguments) {
+    VekCallbackManager manager;
+    std::vector<Call> calls;
+    Client a{1, &calls, &manager}, b{2, &calls, &manager}, c{3, &calls, &manager};
+    const VekCallbackHandle ha = manager.AddCallback("EndUndoRedo", &Record, &a);
+    manager.AddCallback("Other", &Record, &b);
+    const VekCallbackHandle hc = manager.AddCallback("EndUndoRedo", &Record, &c);
+    ASSERT_NE(ha, 0u);
+    ASSERT_NE(hc, 0u);
+    EXPECT_NE(ha, hc);
+    int payload = 0;
+    auto* notifier = reinterpret_cast<VekBaseUnknown*>(&manager);
+    EXPECT_EQ(manager.DispatchCallbacks("EndUndoRedo", &payload, notifier), 2);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(Clients(calls), (std::vector<int>{1, 3}));
+    EXPECT_EQ(calls[0].event, "EndUndoRedo");
+    EXPECT_EQ(calls[0].data, &payload);
+    EXPECT_EQ(calls[0].notifier, notifier);
+    EXPECT_EQ(calls[0].handle, ha);
+    EXPECT_EQ(calls[1].handle, hc);
+    EXPECT_EQ(manager.DispatchCallbacks("Nobody", nullptr, nullptr), 0);
+    EXPECT_EQ(manager.CountCallbacks("EndUndoRedo"), 2);
+}
+
+TEST(CallbackManager, RefusesBadRegistrationsAndUnknownHandles) {
+    VekCallbackManager manager;
+    std::vector<Call> calls;
+    Client a{1, &calls, &manager};
+    EXPECT_EQ(manager.AddCallback("", &Record, &a), 0u);
+    EXPECT_EQ(manager.AddCallback("E", nullptr, &a), 0u);
+    const VekCallbackHandle h = manager.AddCallback("E", &Record, &a);
+    EXPECT_TRUE(manager.RemoveCallback(h));
+    EXPECT_FALSE(manager.RemoveCallback(h));
+    EXPECT_FALSE(manager.RemoveCallback(0));
+    EXPECT_FALSE(manager.RemoveCallback(h + 1000));
+    EXPECT_EQ(manager.DispatchCallbacks("E", nullptr, nullptr), 0);
+}
+
+TEST(CallbackManager, HandlesAreUniqueAcrossManagers) {
+    VekCallbackManager one, two;
+    std::vector<Call> calls;
+    Client a{1, &calls, &one};
+    const VekCallbackHandle h1 = one.AddCallback("E", &Record, &a);
+    const VekCallbackHandle h2 = two.AddCallback("E", &Record, &a);
+    EXPECT_NE(h1, h2);
+    EXPECT_FALSE(two.RemoveCallback(h1));
+    EXPECT_EQ(one.CountCallbacks("E"), 1);
+}
+
+TEST(CallbackManager, ChangesDuringADispatch) {
+    struct Case {
+        const char* name;
+        bool firstRemovesSecond;
+        bool firstRemovesItself;
+        bool firstAdds;
+        std::vector<int> firstRun;
+        std::vector<int> secondRun;
+    };
+    const Case cases[] = {
+        {"removed later callback is not called", true, false, false, {1}, {1}},
+        {"self removal", false, true, false, {1, 2}, {2}},
+        {"added callback waits for the next dispatch", false, false, true, {1, 2}, {1, 2, 1}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        VekCallbackManager manager;
+        std::vector<Call> calls;
+        Client a{1, &calls, &manager}, b{2, &calls, &manager};
+        manager.AddCallback("E", &Record, &a);
+        const VekCallbackHandle hb = manager.AddCallback("E", &Record, &b);
+        if (k.firstRemovesSecond) a.removeOnCall = hb;
+        a.removeSelf = k.firstRemovesItself;
+        a.addOnCall = k.firstAdds;
+        manager.DispatchCallbacks("E", nullptr, nullptr);
+        EXPECT_EQ(Clients(calls), k.firstRun);
+        a.removeOnCall = 0;
+        a.addOnCall = false;
+        calls.clear();
+        manager.DispatchCallbacks("E", nullptr, nullptr);
+        EXPECT_EQ(Clients(calls), k.secondRun);
+    }
+}
+
+TEST(CallbackManager, RemovesEveryCallbackOfAClient) {
+    VekCallbackManager manager;
+    std::vector<Call> calls;
+    Client a{1, &calls, &manager}, b{2, &calls, &manager};
+    manager.AddCallback("E", &Record, &a);
+    manager.AddCallback("F", &Record, &a);
+    manager.AddCallback("E", &Record, &b);
+    EXPECT_EQ(manager.RemoveCallbacksOf(&a), 2);
+    EXPECT_EQ(manager.RemoveCallbacksOf(&a), 0);
+    manager.DispatchCallbacks("E", nullptr, nullptr);
+    manager.DispatchCallbacks("F", nullptr, nullptr);
+    EXPECT_EQ(Clients(calls), (std::vector<int>{2}));
+}

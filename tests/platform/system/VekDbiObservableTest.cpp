@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "VekAssert.h"
+#include "VekBaseObject.h"
+#include "VekDbiInvokeOperation.h"
+#include "VekDbiObservable.h"
+#include "VekExtension.h"
+
+namespace {
+
+class Listener : public VekBaseObject {
+public:
+    explicit Listener(int id) : id_(id) {}
+    int Id() const { return id_; }
+
+private:
+    int id_;
+};
+
+// Records the listeners it runs on; a hook may answer a status and change things during the run.
+class RecordingOperation : public VekDbiInvokeOperation {
+public:
+    std::vector<int> seen;
+    std::function<HRESULT(int)> hook;
+    HRESULT Run(VekBaseUnknown* listener) override {
+        const int id = static_cast<Listener*>(listener->GetImpl())->Id();
+        seen.push_back(id);
+        return hook ? hook(id) : S_OK;
+    }
+};
+
+class DbiObservableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VekAssertionLog::Instance().Clear();
+        for (int id = 1; id <= 4; ++id) listeners_.push_back(VekBaseUnknown_var::Adopt(new Listener(id)));
+    }
+    VekBaseUnknown* L(int id) { return listeners_[static_cast<std::size_t>(id - 1)].get(); }
+    std::vector<int> Run(VekDbiObservable& observable) {
+        RecordingOperation op;
+        EXPECT_EQ(observable.InvokeClients(&op, 1), S_OK);
+        return op.seen;
+    }
+    std::vector<VekBaseUnknown_var> listeners_;
+};
+
+}  // namespace
+
+TEST_F(DbiObservableTest, RunsInInsertionOrderAndIgnoresDuplicates) {
+    VekDbiObservable observable("MOX_FILTER");
+    EXPECT_EQ(observable.GetName(), "MOX_FILTER");
+    for (int id : {3, 1, 2, 1, 3}) EXPECT_EQ(observable.AddListener(L(id)), S_OK);
+    EXPECT_EQ(observable.GetListenersCount(), 3);
+    EXPECT_EQ(Run(observable), (std::vector<int>{3, 1, 2}));
+    VekListValVekBaseUnknown_var list;
+    ASSERT_EQ(observable.GetListeners(list), S_OK);
+    ASSERT_EQ(list.Size(), 3);
+    EXPECT_EQ(list[1].get(), L(3));
+    EXPECT_EQ(list[3].get(), L(2));
+}
+
+TEST_F(DbiObservableTest, DuplicateIsJudgedByImplementationObject) {
+    // An extension of a listener is the same listener as the object itself.
+    class Ext : public VekExtension {};
+    auto* object = static_cast<VekBaseObject*>(L(1));
+    VekExtension* ext =
+        VekFindOrBindExtension(object, VekExtension::MetaObject(), [] { return static_cast<VekExtension*>(new Ext); });
+    ASSERT_NE(ext, nullptr);
+    VekDbiObservable observable;
+    EXPECT_EQ(observable.AddListener(L(1)), S_OK);
+    EXPECT_EQ(observable.AddListener(ext), S_OK);
+    EXPECT_EQ(observable.GetListenersCount(), 1);
+    EXPECT_TRUE(observable.IsListenerValid(ext));
+    EXPECT_EQ(observable.RemoveListener(ext), S_OK);
+    EXPECT_EQ(observable.GetListenersCount(), 0);
+}
+
+TEST_F(DbiObservableTest, RemoveAndValidity) {
+    VekDbiObservable observable;
+    for (int id : {1, 2, 3}) observable.AddListener(L(id));
+    EXPECT_EQ(observable.RemoveListener(L(2)), S_OK);
+    EXPECT_EQ(observable.RemoveListener(L(2)), S_FALSE);
+    EXPECT_EQ(observable.RemoveListener(L(4)), S_FALSE);
+    EXPECT_FALSE(observable.IsListenerValid(L(2)));
+    EXPECT_TRUE(observable.IsListenerValid(L(3)));
+    EXPECT_FALSE(observable.IsListenerValid(nullptr));
+    EXPECT_EQ(Run(observable), (std::vector<int>{1, 3}));
+}
+
+TEST_F(DbiObservableTest, ListDoesNotKeepListenersAliveAndDropsDeadOnes) {
+    VekDbiObservable observable;
+    for (int id : {1, 2, 3}) observable.AddListener(L(id));
+    VekBaseUnknown_WR watch(L(2));
+    listeners_[1] = nullptr;
+    EXPECT_FALSE(watch.IsAlive());
+    EXPECT_EQ(observable.GetListenersCount(), 2);
+    EXPECT_EQ(Run(observable), (std::vector<int>{1, 3}));
+    VekListValVekBaseUnknown_var list;
+    observable.GetListeners(list);
+    EXPECT_EQ(list.Size(), 2);
+}
+
+TEST_F(DbiObservableTest, MutationDuringARunCountsFromTheNextRun) {
+    VekDbiObservable observable;
+    for (int id : {1, 2}) observable.AddListener(L(id));
+    RecordingOperation op;
+    op.hook = [&](int id) {
+        if (id == 1) {
+            observable.RemoveListener(L(2));
+            observable.AddListener(L(3));
+        }
+        return S_OK;
+    };
+    EXPECT_EQ(observable.InvokeClients(&op, 1), S_OK);
+    EXPECT_EQ(op.seen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Run(observable), (std::vector<int>{1, 3}));
+}
+
+TEST_F(DbiObservableTest, ListenerThatDiesDuringARunIsSkipped) {
+    VekDbiObservable observable;
+    for (int id : {1, 2, 3}) observable.AddListener(L(id));
+    RecordingOperation op;
+    op.hook = [&](int id) {
+        if (id == 1) listeners_[1] = nullptr;  // the last reference to listener 2 goes
+        return S_OK;
+    };
+    EXPECT_EQ(observable.InvokeClients(&op, 1), S_OK);
+    EXPECT_EQ(op.seen, (std::vector<int>{1, 3}));
+}
+
+TEST_F(DbiObservableTest, GoesOnAfterAFailureAndAnswersTheFirst) {
+    struct Case {
+        const char* name;
+        std::vector<HRESULT> results;  // answer of listeners 1 to 3
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {"all succeed", {S_OK, S_FALSE, S_OK}, S_OK},
+        {"one fails", {S_OK, E_FAIL, S_OK}, E_FAIL},
+        {"first failure wins", {E_NOTIMPL, S_OK, E_UNEXPECTED}, E_NOTIMPL},
+        {"last fails", {S_OK, S_OK, E_ACCESSDENIED}, E_ACCESSDENIED},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        VekDbiObservable observable;
+        for (int id : {1, 2, 3}) observable.AddListener(L(id));
+        for (int flag : {0, 1}) {
+            RecordingOperation op;
+            op.hook = [&](int id) { return k.results[static_cast<std::size_t>(id - 1)]; };
+            EXPECT_EQ(observable.InvokeClients(&op, flag), k.expected);
+            EXPECT_EQ(op.seen, (std::vector<int>{1, 2, 3}));
+        }
+    }
+}
+
+TEST_F(DbiObservableTest, RunMayDestroyTheListItself) {
+    auto* observable = new VekDbiObservable;
+    for (int id : {1, 2}) observable->AddListener(L(id));
+    RecordingOperation op;
+    op.hook = [&](int id) {
+        if (id == 1) delete observable;
+        return S_OK;
+    };
+    EXPECT_EQ(observable->InvokeClients(&op, 1), S_OK);
+    EXPECT_EQ(op.seen, (std::vector<int>{1, 2}));
+}
+
+TEST_F(DbiObservableTest, NullArgumentsAreRefusedAndLogged) {
+    VekDbiObservable observable;
+    EXPECT_EQ(observable.AddListener(nullptr), E_INVALIDARG);
+    EXPECT_EQ(observable.RemoveListener(nullptr), E_INVALIDARG);
+    EXPECT_EQ(observable.InvokeClients(nullptr, 1), E_INVALIDARG);
+    EXPECT_EQ(VekAssertionLog::Instance().Count("ON POINTER ", ""), 3);
+    EXPECT_EQ(observable.GetListenersCount(), 0);
+    // An empty list runs nothing and succeeds.
+    EXPECT_TRUE(Run(observable).empty());
+}
