@@ -1,0 +1,88 @@
+// A document of the session (part, product, clipboard, ...): kind, dirty flag, containers by name, named events.
+//   VekDocument::Create(kind)           a new document ("Part" documents get their part container "VekPrtCont")
+//   VekDocument::CreateClipboard()      a document whose containers are clipboard sources
+//   GetKind(), IsClipboard(), SetDirty(flag), IsDirty()
+//   CreateContainer(type, name, out)    a new top-level container (name defaults to the type); E_FAIL when taken
+//   FindContainer(name)                 a top-level container by name, without a reference; null when absent
+//   ListContainers()                    the top-level containers, in creation order
+//   RemoveContainer(container)          detaches a top-level container (its members are removed first)
+//   VekIDocEvents: the end-of-undo/redo notification "VekEndUndoRedo" and callbacks by name
+//   VekIEventPublisher: the same callbacks through VekAddCallback
+//   SetModelData / GetModelData         the slot in which the feature modeler keeps its per-document state
+// A document is the late type named after its kind (super type "VekDocument"), so extensions can be
+// registered per kind. Destroying the last reference tears the model down first (cycles between features break).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VekBaseObject.h"
+#include "VekCallbackManager.h"
+#include "VekIDocEvents.h"
+#include "VekIEventPublisher.h"
+#include "VekVar.h"
+
+class VekContainer;
+
+class VekDocument : public VekImplements<VekBaseObject, VekIDocEvents, VekIEventPublisher> {
+public:
+    // State another area keeps per document; torn down before the containers go.
+    class ModelData {
+    public:
+        virtual ~ModelData() = default;
+        virtual void Teardown() = 0;
+    };
+
+    static constexpr const char* EndUndoRedoEventName = "VekEndUndoRedo";
+    static constexpr const char* PartContainerType = "VekPrtCont";
+
+    // A new document with one reference for the caller.
+    static VekVar<VekDocument> Create(const std::string& kind);
+    static VekVar<VekDocument> CreateClipboard();
+
+    static const VekMetaClass* MetaObject();
+    const VekMetaClass* GetMetaObject() const override;
+    const VekMetaClass* GetLookupType() const override { return lookupType_; }
+    static const VekIID& ClassId();
+    static const char* ClassName() { return "VekDocument"; }
+
+    const std::string& GetKind() const { return kind_; }
+    bool IsClipboard() const { return clipboard_; }
+    void SetDirty(int dirty) { dirty_ = dirty != 0; }
+    bool IsDirty() const { return dirty_; }
+
+    HRESULT CreateContainer(const std::string& type, const std::string& name, VekContainer** out);
+    VekContainer* FindContainer(const std::string& name) const;
+    std::vector<VekContainer*> ListContainers() const;
+    HRESULT RemoveContainer(VekContainer* container);
+
+    // VekIDocEvents
+    const std::string& GetEndUndoRedoEventName() override;
+    VekCallbackHandle AddCallback(const std::string& eventName, VekCallbackFunction function,
+                                  void* clientData) override;
+    HRESULT RemoveCallback(VekCallbackHandle handle) override;
+    // VekIEventPublisher
+    VekCallbackManager* GetCallbackManager() override { return &callbacks_; }
+
+    void SetModelData(std::unique_ptr<ModelData> data);
+    ModelData* GetModelData() const { return modelData_.get(); }
+
+    // Tears the document down now (model first, then containers); later calls do nothing.
+    void Close();
+
+protected:
+    VekDocument(std::string kind, bool clipboard);
+    ~VekDocument() override;
+    void* CastToInterface(const VekIID& iid) override;
+
+private:
+    std::string kind_;
+    bool clipboard_;
+    bool dirty_ = false;
+    bool closed_ = false;
+    const VekMetaClass* lookupType_;
+    std::string endUndoRedoName_ = EndUndoRedoEventName;
+    VekCallbackManager callbacks_;
+    std::vector<VekVar<VekContainer>> containers_;
+    std::unique_ptr<ModelData> modelData_;
+};

@@ -1,0 +1,43 @@
+// The engine of the feature modeler, used by the platform's default extensions and services: creation, recorded
+// writes, fathers, invalidation, update, deletion. Library code goes through the interfaces instead.
+//   CreateFeature(type, container, name)   a new feature (one reference for the caller), creation recorded
+//   Write(feature, slot, value)            replaces a slot's value: equal values do nothing; otherwise records,
+//                                          keeps fathers and the pointing index, stamps and invalidates
+//   Invalidate(feature)                    the feature and, transitively, its input dependents go out of date,
+//                                          each through its VekISpecObject::SetUpToDate(false)
+//   SetUpToDateFlag(feature, flag)         the recorded flag change, with the change notification
+//   Update(feature, ext)                   the base update
+//   Delete(feature, context)               the deletion (hooks, children, states, detachment), recorded
+//   Rename(feature, name)                  recorded
+//   SetUpdateError(feature, error)
+//   Fire(feature, event)                   dispatches a feature event
+#pragma once
+#include <string>
+
+#include "VekSpecValue.h"
+#include "VekStatus.h"
+#include "VekString.h"
+
+class VekFeature;
+class VekContainer;
+class VekMetaClass;
+class VekMfErrUpdate;
+class VekDocument;
+
+class VekSpecModeler {
+public:
+    static HRESULT CreateFeature(const VekMetaClass* lateType, VekContainer* container, const VekUnicodeString& name,
+                                 VekFeature** out);
+    static HRESULT Write(VekFeature* feature, int slot, VekSpecValue value);
+    static void Invalidate(VekFeature* feature);
+    static void SetUpToDateFlag(VekFeature* feature, bool upToDate);
+    static HRESULT Update(VekFeature* feature);
+    static HRESULT Delete(VekFeature* feature, int context);
+    static HRESULT Rename(VekFeature* feature, const VekUnicodeString& name);
+    static void SetUpdateError(VekFeature* feature, const VekMfErrUpdate* error);
+    static void Fire(VekFeature* feature, const char* eventName);
+    // Whether a value fits a slot (type, list-ness, document and aggregation rules).
+    static HRESULT Check(VekFeature* feature, int slot, const VekSpecValue& value);
+    // True while the document replays an undo or redo step.
+    static bool IsReplaying(VekDocument* document);
+};
