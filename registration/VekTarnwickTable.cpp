@@ -1,0 +1,21 @@
+// Dictionary entries of the infrastructure module, entered at load: one row per (class, interface).
+//
+// To register a class: give it VEK_DECLARE_CLASS in its body and VEK_DEFINE_LAYOUT_CLASS(Cls, kind, baseMeta,
+// "LateType", "FurtherLateType"...) in its source, include its header here and add one row per interface it
+// answers: VEK_ROW_DIRECT (the class derives from the interface), VEK_ROW_LINKED (tie kind 7), VEK_ROW_UNLINKED
+// (tie kind 6, with its VekTie forwarder), VEK_ROW_SELF, VEK_ROW_NOTHING or VEK_ROW_IF (with a precondition).
+// Objects created by name get a VekCreateByNameRow in the second list. Then add the row to the expected list of
+// tests/registration/VekRegistrationTableTest.cpp.
+#include "VekRegistrationRun.h"
+
+namespace {
+
+const VekRegistrationRun tarnwickRows(
+    {
+        // (class, interface) rows
+    },
+    {
+        // create-by-name rows; "VekGormLayoutComponentsToolboxObject" joins with its class
+    });
+
+}  // namespace
