@@ -76,6 +76,10 @@ protected:
     void* CastToInterface(const VekIID& iid) override;
 
 private:
+    friend class VekContainer;
+    // A removed container stays alive (detached) until the document closes: undone deletions may refer to it.
+    void ForgetContainer(VekContainer* container);
+
     std::string kind_;
     bool clipboard_;
     bool dirty_ = false;
@@ -84,5 +88,6 @@ private:
     std::string endUndoRedoName_ = EndUndoRedoEventName;
     VekCallbackManager callbacks_;
     std::vector<VekVar<VekContainer>> containers_;
+    std::vector<VekVar<VekContainer>> removedContainers_;
     std::unique_ptr<ModelData> modelData_;
 };

@@ -1,0 +1,128 @@
+#include "VekContainer.h"
+
+#include <algorithm>
+
+#include "VekAssert.h"
+#include "VekDictionary.h"
+#include "VekDocument.h"
+
+namespace {
+inline constexpr VekIID CLSID_VekContainer = VekIID::Parse("{5C1A0E21-7B3D-4A10-9E61-0B2F4C6D8AF2}");
+}
+
+const VekMetaClass* VekContainer::MetaObject() {
+    static const VekMetaClass* cache = nullptr;
+    return fct_RetrieveMetaObject(cache, "VekContainer", 1, VekBaseObject::MetaObject(), VekNullLateType,
+                                  "VekObjectModel", sizeof(VekContainer));
+}
+const VekMetaClass* VekContainer::GetMetaObject() const { return MetaObject(); }
+const VekIID& VekContainer::ClassId() { return CLSID_VekContainer; }
+
+VekContainer* VekContainer::FromUnknown(VekBaseUnknown* object) {
+    if (object == nullptr) return nullptr;
+    VekBaseUnknown* impl = object->GetImpl();
+    return impl ? static_cast<VekContainer*>(impl->CastToInterface(CLSID_VekContainer)) : nullptr;
+}
+
+VekContainer::VekContainer(VekDocument* document, VekContainer* parent, std::string type, std::string name)
+    : document_(document),
+      parent_(parent),
+      type_(std::move(type)),
+      name_(std::move(name)),
+      lookupType_(VekDeclareLateType(type_, VekDeclareLateType("VekContainer"))) {}
+
+VekContainer::~VekContainer() { Detach(); }
+
+void VekContainer::Detach() {
+    // Sub-containers first: they may be members here and hold members of their own.
+    std::vector<VekBaseUnknown_var> held;
+    held.reserve(members_.size());
+    for (auto& [ptr, m] : members_) held.push_back(m.object);
+    members_.clear();
+    for (auto& object : held)
+        if (VekContainer* sub = FromUnknown(object.get())) sub->Detach();
+    document_ = nullptr;
+}
+
+void* VekContainer::CastToInterface(const VekIID& iid) {
+    if (iid == CLSID_VekContainer) return this;
+    return VekImplements::CastToInterface(iid);
+}
+
+HRESULT VekContainer::AddMember(VekBaseUnknown* object) {
+    if (object == nullptr || object->GetImpl() == nullptr) return E_INVALIDARG;
+    if (document_ == nullptr) return E_ACCESSDENIED;
+    VekBaseUnknown* impl = object->GetImpl();
+    if (members_.count(impl)) return S_FALSE;
+    members_.emplace(impl, Member{nextOrder_++, VekBaseUnknown_var(impl)});
+    document_->SetDirty(1);
+    return S_OK;
+}
+
+HRESULT VekContainer::RemoveMember(VekBaseUnknown* object) {
+    if (object == nullptr || object->GetImpl() == nullptr) return E_INVALIDARG;
+    auto it = members_.find(object->GetImpl());
+    if (it == members_.end()) return S_FALSE;
+    VekBaseUnknown_var keep = it->second.object;  // the caller's object outlives its erasure
+    members_.erase(it);
+    if (document_) document_->SetDirty(1);
+    return S_OK;
+}
+
+bool VekContainer::ContainsMember(VekBaseUnknown* object) const {
+    return object != nullptr && object->GetImpl() != nullptr && members_.count(object->GetImpl()) != 0;
+}
+
+HRESULT VekContainer::CreateSubContainer(const std::string& type, const std::string& name, VekContainer** out) {
+    if (out) *out = nullptr;
+    if (type.empty()) return E_INVALIDARG;
+    if (document_ == nullptr) return E_ACCESSDENIED;
+    auto sub = VekVar<VekContainer>::Adopt(new VekContainer(document_, this, type, name.empty() ? type : name));
+    const HRESULT r = AddMember(static_cast<VekBaseObject*>(sub.get()));
+    if (FAILED(r)) return r;
+    if (out) {
+        *out = sub.get();
+        sub->AddRef();
+    }
+    return S_OK;
+}
+
+HRESULT VekContainer::ListMembers(const char* interfaceName, VekListValVekBaseUnknown_var& out) {
+    std::vector<const Member*> ordered;
+    ordered.reserve(members_.size());
+    for (const auto& [ptr, m] : members_) ordered.push_back(&m);
+    std::sort(ordered.begin(), ordered.end(), [](const Member* a, const Member* b) { return a->order < b->order; });
+    const VekMetaClass* itf = nullptr;
+    if (interfaceName != nullptr && *interfaceName != '\0') {
+        itf = fct_FindMetaObject(interfaceName);
+        if (itf == nullptr || itf->Kind() != VekMetaClass::KindInterface) return E_INVALIDARG;
+    }
+    for (const Member* m : ordered) {
+        if (itf != nullptr) {
+            void* p = nullptr;
+            if (FAILED(m->object->QueryInterface(itf->Iid(), &p)) || p == nullptr) continue;
+            out.Append(VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(p)));
+        } else {
+            out.Append(m->object);
+        }
+    }
+    return S_OK;
+}
+
+void VekContainer::remove(int context) {
+    if (document_ == nullptr) return;
+    VekListValVekBaseUnknown_var all;
+    (void)ListMembers(nullptr, all);
+    // Members leave through their own removal, so features are deleted as the modeler deletes them.
+    for (const auto& object : all) {
+        if (!ContainsMember(object.get())) continue;  // gone with an earlier member
+        LifeCycleObject_var life(object.get());
+        if (life && life.get() != static_cast<LifeCycleObject*>(this)) life->remove(context);
+        else (void)RemoveMember(object.get());
+    }
+    if (parent_ != nullptr) {
+        (void)parent_->RemoveMember(static_cast<VekBaseObject*>(this));
+    } else if (document_ != nullptr) {
+        document_->ForgetContainer(this);
+    }
+}

@@ -1,0 +1,15 @@
+// Identities of the object model's interfaces.
+#include "LifeCycleObject.h"
+#include "VekClass.h"
+#include "VekIAlias.h"
+#include "VekIContainer.h"
+#include "VekIDocEvents.h"
+#include "VekIEventPublisher.h"
+#include "VekILinkableObject.h"
+
+VEK_DEFINE_INTERFACE(VekILinkableObject, "VekObjectModel")
+VEK_DEFINE_INTERFACE(VekIContainer, "VekObjectModel")
+VEK_DEFINE_INTERFACE(LifeCycleObject, "VekObjectModel")
+VEK_DEFINE_INTERFACE(VekIAlias, "VekObjectModel")
+VEK_DEFINE_INTERFACE(VekIDocEvents, "VekObjectModel")
+VEK_DEFINE_INTERFACE(VekIEventPublisher, "VekObjectModel")
