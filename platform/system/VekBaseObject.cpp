@@ -18,7 +18,8 @@ HRESULT VekBaseObject::QueryInterface(const VekIID& iid, void** out) {
         AddRef();
         return S_OK;
     }
-    auto& dictionary = VekDictionary::Instance();
+    // Kept once: the hot path should not pay for the function-local static's guard on every query.
+    static VekDictionary& dictionary = VekDictionary::Instance();
     if (resolvedGeneration_ != dictionary.Generation()) {
         resolved_.clear();
         resolvedGeneration_ = dictionary.Generation();
