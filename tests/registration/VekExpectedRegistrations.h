@@ -1,0 +1,105 @@
+// What loading the layout library must leave in the dictionary, written out by hand: a row lost from the
+// registration table, or one added without being listed here, fails the comparison.
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "VekDictionary.h"
+#include "VekMetaClass.h"
+
+struct VekExpectedInterface {
+    const char* name;
+    const char* iid;
+    const char* framework;
+};
+
+// The library's own interfaces and the foreign VekINuxView, whose meta-class the library builds.
+inline const std::vector<VekExpectedInterface> kVekExpectedInterfaces = {
+    {"VekI3DPlaneDefinition", "{597F7CA1-73C5-4E07-AAC7-BF66AC058B5A}", "Tarnwick"},
+    {"VekIDib3DBoxClippingPrivate", "{EB06CFCF-EAA2-4F5E-8C76-A933E8ED1905}", "Tarnwick"},
+    {"VekIDib3DClippingBoxObjectDescription", "{CD0494B4-32BE-4ADA-943B-36C740A08E4F}", "Tarnwick"},
+    {"VekIDibBansenDisplayEditor", "{0391F819-726B-4C2B-AAB2-F025CEE5B07B}", "Tarnwick"},
+    {"VekIDibBansenOwnerPriv", "{6F22F43F-86D9-4530-B161-EA74DE6F3319}", "Tarnwick"},
+    {"VekIDibBansenPriv", "{61FF5FDB-1B53-4449-8C1F-404327BA017D}", "Tarnwick"},
+    {"VekIDibBansenVisuPriv", "{87CF3B6F-4D6C-4B6F-B268-7F582570A6EA}", "Tarnwick"},
+    {"VekIDibGridManager", "{B16ECC61-1CF6-4D40-99E1-6B66FE605711}", "Tarnwick"},
+    {"VekIMox3DPlaneSupportUpdate", "{9CCCE876-A9B6-4744-B9F8-5AFED458EB95}", "Tarnwick"},
+    {"VekIMoxAlignedProfileView", "{57447E89-85D4-4D95-AE71-C1F870658C01}", "Tarnwick"},
+    {"VekIMoxAlignedSectionAssocManager", "{207A7903-0489-40C7-AD2E-C93ACC4D90A7}", "Tarnwick"},
+    {"VekIMoxAlignedSectionCreationParameter", "{1E05BC3D-C5A1-4A89-B4B4-F55DBEBC2537}", "Tarnwick"},
+    {"VekIMoxAlignedSectionUpdate", "{4AEC9312-AB45-4C2F-9476-AC7E8FE40FA8}", "Tarnwick"},
+    {"VekIMoxAuxiliaryProfileView", "{044EF09F-54DA-4DA4-A9D5-6180B987793C}", "Tarnwick"},
+    {"VekIMoxAuxiliarySectionAssocManager", "{E2CBEFB3-0CB7-4E31-973D-365C8AD39F8C}", "Tarnwick"},
+    {"VekIMoxAuxiliarySectionCreationParameter", "{20757FB0-5BF3-437A-90F1-B88F03B5EB90}", "Tarnwick"},
+    {"VekIMoxAuxiliarySectionUpdate", "{939DA2F1-B6A2-45EA-A955-7C75201FF959}", "Tarnwick"},
+    {"VekIMoxAuxiliaryView", "{FF9CB185-7289-4BD6-AF09-7B89AC4C8577}", "Tarnwick"},
+    {"VekIMoxAuxiliaryViewManager", "{91479990-A661-47F5-ABE6-EE5B451A03C4}", "Tarnwick"},
+    {"VekIMoxExternImportSync", "{6C8D9A30-C439-4799-A3FB-F5ED24243459}", "Tarnwick"},
+    {"VekIMoxImportInput", "{8D90E5A8-4671-4661-B819-09C1C7B1C1CA}", "Tarnwick"},
+    {"VekIMoxImportReplace", "{839C7EB0-4DA0-4707-9BFB-61897165F1C9}", "Tarnwick"},
+    {"VekIMoxOffsetProfileView", "{7F51FE10-81C6-493D-9B78-66199D3C0370}", "Tarnwick"},
+    {"VekIMoxOffsetSectionAssocManager", "{909B547F-8243-4FDC-BCF8-BE20CB266055}", "Tarnwick"},
+    {"VekIMoxOffsetSectionCreationParameter", "{EBD3E19C-4D0E-45F6-AC28-5CECC20F77D2}", "Tarnwick"},
+    {"VekIMoxOffsetSectionUpdate", "{3D870804-69AE-4A55-AA94-FCCB1FB21B23}", "Tarnwick"},
+    {"VekIMoxProfileOwner", "{B5E977B9-1314-44DF-A318-C3D38E2188BA}", "Tarnwick"},
+    {"VekIMoxSectionAssocParameter", "{02D11467-5BD2-48F0-9224-7E77BD3BC227}", "Tarnwick"},
+    {"VekIMoxSectionSubViewManager", "{9EBE9841-BF29-4442-87FA-CF9121635A49}", "Tarnwick"},
+    {"VekIMoxSyncProfileView", "{CD322F9B-D6F8-456F-8EC0-9C6A7AAFD323}", "Tarnwick"},
+    {"VekINuxView", "{83AC740F-1500-11D4-949B-0004AC96129F}", "VekNuxInterfaces"},
+    {"VekIViewSet", "{7007AE8C-9E20-4ADE-AE61-51F451783D9D}", "Tarnwick"},
+    {"VekIViewSetManager", "{B22A3FC7-99E1-4F97-AD51-26BBEC21C936}", "Tarnwick"},
+    {"VekIViewSetMox", "{519B96C5-4018-4274-BF4B-665697021347}", "Tarnwick"},
+    {"VekIZandorImports", "{769D37E8-0984-4673-A170-876AAC1C4648}", "Tarnwick"},
+    {"VekIZandorRemove", "{8D4BF020-44D1-419E-AAEA-FE1CEF22629C}", "Tarnwick"},
+};
+
+// Entries of the library's classes, one per (class, interface), as DescribeEntry writes them.
+inline const std::vector<std::string> kVekExpectedEntries = {};
+
+inline bool VekIsLibraryFramework(const std::string& fw) {
+    return fw == "Tarnwick" || fw == "VekNuxInterfaces";
+}
+
+// "name iid framework" of every interface of the library's frameworks in the dictionary, sorted.
+inline std::vector<std::string> VekListLibraryInterfaces() {
+    std::vector<std::string> found;
+    for (const VekMetaClass* m : VekDictionary::Instance().Interfaces())
+        if (VekIsLibraryFramework(m->FWName()))
+            found.push_back(m->Name() + " " + m->Iid().ToString() + " " + m->FWName());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+inline std::vector<std::string> VekExpectedInterfaceLines() {
+    std::vector<std::string> lines;
+    for (const auto& e : kVekExpectedInterfaces)
+        lines.push_back(std::string(e.name) + " " + VekIID::TryParse(e.iid)->ToString() + " " + e.framework);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// "Class kind base lateTypes Interface binding" of one entry.
+inline std::string VekDescribeEntry(const VekDictEntry& e) {
+    std::string types;
+    for (const VekMetaClass* t : e.classMeta->ExtendedTypes()) types += (types.empty() ? "" : ",") + t->Name();
+    if (types.empty()) types = e.classMeta->LateTypeName();
+    const VekMetaClass* base = e.classMeta->Base();
+    return e.classMeta->Name() + " " + std::to_string(e.classMeta->Kind()) + " " + (base ? base->Name() : "-") + " " +
+           types + " " + e.interfaceMeta->Name() + " " + std::to_string(static_cast<int>(e.binding));
+}
+
+// Entries of the library's classes (framework "Tarnwick") in the dictionary, sorted.
+inline std::vector<std::string> VekListLibraryEntries() {
+    std::vector<std::string> found;
+    for (const VekDictEntry* e : VekDictionary::Instance().Entries())
+        if (e->classMeta->FWName() == "Tarnwick") found.push_back(VekDescribeEntry(*e));
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+inline std::vector<std::string> VekExpectedEntryLines() {
+    std::vector<std::string> lines = kVekExpectedEntries;
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
