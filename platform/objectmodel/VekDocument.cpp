@@ -15,6 +15,12 @@ const VekMetaClass* VekDocument::MetaObject() {
 const VekMetaClass* VekDocument::GetMetaObject() const { return MetaObject(); }
 const VekIID& VekDocument::ClassId() { return CLSID_VekDocument; }
 
+VekDocument* VekDocument::FromUnknown(VekBaseUnknown* object) {
+    if (object == nullptr) return nullptr;
+    VekBaseUnknown* impl = object->GetImpl();
+    return impl ? static_cast<VekDocument*>(impl->CastToInterface(CLSID_VekDocument)) : nullptr;
+}
+
 VekDocument::VekDocument(std::string kind, bool clipboard)
     : kind_(std::move(kind)),
       clipboard_(clipboard),

@@ -31,6 +31,8 @@ public:
     public:
         virtual ~ModelData() = default;
         virtual void Teardown() = 0;
+        // Which area keeps it, so that the area can recognise its own data without a cast by guess.
+        virtual const char* GetAreaName() const = 0;
     };
 
     static constexpr const char* EndUndoRedoEventName = "VekEndUndoRedo";
@@ -45,6 +47,8 @@ public:
     const VekMetaClass* GetLookupType() const override { return lookupType_; }
     static const VekIID& ClassId();
     static const char* ClassName() { return "VekDocument"; }
+    // The document behind any interface of it; null for other objects.
+    static VekDocument* FromUnknown(VekBaseUnknown* object);
 
     const std::string& GetKind() const { return kind_; }
     bool IsClipboard() const { return clipboard_; }

@@ -58,10 +58,10 @@ protected:
 
 private:
     friend class VekSpecModeler;
+    friend class VekSpecIndex;
     VekFeature(const VekMetaClass* lateType, const VekSpecTypeSchema* schema, VekDocument* document,
                VekContainer* container, std::uint64_t serial, VekUnicodeString name);
-    // Drops values, children's father links and extensions: breaks cycles when the document closes.
-    void Teardown();
+    void DropExtensions() { DestroyExtensions(); }
 
     struct PointInfo {
         int links = 0;

@@ -6,7 +6,7 @@
 //   Invalidate(feature)                    the feature and, transitively, its input dependents go out of date,
 //                                          each through its VekISpecObject::SetUpToDate(false)
 //   SetUpToDateFlag(feature, flag)         the recorded flag change, with the change notification
-//   Update(feature, ext)                   the base update
+//   BeginUpdate/UpdateInputs/FinishUpdate/EndUpdate   the base update, in that order
 //   Delete(feature, context)               the deletion (hooks, children, states, detachment), recorded
 //   Rename(feature, name)                  recorded
 //   SetUpdateError(feature, error)
@@ -31,13 +31,24 @@ public:
     static HRESULT Write(VekFeature* feature, int slot, VekSpecValue value);
     static void Invalidate(VekFeature* feature);
     static void SetUpToDateFlag(VekFeature* feature, bool upToDate);
-    static HRESULT Update(VekFeature* feature);
+    // Pieces of the base update: guard against re-entry (false on a cycle), inputs first, then the end.
+    static bool BeginUpdate(VekFeature* feature);
+    static void EndUpdate(VekFeature* feature);
+    static void UpdateInputs(VekFeature* feature);
+    static void FinishUpdate(VekFeature* feature);
     static HRESULT Delete(VekFeature* feature, int context);
     static HRESULT Rename(VekFeature* feature, const VekUnicodeString& name);
     static void SetUpdateError(VekFeature* feature, const VekMfErrUpdate* error);
     static void Fire(VekFeature* feature, const char* eventName);
     // Whether a value fits a slot (type, list-ness, document and aggregation rules).
     static HRESULT Check(VekFeature* feature, int slot, const VekSpecValue& value);
+    // Breaks the feature's links when its document closes (values, fathers, extensions).
+    static void Teardown(VekFeature* feature);
+    // Replay of the modeler's own records: swap the saved state with the current one, nothing else.
+    static void RestoreValue(VekFeature* feature, int slot, VekSpecValue& saved, int& stamp);
+    static void RestoreFlag(VekFeature* feature, bool& saved);
+    static void RestoreName(VekFeature* feature, VekUnicodeString& saved);
+    static void SetAlive(VekFeature* feature, bool alive);
     // True while the document replays an undo or redo step.
     static bool IsReplaying(VekDocument* document);
 };

@@ -1,0 +1,36 @@
+#include "VekOsmSUHandler.h"
+
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekFeature.h"
+#include "VekSpecCatalog.h"
+#include "VekSpecModeler.h"
+
+VekOsmSUHandler::VekOsmSUHandler(const VekUnicodeString& startUpName, const char* clientId,
+                                 const VekUnicodeString& catalogName)
+    : startUp_(startUpName), clientId_(clientId ? clientId : ""), catalog_(catalogName) {}
+
+HRESULT VekOsmSUHandler::Instanciate(VekISpecObject_var& out, VekBaseUnknown* container,
+                                     const VekUnicodeString& name) {
+    out = nullptr;
+    VekContainer* target = VekContainer::FromUnknown(container);
+    if (target == nullptr)
+        if (VekFeature* f = VekFeature::FromUnknown(container)) target = f->GetContainer();
+    if (target == nullptr) {
+        VEK_ASSERT_POINTER("no container to instantiate into");
+        return E_INVALIDARG;
+    }
+    const VekSpecCatalog* catalog = VekSpecCatalog::Load(catalog_.str());
+    if (catalog == nullptr) return E_FAIL;  // Load has logged why
+    const VekMetaClass* type = catalog->FindStartUp(startUp_.str());
+    if (type == nullptr) {
+        VEK_ASSERT_MSG("unknown start-up in catalog");
+        return E_FAIL;
+    }
+    VekFeature* feature = nullptr;
+    const HRESULT r = VekSpecModeler::CreateFeature(type, target, name, &feature);
+    if (FAILED(r) || feature == nullptr) return FAILED(r) ? r : E_FAIL;
+    auto held = VekBaseUnknown_var::Adopt(static_cast<VekBaseObject*>(feature));
+    out = held.get();
+    return out ? S_OK : E_FAIL;
+}

@@ -1,0 +1,148 @@
+#include "VekSpecDescendantsExt.h"
+
+#include <algorithm>
+
+#include "VekClass.h"
+#include "VekFeature.h"
+#include "VekSpecAttrKey.h"
+#include "VekSpecModeler.h"
+
+VEK_DEFINE_CLASS(VekSpecDescendantsExt, 2, VekExtension::MetaObject(), "VekSpecFeature", "VekSpecs")
+
+namespace {
+
+const VekMetaClass* InterfaceByName(const char* name, bool& bad) {
+    bad = false;
+    if (name == nullptr || *name == '\0') return nullptr;
+    const VekMetaClass* itf = fct_FindMetaObject(name);
+    if (itf == nullptr || itf->Kind() != VekMetaClass::KindInterface) bad = true;
+    return itf;
+}
+
+bool Answers(VekBaseUnknown* object, const VekMetaClass* itf) {
+    if (itf == nullptr) return true;
+    void* p = nullptr;
+    if (FAILED(object->QueryInterface(itf->Iid(), &p)) || p == nullptr) return false;
+    static_cast<VekBaseUnknown*>(p)->Release();
+    return true;
+}
+
+}  // namespace
+
+bool VekSpecDescendantsExt::Children(VekFeature*& f, int& slot, std::vector<VekBaseUnknown_var>& list) const {
+    f = VekFeature::FromUnknown(GetOwner());
+    if (f == nullptr) return false;
+    static VekSpecAttrKey* key = VekSpecAttrKey::Intern("VekChildren");
+    slot = f->GetSchema()->Find(key->GetId());
+    if (slot < 0) return false;
+    const VekSpecValue& v = f->Value(slot);
+    if (v.index() == 9) list = std::get<9>(v);
+    return true;
+}
+
+HRESULT VekSpecDescendantsExt::AddChild(VekISpecObject* child, int pos) {
+    VekFeature* f = nullptr;
+    int slot = -1;
+    std::vector<VekBaseUnknown_var> list;
+    if (!Children(f, slot, list)) return E_UNEXPECTED;
+    VekFeature* c = VekFeature::FromUnknown(child);
+    if (c == nullptr || pos < 1 || pos > static_cast<int>(list.size()) + 1) return E_INVALIDARG;
+    list.insert(list.begin() + (pos - 1), VekBaseUnknown_var(static_cast<VekBaseObject*>(c)));
+    return VekSpecModeler::Write(f, slot, VekSpecValue(std::move(list)));
+}
+
+HRESULT VekSpecDescendantsExt::Append(VekISpecObject* child) { return AddChild(child, GetNumberOfChildren() + 1); }
+HRESULT VekSpecDescendantsExt::Prepend(VekISpecObject* child) { return AddChild(child, 1); }
+
+HRESULT VekSpecDescendantsExt::RemoveChild(VekISpecObject* child) {
+    VekFeature* f = nullptr;
+    int slot = -1;
+    std::vector<VekBaseUnknown_var> list;
+    if (!Children(f, slot, list)) return E_UNEXPECTED;
+    const int pos = GetPosition(child);
+    if (pos == 0) return S_FALSE;
+    list.erase(list.begin() + (pos - 1));
+    return VekSpecModeler::Write(f, slot, VekSpecValue(std::move(list)));
+}
+
+int VekSpecDescendantsExt::GetPosition(VekISpecObject* child) {
+    VekFeature* f = nullptr;
+    int slot = -1;
+    std::vector<VekBaseUnknown_var> list;
+    VekFeature* c = VekFeature::FromUnknown(child);
+    if (c == nullptr || !Children(f, slot, list)) return 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == static_cast<VekBaseObject*>(c)) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+HRESULT VekSpecDescendantsExt::ChangePosition(VekISpecObject* child, int pos) {
+    VekFeature* f = nullptr;
+    int slot = -1;
+    std::vector<VekBaseUnknown_var> list;
+    if (!Children(f, slot, list)) return E_UNEXPECTED;
+    const int from = GetPosition(child);
+    if (from == 0 || pos < 1 || pos > static_cast<int>(list.size())) return E_INVALIDARG;
+    VekBaseUnknown_var moved = list[static_cast<std::size_t>(from - 1)];
+    list.erase(list.begin() + (from - 1));
+    list.insert(list.begin() + (pos - 1), moved);
+    return VekSpecModeler::Write(f, slot, VekSpecValue(std::move(list)));
+}
+
+HRESULT VekSpecDescendantsExt::GetChildAtPosition(int pos, VekISpecObject** child) {
+    if (child == nullptr) return E_INVALIDARG;
+    *child = nullptr;
+    VekFeature* f = nullptr;
+    int slot = -1;
+    std::vector<VekBaseUnknown_var> list;
+    if (!Children(f, slot, list)) return E_UNEXPECTED;
+    if (pos < 1 || pos > static_cast<int>(list.size())) return E_INVALIDARG;
+    VekISpecObject_var spec(list[static_cast<std::size_t>(pos - 1)].get());
+    *child = spec.Detach();
+    return S_OK;
+}
+
+int VekSpecDescendantsExt::GetNumberOfChildren() {
+    VekFeature* f = nullptr;
+    int slot = -1;
+    std::vector<VekBaseUnknown_var> list;
+    return Children(f, slot, list) ? static_cast<int>(list.size()) : 0;
+}
+
+HRESULT VekSpecDescendantsExt::GetDirectChildren(const char* interfaceName, VekListValVekISpecObject_var& out) {
+    bool bad = false;
+    const VekMetaClass* itf = InterfaceByName(interfaceName, bad);
+    if (bad) return E_INVALIDARG;
+    VekFeature* f = nullptr;
+    int slot = -1;
+    std::vector<VekBaseUnknown_var> list;
+    if (!Children(f, slot, list)) return E_UNEXPECTED;
+    for (const auto& c : list)
+        if (Answers(c.get(), itf)) out.Append(VekISpecObject_var(c.get()));
+    return S_OK;
+}
+
+HRESULT VekSpecDescendantsExt::GetAllChildren(const char* interfaceName, VekListValVekISpecObject_var& out) {
+    bool bad = false;
+    const VekMetaClass* itf = InterfaceByName(interfaceName, bad);
+    if (bad) return E_INVALIDARG;
+    VekFeature* f = VekFeature::FromUnknown(GetOwner());
+    if (f == nullptr) return E_UNEXPECTED;
+    static VekSpecAttrKey* key = VekSpecAttrKey::Intern("VekChildren");
+    // Depth first with an explicit stack: wide or deep trees never recurse.
+    std::vector<VekBaseUnknown_var> stack;
+    auto push = [&](VekFeature* node) {
+        const int slot = node->GetSchema()->Find(key->GetId());
+        if (slot < 0 || node->Value(slot).index() != 9) return;
+        const auto& kids = std::get<9>(node->Value(slot));
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    };
+    push(f);
+    while (!stack.empty()) {
+        VekBaseUnknown_var c = std::move(stack.back());
+        stack.pop_back();
+        if (Answers(c.get(), itf)) out.Append(VekISpecObject_var(c.get()));
+        if (VekFeature* cf = VekFeature::FromUnknown(c.get())) push(cf);
+    }
+    return S_OK;
+}

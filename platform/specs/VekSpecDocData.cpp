@@ -1,0 +1,38 @@
+#include "VekSpecDocData.h"
+
+#include <string_view>
+
+#include "VekFeature.h"
+#include "VekSpecModeler.h"
+
+VekSpecDocData::~VekSpecDocData() { Teardown(); }
+
+VekSpecDocData* VekSpecDocData::Of(VekDocument* document) {
+    if (document == nullptr) return nullptr;
+    if (VekDocument::ModelData* existing = document->GetModelData()) {
+        if (std::string_view(existing->GetAreaName()) != AreaName) return nullptr;
+        return static_cast<VekSpecDocData*>(existing);
+    }
+    auto data = std::make_unique<VekSpecDocData>(document);
+    VekSpecDocData* raw = data.get();
+    document->SetModelData(std::move(data));
+    return raw;
+}
+
+void VekSpecDocData::Teardown() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    // Histories first: they hold the deleted features and old values.
+    if (open_) open_->Discard();
+    open_.reset();
+    for (auto& t : undo_) t->Discard();
+    for (auto& t : redo_) t->Discard();
+    undo_.clear();
+    redo_.clear();
+    saved_.clear();
+    std::vector<VekBaseUnknown_var> held;
+    held.reserve(features_.size());
+    for (VekFeature* f : features_) held.emplace_back(static_cast<VekBaseObject*>(f));
+    for (auto& h : held) VekSpecModeler::Teardown(VekFeature::FromUnknown(h.get()));
+    features_.clear();
+}

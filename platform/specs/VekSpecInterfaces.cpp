@@ -1,0 +1,19 @@
+// Identities of the feature modeler's interfaces.
+#include "VekClass.h"
+#include "VekIDescendants.h"
+#include "VekISpecAttrAccess.h"
+#include "VekISpecAttrKey.h"
+#include "VekISpecEvents.h"
+#include "VekISpecModification.h"
+#include "VekISpecObject.h"
+#include "VekISpecRemovalHook.h"
+#include "VekIUpdateError.h"
+
+VEK_DEFINE_INTERFACE(VekISpecObject, "VekSpecs")
+VEK_DEFINE_INTERFACE(VekISpecAttrKey, "VekSpecs")
+VEK_DEFINE_INTERFACE(VekISpecAttrAccess, "VekSpecs")
+VEK_DEFINE_INTERFACE(VekIDescendants, "VekSpecs")
+VEK_DEFINE_INTERFACE(VekISpecEvents, "VekSpecs")
+VEK_DEFINE_INTERFACE(VekIUpdateError, "VekSpecs")
+VEK_DEFINE_INTERFACE(VekISpecModification, "VekSpecs")
+VEK_DEFINE_INTERFACE(VekISpecRemovalHook, "VekSpecs")

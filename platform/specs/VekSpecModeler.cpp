@@ -1,0 +1,516 @@
+#include "VekSpecModeler.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_set>
+
+#include "LifeCycleObject.h"
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekFeature.h"
+#include "VekISpecObject.h"
+#include "VekISpecRemovalHook.h"
+#include "VekMfErrUpdate.h"
+#include "VekSpecDocData.h"
+#include "VekSpecNewEvents.h"
+
+namespace {
+
+int NextStamp() {
+    static int stamp = 0;
+    return ++stamp;
+}
+
+VekSpecDocData* DataOf(VekFeature* f) { return f ? VekSpecDocData::Of(f->GetDocument()) : nullptr; }
+
+VekSpecTransaction* OpenOf(VekSpecDocData* d) {
+    return d != nullptr && !d->replaying_ && !d->tornDown_ && d->open_ ? d->open_.get() : nullptr;
+}
+
+VekBaseObject* AsObject(VekFeature* f) { return static_cast<VekBaseObject*>(f); }
+
+bool IsLinkType(VekSpecAttrType t) {
+    return t == VekSpecAttrType::Feature || t == VekSpecAttrType::External || t == VekSpecAttrType::BRep;
+}
+
+// Calls fn on each feature a value refers to (features held, and live link targets that are features).
+template <class Fn>
+void ForEachTarget(const VekSpecValue& v, Fn fn) {
+    switch (v.index()) {
+        case 4:
+            if (VekFeature* t = VekFeature::FromUnknown(std::get<4>(v).get())) fn(t);
+            break;
+        case 5:
+            if (VekFeature* t = VekFeature::FromUnknown(std::get<5>(v).Peek())) fn(t);
+            break;
+        case 9:
+            for (const auto& e : std::get<9>(v))
+                if (VekFeature* t = VekFeature::FromUnknown(e.get())) fn(t);
+            break;
+        case 10:
+            for (const auto& e : std::get<10>(v))
+                if (VekFeature* t = VekFeature::FromUnknown(e.Peek())) fn(t);
+            break;
+        default:
+            break;
+    }
+}
+
+int ExpectedIndex(const VekSpecAttrDef& def) {
+    switch (def.type) {
+        case VekSpecAttrType::Integer:
+        case VekSpecAttrType::Boolean: return def.isList ? 6 : 1;
+        case VekSpecAttrType::Double: return def.isList ? 7 : 2;
+        case VekSpecAttrType::String: return def.isList ? 8 : 3;
+        case VekSpecAttrType::Feature: return def.isList ? 9 : 4;
+        case VekSpecAttrType::External:
+        case VekSpecAttrType::BRep: return def.isList ? 10 : 5;
+    }
+    return -1;
+}
+
+bool Equal(const VekSpecValue& a, const VekSpecValue& b) {
+    if (a.index() != b.index()) return false;
+    switch (a.index()) {
+        case 0: return true;
+        case 1: return std::get<1>(a) == std::get<1>(b);
+        case 2: return std::get<2>(a) == std::get<2>(b);
+        case 3: return std::get<3>(a) == std::get<3>(b);
+        case 4: return std::get<4>(a).get() == std::get<4>(b).get();
+        case 5: return std::get<5>(a).Peek() == std::get<5>(b).Peek();
+        case 6: return std::get<6>(a) == std::get<6>(b);
+        case 7: return std::get<7>(a) == std::get<7>(b);
+        case 8: return std::get<8>(a) == std::get<8>(b);
+        case 9: {
+            const auto& x = std::get<9>(a);
+            const auto& y = std::get<9>(b);
+            if (x.size() != y.size()) return false;
+            for (std::size_t i = 0; i < x.size(); ++i)
+                if (x[i].get() != y[i].get()) return false;
+            return true;
+        }
+        case 10: {
+            const auto& x = std::get<10>(a);
+            const auto& y = std::get<10>(b);
+            if (x.size() != y.size()) return false;
+            for (std::size_t i = 0; i < x.size(); ++i)
+                if (x[i].Peek() != y[i].Peek()) return false;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// Pointing index and fathers, kept in step with every value change.
+class VekSpecIndex {
+public:
+    static void Unindex(VekFeature* f, int slot, bool fathers) {
+        const VekSpecAttrDef& def = f->schema_->Attr(slot);
+        if (!IsLinkType(def.type)) return;
+        const bool input = def.quality == VekSpecAttrQuality::Input;
+        const bool aggregating = def.link == VekSpecAttrLink::Aggregating;
+        ForEachTarget(f->values_[static_cast<std::size_t>(slot)], [&](VekFeature* t) {
+            auto it = t->pointing_.find(f);
+            if (it != t->pointing_.end()) {
+                --it->second.links;
+                if (input) --it->second.inputLinks;
+                if (it->second.links <= 0) t->pointing_.erase(it);
+            }
+            if (fathers && aggregating && t->father_ == f) t->father_ = nullptr;
+        });
+    }
+    static void Index(VekFeature* f, int slot, bool fathers) {
+        const VekSpecAttrDef& def = f->schema_->Attr(slot);
+        if (!IsLinkType(def.type)) return;
+        const bool input = def.quality == VekSpecAttrQuality::Input;
+        const bool aggregating = def.link == VekSpecAttrLink::Aggregating;
+        ForEachTarget(f->values_[static_cast<std::size_t>(slot)], [&](VekFeature* t) {
+            auto& info = t->pointing_[f];
+            ++info.links;
+            if (input) ++info.inputLinks;
+            if (fathers && aggregating) t->father_ = f;
+        });
+    }
+    // Swaps a slot's value with v, keeping the index and the fathers.
+    static void Apply(VekFeature* f, int slot, VekSpecValue& v) {
+        Unindex(f, slot, true);
+        std::swap(f->values_[static_cast<std::size_t>(slot)], v);
+        Index(f, slot, true);
+    }
+    static void DetachOutgoing(VekFeature* f) {
+        for (int s = 0; s < f->schema_->SlotCount(); ++s) Unindex(f, s, false);
+    }
+    static void AttachOutgoing(VekFeature* f) {
+        for (int s = 0; s < f->schema_->SlotCount(); ++s) Index(f, s, false);
+    }
+};
+
+namespace {
+
+// The modeler's own records; each swaps the saved state with the current one, so undo and redo are one routine.
+class VekSpecValueRecord : public VekSpecModification {
+public:
+    VekSpecValueRecord(VekFeature* f, int slot, VekSpecValue saved, int stamp)
+        : feature_(AsObject(f)), slot_(slot), saved_(std::move(saved)), stamp_(stamp) {}
+    void UndoModification() override { Swap(); }
+    void RedoModification() override { Swap(); }
+
+private:
+    void Swap() {
+        VekFeature* f = VekFeature::FromUnknown(feature_.get());
+        if (f == nullptr) return;
+        VekSpecModeler::RestoreValue(f, slot_, saved_, stamp_);
+    }
+    VekBaseUnknown_var feature_;
+    int slot_;
+    VekSpecValue saved_;
+    int stamp_;
+};
+
+class VekSpecFlagRecord : public VekSpecModification {
+public:
+    VekSpecFlagRecord(VekFeature* f, bool saved) : feature_(AsObject(f)), saved_(saved) {}
+    void UndoModification() override { Swap(); }
+    void RedoModification() override { Swap(); }
+
+private:
+    void Swap() {
+        if (VekFeature* f = VekFeature::FromUnknown(feature_.get())) VekSpecModeler::RestoreFlag(f, saved_);
+    }
+    VekBaseUnknown_var feature_;
+    bool saved_;
+};
+
+class VekSpecNameRecord : public VekSpecModification {
+public:
+    VekSpecNameRecord(VekFeature* f, VekUnicodeString saved) : feature_(AsObject(f)), saved_(std::move(saved)) {}
+    void UndoModification() override { Swap(); }
+    void RedoModification() override { Swap(); }
+
+private:
+    void Swap() {
+        if (VekFeature* f = VekFeature::FromUnknown(feature_.get())) VekSpecModeler::RestoreName(f, saved_);
+    }
+    VekBaseUnknown_var feature_;
+    VekUnicodeString saved_;
+};
+
+// Creation (alive after redo) or deletion (alive after undo) of one feature; the record keeps the feature.
+class VekSpecLifeRecord : public VekSpecModification {
+public:
+    VekSpecLifeRecord(VekFeature* f, bool creation) : feature_(AsObject(f)), creation_(creation) {}
+    void UndoModification() override { VekSpecModeler::SetAlive(Feature(), !creation_); }
+    void RedoModification() override { VekSpecModeler::SetAlive(Feature(), creation_); }
+
+private:
+    VekFeature* Feature() const { return VekFeature::FromUnknown(feature_.get()); }
+    VekBaseUnknown_var feature_;
+    bool creation_;
+};
+
+void RegisterRecord(VekSpecTransaction* tx, VekSpecModification* record) {
+    auto held = VekVar<VekSpecModification>::Adopt(record);
+    (void)tx->Register(held.get());
+}
+
+}  // namespace
+
+void VekSpecModeler::RestoreValue(VekFeature* f, int slot, VekSpecValue& saved, int& stamp) {
+    VekSpecIndex::Apply(f, slot, saved);
+    std::swap(f->timeStamp_, stamp);
+}
+
+void VekSpecModeler::RestoreFlag(VekFeature* f, bool& saved) { std::swap(f->upToDate_, saved); }
+
+void VekSpecModeler::RestoreName(VekFeature* f, VekUnicodeString& saved) { std::swap(f->name_, saved); }
+
+void VekSpecModeler::SetAlive(VekFeature* f, bool alive) {
+    if (f == nullptr || f->torn_) return;
+    VekBaseUnknown_var keep(AsObject(f));
+    if (alive) {
+        if (f->container_) (void)f->container_->AddMember(AsObject(f));
+        VekSpecIndex::AttachOutgoing(f);
+        (void)f->SetComponentState(VekBaseUnknown::ComponentExisting);
+    } else {
+        VekSpecIndex::DetachOutgoing(f);
+        if (f->container_) (void)f->container_->RemoveMember(AsObject(f));
+        (void)f->SetComponentState(VekBaseUnknown::ComponentDeleted);
+    }
+}
+
+HRESULT VekSpecModeler::CreateFeature(const VekMetaClass* lateType, VekContainer* container,
+                                      const VekUnicodeString& name, VekFeature** out) {
+    if (out == nullptr || lateType == nullptr || container == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    *out = nullptr;
+    const VekSpecTypeSchema* schema = VekSpecTypeSchema::Of(lateType);
+    if (schema == nullptr) {
+        VEK_ASSERT_MSG("late type without attribute schema");
+        return E_FAIL;
+    }
+    VekDocument* doc = container->GetDocument();
+    VekSpecDocData* d = VekSpecDocData::Of(doc);
+    if (d == nullptr || d->tornDown_) return E_ACCESSDENIED;
+    auto* f = new VekFeature(lateType, schema, doc, container, d->nextSerial_++, name);
+    for (int s = 0; s < schema->SlotCount(); ++s) {
+        const VekSpecAttrDef& def = schema->Attr(s);
+        if (!def.hasInitial) continue;
+        auto& v = f->values_[static_cast<std::size_t>(s)];
+        switch (def.type) {
+            case VekSpecAttrType::Integer:
+            case VekSpecAttrType::Boolean:
+                if (def.isList) v = std::vector<int>(def.initialInts.begin(), def.initialInts.end());
+                else v = static_cast<int>(def.initialInt);
+                break;
+            case VekSpecAttrType::Double:
+                if (def.isList) v = def.initialDoubles;
+                else v = def.initialDouble;
+                break;
+            case VekSpecAttrType::String: v = def.initialString; break;
+            default: break;
+        }
+    }
+    f->timeStamp_ = NextStamp();
+    d->features_.insert(f);
+    (void)container->AddMember(AsObject(f));
+    if (VekSpecTransaction* tx = OpenOf(d)) RegisterRecord(tx, new VekSpecLifeRecord(f, true));
+    *out = f;
+    return S_OK;
+}
+
+HRESULT VekSpecModeler::Check(VekFeature* f, int slot, const VekSpecValue& value) {
+    const VekSpecAttrDef& def = f->schema_->Attr(slot);
+    if (value.index() != 0 && static_cast<int>(value.index()) != ExpectedIndex(def)) return E_INVALIDARG;
+    if (def.type == VekSpecAttrType::External || def.type == VekSpecAttrType::BRep) {
+        if (value.index() == 10)
+            for (const auto& e : std::get<10>(value))
+                if (!e.IsAlive()) return E_INVALIDARG;
+        return S_OK;
+    }
+    if (def.type != VekSpecAttrType::Feature) return S_OK;
+    std::vector<VekBaseUnknown*> items;
+    if (value.index() == 4) items.push_back(std::get<4>(value).get());
+    if (value.index() == 9)
+        for (const auto& e : std::get<9>(value)) items.push_back(e.get());
+    std::unordered_set<VekFeature*> old;
+    ForEachTarget(f->values_[static_cast<std::size_t>(slot)], [&](VekFeature* t) { old.insert(t); });
+    std::unordered_set<VekFeature*> seen;
+    for (VekBaseUnknown* item : items) {
+        VekFeature* t = VekFeature::FromUnknown(item);
+        if (t == nullptr || t->IsDeleted() || t->torn_ || t->document_ != f->document_) return E_INVALIDARG;
+        if (def.link != VekSpecAttrLink::Aggregating) continue;
+        if (!seen.insert(t).second) return E_INVALIDARG;  // one father, one place
+        if (old.count(t)) continue;
+        if (t->father_ != nullptr) return E_INVALIDARG;
+        for (VekFeature* a = f; a != nullptr; a = a->father_)
+            if (a == t) return E_INVALIDARG;  // a feature cannot aggregate its own ancestor
+    }
+    return S_OK;
+}
+
+HRESULT VekSpecModeler::Write(VekFeature* f, int slot, VekSpecValue value) {
+    if (f == nullptr || slot < 0 || slot >= f->schema_->SlotCount()) return E_INVALIDARG;
+    if (f->IsDeleted() || f->torn_) return E_ACCESSDENIED;
+    if (Equal(f->values_[static_cast<std::size_t>(slot)], value)) return S_OK;
+    const HRESULT check = Check(f, slot, value);
+    if (FAILED(check)) return check;
+    VekSpecDocData* d = DataOf(f);
+    VekBaseUnknown_var keep(AsObject(f));
+    VekSpecIndex::Apply(f, slot, value);  // value now holds the old one
+    const int oldStamp = f->timeStamp_;
+    f->timeStamp_ = NextStamp();
+    VekSpecTransaction* tx = OpenOf(d);
+    if (tx != nullptr && d->saved_.insert({f, slot}).second)
+        RegisterRecord(tx, new VekSpecValueRecord(f, slot, std::move(value), oldStamp));
+    if (f->document_) f->document_->SetDirty(1);
+    Invalidate(f);
+    return S_OK;
+}
+
+void VekSpecModeler::Invalidate(VekFeature* f) {
+    VekSpecDocData* d = DataOf(f);
+    if (f == nullptr || d == nullptr || d->replaying_ || d->tornDown_) return;
+    if (d->propagating_) {
+        d->pending_.push_back(f);
+        return;
+    }
+    d->propagating_ = true;
+    std::unordered_set<VekFeature*> visited;
+    std::deque<VekBaseUnknown_var> work;
+    work.emplace_back(AsObject(f));
+    while (!work.empty() || !d->pending_.empty()) {
+        for (VekFeature* p : d->pending_) work.emplace_back(AsObject(p));
+        d->pending_.clear();
+        if (work.empty()) continue;
+        VekBaseUnknown_var held = std::move(work.front());
+        work.pop_front();
+        VekFeature* g = VekFeature::FromUnknown(held.get());
+        if (!visited.insert(g).second) continue;
+        if (!g->IsDeleted() || g->removing_) {
+            // Asked through the dictionary, so the library's SetUpToDate runs.
+            VekISpecObject_var spec(AsObject(g));
+            if (spec) spec->SetUpToDate(false);
+            else SetUpToDateFlag(g, false);
+        }
+        std::vector<VekFeature*> dependents;
+        for (const auto& [p, info] : g->pointing_)
+            if (info.inputLinks > 0 && !visited.count(p)) dependents.push_back(p);
+        std::sort(dependents.begin(), dependents.end(),
+                  [](VekFeature* a, VekFeature* b) { return a->serial_ < b->serial_; });
+        for (VekFeature* p : dependents) work.emplace_back(AsObject(p));
+    }
+    d->propagating_ = false;
+}
+
+void VekSpecModeler::SetUpToDateFlag(VekFeature* f, bool upToDate) {
+    if (f == nullptr || f->upToDate_ == upToDate) return;
+    VekBaseUnknown_var keep(AsObject(f));
+    VekSpecDocData* d = DataOf(f);
+    if (VekSpecTransaction* tx = OpenOf(d); tx != nullptr && d->saved_.insert({f, -1}).second)
+        RegisterRecord(tx, new VekSpecFlagRecord(f, f->upToDate_));
+    f->upToDate_ = upToDate;
+    if (d == nullptr || !d->replaying_) Fire(f, VekSpecNewEvents::SpecChangedEvent);
+}
+
+bool VekSpecModeler::BeginUpdate(VekFeature* f) {
+    if (f->updating_) return false;
+    f->updating_ = true;
+    return true;
+}
+
+void VekSpecModeler::EndUpdate(VekFeature* f) { f->updating_ = false; }
+
+void VekSpecModeler::UpdateInputs(VekFeature* f) {
+    std::vector<VekBaseUnknown_var> inputs;
+    for (int s = 0; s < f->schema_->SlotCount(); ++s) {
+        if (f->schema_->Attr(s).quality != VekSpecAttrQuality::Input) continue;
+        ForEachTarget(f->values_[static_cast<std::size_t>(s)], [&](VekFeature* t) {
+            if (!t->IsDeleted() && !t->upToDate_) inputs.emplace_back(AsObject(t));
+        });
+    }
+    for (auto& input : inputs) {
+        VekISpecObject_var spec(input.get());
+        if (spec && !spec->IsUpToDate()) (void)spec->Update();
+    }
+}
+
+void VekSpecModeler::FinishUpdate(VekFeature* f) {
+    VekBaseUnknown_var keep(AsObject(f));
+    f->updateError_.reset();
+    SetUpToDateFlag(f, true);
+    Fire(f, VekSpecNewEvents::UpdateEvent);
+    Fire(f, VekSpecNewEvents::UpdateStampEvent);
+}
+
+HRESULT VekSpecModeler::Delete(VekFeature* f, int context) {
+    if (f == nullptr) return E_INVALIDARG;
+    if (f->IsDeleted() || f->removing_ || f->torn_) return S_FALSE;
+    VekSpecDocData* d = DataOf(f);
+    if (d == nullptr || d->replaying_) return E_ACCESSDENIED;
+    // The feature and its aggregated descendants, parents before children, gathered without recursion.
+    std::vector<VekBaseUnknown_var> subtree;
+    subtree.emplace_back(AsObject(f));
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        VekFeature* g = VekFeature::FromUnknown(subtree[i].get());
+        g->removing_ = true;
+        for (int s = 0; s < g->schema_->SlotCount(); ++s) {
+            if (g->schema_->Attr(s).link != VekSpecAttrLink::Aggregating) continue;
+            ForEachTarget(g->values_[static_cast<std::size_t>(s)], [&](VekFeature* c) {
+                if (c->father_ == g && !c->IsDeleted() && !c->removing_) {
+                    c->removing_ = true;
+                    subtree.emplace_back(AsObject(c));
+                }
+            });
+        }
+    }
+    // Hooks first, while every feature still sits in its father's lists; then the children's own removal
+    // (their overrides run; the base removal sees the deletion under way and leaves it to this one).
+    for (auto& held : subtree) {
+        VekFeature* g = VekFeature::FromUnknown(held.get());
+        if (g->father_ != nullptr) {
+            VekISpecRemovalHook_var hook(AsObject(g->father_));
+            VekISpecObject_var child(held.get());
+            if (hook && child) (void)hook->OnRemoveChild(child.get(), context);
+        }
+        if (g != f) {
+            LifeCycleObject_var life(held.get());
+            if (life) life->remove(context);
+        }
+    }
+    for (auto& held : subtree) Invalidate(VekFeature::FromUnknown(held.get()));
+    // Children first: each leaves the feature attributes that hold it, then the container.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        VekFeature* g = VekFeature::FromUnknown(it->get());
+        for (VekFeature* p : g->PointingFeatures()) {
+            if (p->IsDeleted() && !p->removing_) continue;
+            for (int s = 0; s < p->schema_->SlotCount(); ++s) {
+                if (p->schema_->Attr(s).type != VekSpecAttrType::Feature) continue;
+                const VekSpecValue& v = p->values_[static_cast<std::size_t>(s)];
+                if (v.index() == 4 && std::get<4>(v).get() == AsObject(g)) {
+                    (void)Write(p, s, VekSpecValue{});
+                } else if (v.index() == 9) {
+                    auto kept = std::get<9>(v);
+                    const auto before = kept.size();
+                    kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                              [&](const VekBaseUnknown_var& e) { return e.get() == AsObject(g); }),
+                               kept.end());
+                    if (kept.size() != before) (void)Write(p, s, VekSpecValue(std::move(kept)));
+                }
+            }
+        }
+        if (VekSpecTransaction* tx = OpenOf(d)) RegisterRecord(tx, new VekSpecLifeRecord(g, false));
+        g->removing_ = false;
+        SetAlive(g, false);
+    }
+    if (f->document_) f->document_->SetDirty(1);
+    return S_OK;
+}
+
+HRESULT VekSpecModeler::Rename(VekFeature* f, const VekUnicodeString& name) {
+    if (f == nullptr) return E_INVALIDARG;
+    if (f->IsDeleted()) return E_ACCESSDENIED;
+    if (f->name_ == name) return S_OK;
+    if (VekSpecTransaction* tx = OpenOf(DataOf(f))) RegisterRecord(tx, new VekSpecNameRecord(f, f->name_));
+    f->name_ = name;
+    return S_OK;
+}
+
+void VekSpecModeler::SetUpdateError(VekFeature* f, const VekMfErrUpdate* error) {
+    if (f == nullptr) return;
+    if (error == nullptr) f->updateError_.reset();
+    else f->updateError_ = std::make_shared<VekMfErrUpdate>(*error);
+}
+
+void VekSpecModeler::Fire(VekFeature* f, const char* eventName) {
+    if (f == nullptr) return;
+    VekBaseUnknown_var keep(AsObject(f));
+    (void)f->callbacks_.DispatchCallbacks(eventName, nullptr, AsObject(f));
+}
+
+bool VekSpecModeler::IsReplaying(VekDocument* document) {
+    VekSpecDocData* d = VekSpecDocData::Of(document);
+    return d != nullptr && d->replaying_;
+}
+
+void VekSpecModeler::Teardown(VekFeature* f) {
+    if (f == nullptr || f->torn_) return;
+    f->torn_ = true;
+    for (int s = 0; s < f->schema_->SlotCount(); ++s) VekSpecIndex::Unindex(f, s, true);
+    // The values go after the index, so nothing released here can reach a half-cleared index.
+    std::vector<VekSpecValue> values;
+    values.swap(f->values_);
+    f->values_.resize(values.size());
+    if (VekSpecDocData* d = DataOf(f)) d->features_.erase(f);
+    f->document_ = nullptr;
+    f->container_ = nullptr;
+    f->father_ = nullptr;
+    f->pointing_.clear();
+    f->DropExtensions();
+    if (f->GetComponentState() == VekBaseUnknown::ComponentExisting)
+        (void)f->SetComponentState(VekBaseUnknown::ComponentDeleted);
+    values.clear();
+}

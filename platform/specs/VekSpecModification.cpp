@@ -1,0 +1,30 @@
+#include "VekSpecModification.h"
+
+#include "VekAssert.h"
+
+const VekMetaClass* VekSpecModification::MetaObject() {
+    static const VekMetaClass* cache = nullptr;
+    return fct_RetrieveMetaObject(cache, "VekSpecModification", 1, VekBaseObject::MetaObject(), VekNullLateType,
+                                  "VekSpecs", sizeof(VekSpecModification));
+}
+const VekMetaClass* VekSpecModification::GetMetaObject() const { return MetaObject(); }
+
+void VekSpecModification::WSRedo() { RedoModification(); }
+void VekSpecModification::WSUndo() { UndoModification(); }
+
+HRESULT VekSpecModification::GetSharedRecord(VekBaseUnknown** out) {
+    if (out == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    *out = nullptr;
+    return E_FAIL;
+}
+
+HRESULT VekSpecModification::GetRecordScope(int* out) {
+    if (out == nullptr) return E_INVALIDARG;
+    *out = 1;
+    return S_OK;
+}
+
+HRESULT VekSpecModification::Compact() { return E_FAIL; }

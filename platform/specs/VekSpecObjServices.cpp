@@ -1,0 +1,156 @@
+#include "VekSpecObjServices.h"
+
+#include "LifeCycleObject.h"
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekDocument.h"
+#include "VekFeature.h"
+#include "VekILinkableObject.h"
+#include "VekSpecDocData.h"
+
+namespace {
+
+VekDocument* DocumentOf(VekBaseUnknown* object) {
+    if (object == nullptr) return nullptr;
+    if (VekFeature* f = VekFeature::FromUnknown(object)) return f->GetDocument();
+    if (VekContainer* c = VekContainer::FromUnknown(object)) return c->GetDocument();
+    if (VekDocument* d = VekDocument::FromUnknown(object)) return d;
+    VekILinkableObject_var linkable(object);
+    return linkable ? linkable->GetDocument() : nullptr;
+}
+
+// Replaying flag held for the length of one undo or redo, however it ends.
+class ReplayScope {
+public:
+    explicit ReplayScope(VekSpecDocData* d) : d_(d) { d_->replaying_ = true; }
+    ~ReplayScope() { d_->replaying_ = false; }
+    ReplayScope(const ReplayScope&) = delete;
+    ReplayScope& operator=(const ReplayScope&) = delete;
+
+private:
+    VekSpecDocData* d_;
+};
+
+void NotifyEndOfStep(VekDocument* document) {
+    VekBaseUnknown_var keep(static_cast<VekBaseObject*>(document));
+    (void)document->GetCallbackManager()->DispatchCallbacks(document->GetEndUndoRedoEventName(), nullptr,
+                                                            static_cast<VekBaseObject*>(document));
+}
+
+}  // namespace
+
+VekSpecTransaction* VekSpecObjServices::GetCurrentTransaction(VekBaseUnknown* object) {
+    VekDocument* doc = DocumentOf(object);
+    if (doc == nullptr || doc->GetModelData() == nullptr) return nullptr;
+    VekSpecDocData* d = VekSpecDocData::Of(doc);
+    if (d == nullptr || d->replaying_ || d->tornDown_) return nullptr;
+    return d->open_.get();
+}
+
+HRESULT VekSpecObjServices::OpenTransaction(VekDocument* document, const std::string& name) {
+    VekSpecDocData* d = VekSpecDocData::Of(document);
+    if (d == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    if (d->replaying_ || d->tornDown_) return E_ACCESSDENIED;
+    if (d->open_) return E_FAIL;
+    d->open_ = std::make_unique<VekSpecTransaction>(document, name);
+    d->saved_.clear();
+    return S_OK;
+}
+
+HRESULT VekSpecObjServices::CommitTransaction(VekDocument* document) {
+    VekSpecDocData* d = VekSpecDocData::Of(document);
+    if (d == nullptr) return E_INVALIDARG;
+    if (!d->open_) return S_FALSE;
+    std::unique_ptr<VekSpecTransaction> t = std::move(d->open_);
+    d->saved_.clear();
+    t->Close();
+    if (t->GetRecordCount() == 0) return S_OK;
+    for (auto& r : d->redo_) r->Discard();
+    d->redo_.clear();
+    d->undo_.push_back(std::move(t));
+    return S_OK;
+}
+
+HRESULT VekSpecObjServices::AbortTransaction(VekDocument* document) {
+    VekSpecDocData* d = VekSpecDocData::Of(document);
+    if (d == nullptr) return E_INVALIDARG;
+    if (!d->open_) return S_FALSE;
+    std::unique_ptr<VekSpecTransaction> t = std::move(d->open_);
+    d->saved_.clear();
+    t->Close();
+    {
+        ReplayScope scope(d);
+        t->UndoAll();
+    }
+    t->Discard();
+    return S_OK;
+}
+
+HRESULT VekSpecObjServices::Undo(VekDocument* document) {
+    VekSpecDocData* d = VekSpecDocData::Of(document);
+    if (d == nullptr) return E_INVALIDARG;
+    if (d->replaying_) return E_ACCESSDENIED;
+    if (d->open_) (void)CommitTransaction(document);
+    if (d->undo_.empty()) return S_FALSE;
+    std::unique_ptr<VekSpecTransaction> t = std::move(d->undo_.back());
+    d->undo_.pop_back();
+    {
+        ReplayScope scope(d);
+        t->UndoAll();
+    }
+    d->redo_.push_back(std::move(t));
+    NotifyEndOfStep(document);
+    return S_OK;
+}
+
+HRESULT VekSpecObjServices::Redo(VekDocument* document) {
+    VekSpecDocData* d = VekSpecDocData::Of(document);
+    if (d == nullptr) return E_INVALIDARG;
+    if (d->replaying_) return E_ACCESSDENIED;
+    if (d->open_) (void)CommitTransaction(document);
+    if (d->redo_.empty()) return S_FALSE;
+    std::unique_ptr<VekSpecTransaction> t = std::move(d->redo_.back());
+    d->redo_.pop_back();
+    {
+        ReplayScope scope(d);
+        t->RedoAll();
+    }
+    d->undo_.push_back(std::move(t));
+    NotifyEndOfStep(document);
+    return S_OK;
+}
+
+int VekSpecObjServices::GetUndoCount(VekDocument* document) {
+    VekSpecDocData* d = VekSpecDocData::Of(document);
+    return d ? static_cast<int>(d->undo_.size()) : 0;
+}
+
+int VekSpecObjServices::GetRedoCount(VekDocument* document) {
+    VekSpecDocData* d = VekSpecDocData::Of(document);
+    return d ? static_cast<int>(d->redo_.size()) : 0;
+}
+
+bool VekSpecObjServices::IsUndoRedoRunning(VekDocument* document) {
+    VekSpecDocData* d = VekSpecDocData::Of(document);
+    return d != nullptr && d->replaying_;
+}
+
+HRESULT VekSpecObjServices::Delete(VekBaseUnknown* object, int context) {
+    VekFeature* f = VekFeature::FromUnknown(object);
+    if (f == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    if (f->IsDeleted()) return S_FALSE;
+    VekBaseUnknown_var keep(static_cast<VekBaseObject*>(f));
+    LifeCycleObject_var life(static_cast<VekBaseObject*>(f));
+    if (!life) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    life->remove(context);
+    return f->IsDeleted() ? S_OK : E_FAIL;
+}
