@@ -9,7 +9,7 @@
 class VekEOsmAlias : public VekImplements<VekExtension, VekIAlias> {
 public:
     static const VekMetaClass* MetaObject();
-    const VekMetaClass* GetMetaObject() const override;
+    const VekMetaClass* GetMetaObject() const override { return MetaObject(); }
     void SetAlias(const VekUnicodeString& name) override;
     VekUnicodeString GetAlias() override;
 

@@ -12,7 +12,7 @@ struct VekSpecAttrDef;
 class VekSpecAttrAccessExt : public VekImplements<VekExtension, VekISpecAttrAccess> {
 public:
     static const VekMetaClass* MetaObject();
-    const VekMetaClass* GetMetaObject() const override;
+    const VekMetaClass* GetMetaObject() const override { return MetaObject(); }
 
     VekISpecAttrKey* GetAttrKey(const char* name) override;
     bool HasAttribute(VekISpecAttrKey* key) override;

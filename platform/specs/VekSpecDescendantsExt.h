@@ -9,7 +9,7 @@ class VekFeature;
 class VekSpecDescendantsExt : public VekImplements<VekExtension, VekIDescendants> {
 public:
     static const VekMetaClass* MetaObject();
-    const VekMetaClass* GetMetaObject() const override;
+    const VekMetaClass* GetMetaObject() const override { return MetaObject(); }
     HRESULT Append(VekISpecObject* child) override;
     HRESULT Prepend(VekISpecObject* child) override;
     HRESULT AddChild(VekISpecObject* child, int pos) override;

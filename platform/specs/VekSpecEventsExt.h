@@ -8,7 +8,7 @@
 class VekSpecEventsExt : public VekImplements<VekExtension, VekISpecEvents, VekIUpdateError> {
 public:
     static const VekMetaClass* MetaObject();
-    const VekMetaClass* GetMetaObject() const override;
+    const VekMetaClass* GetMetaObject() const override { return MetaObject(); }
     const std::string& GetSpecEventName() override;
     void SetUpdateError(const VekMfErrUpdate* error) override;
     void ResetUpdateError() override;

@@ -9,7 +9,7 @@
 class VekSpecLifeCycleObjectExt : public VekImplements<VekExtension, LifeCycleObject> {
 public:
     static const VekMetaClass* MetaObject();
-    const VekMetaClass* GetMetaObject() const override;
+    const VekMetaClass* GetMetaObject() const override { return MetaObject(); }
     void remove(int context) override;
 
 protected:

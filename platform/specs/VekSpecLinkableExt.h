@@ -7,7 +7,7 @@
 class VekSpecLinkableExt : public VekImplements<VekExtension, VekILinkableObject> {
 public:
     static const VekMetaClass* MetaObject();
-    const VekMetaClass* GetMetaObject() const override;
+    const VekMetaClass* GetMetaObject() const override { return MetaObject(); }
     VekDocument* GetDocument() override;
     VekContainer* GetContainer() override;
     std::uint64_t GetIdentifier() override;

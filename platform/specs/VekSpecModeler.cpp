@@ -509,7 +509,7 @@ void VekSpecModeler::Teardown(VekFeature* f) {
     f->container_ = nullptr;
     f->father_ = nullptr;
     f->pointing_.clear();
-    f->DropExtensions();
+    // Extensions stay (handles may point into them); the state change tells them to let go of what they hold.
     if (f->GetComponentState() == VekBaseUnknown::ComponentExisting)
         (void)f->SetComponentState(VekBaseUnknown::ComponentDeleted);
     values.clear();

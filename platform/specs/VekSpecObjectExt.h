@@ -17,7 +17,7 @@ class VekFeature;
 class VekSpecObjectExt : public VekImplements<VekExtension, VekISpecObject> {
 public:
     static const VekMetaClass* MetaObject();
-    const VekMetaClass* GetMetaObject() const override;
+    const VekMetaClass* GetMetaObject() const override { return MetaObject(); }
 
     HRESULT Update(VekISpecObject_var context = nullptr) override;
     bool IsUpToDate(VekISpecObject_var context = nullptr) override;
