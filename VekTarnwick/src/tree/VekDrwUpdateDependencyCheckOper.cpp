@@ -1,0 +1,15 @@
+#include "VekDrwUpdateDependencyCheckOper.h"
+
+#include "VekAssert.h"
+#include "VekIDrwUpdateObservable.h"
+
+HRESULT VekDrwUpdateDependencyCheckOper::Run(VekBaseUnknown* listener) {
+    if (!result_) return S_OK;
+    VekIDrwUpdateObservable_var dependency(listener);
+    if (!dependency) {
+        VEK_ASSERT_NULL_HANDLER();
+        return S_OK;
+    }
+    result_ = dependency->IsUpToDate();
+    return S_OK;
+}

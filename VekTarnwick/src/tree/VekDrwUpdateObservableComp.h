@@ -1,0 +1,84 @@
+// The state of one node of the drawing-update graph, embedded by value in the extension (or feature) that is the
+// node: the nodes that depend on it, the nodes it depends on, its applicative listeners and its cached status.
+// It recomputes nothing by itself; its owner asks it, and it tells dependents and listeners when a known status
+// changes. Status changes are recorded in the current feature transaction so that undo and redo restore them.
+#pragma once
+#include "VekCallbackManager.h"
+#include "VekClass.h"
+#include "VekDbiObservable.h"
+#include "VekEmbeddedObject.h"
+#include "VekExport.h"
+#include "VekList.h"
+#include "VekVar.h"
+#include "VekWeakRef.h"
+
+class VekIDrwUpdateListener;
+class VekIDrwAppUpdateListener;
+class VekIDrwUpdateObservable;
+class VekDrwUpdateCompStatusModif;
+
+// Asking a component's weak reference for this identifier gives the component itself (undo records use it).
+inline constexpr VekIID CLSID_VekDrwUpdateObservableComp = VekIID::Parse("{3B9E6F14-2C7A-4D58-8E01-6A4F2B9C7D10}");
+
+class VEK_EXPORT VekDrwUpdateObservableComp : public VekEmbeddedObject {
+    VEK_DECLARE_CLASS(VekDrwUpdateObservableComp)
+public:
+    enum : int { DrwUpdateStatusUnknown = -1, DrwUpdateStatusOutOfDate = 0, DrwUpdateStatusUpToDate = 1 };
+
+    VekDrwUpdateObservableComp();
+    ~VekDrwUpdateObservableComp() override;
+
+    static const VekIID& ClassId() { return CLSID_VekDrwUpdateObservableComp; }
+    static const char* ClassName() { return "VekDrwUpdateObservableComp"; }
+    // Never made by the dictionary: it lives inside its owner.
+    static VekBaseUnknown* CreateItself() { return nullptr; }
+
+    virtual HRESULT InitDrwUpdateComponent(VekBaseUnknown* owner);
+    virtual bool AreDependenciesUpToDate();
+    virtual HRESULT AddUpdateImpact(VekIDrwUpdateListener* listener);
+    virtual HRESULT RemoveUpdateImpact(VekIDrwUpdateListener* listener);
+    virtual HRESULT AddApplicativeUpdateListener(VekIDrwAppUpdateListener* listener);
+    virtual HRESULT RemoveApplicativeUpdateListener(VekIDrwAppUpdateListener* listener);
+    virtual HRESULT AddUpdateDependencies(const VekListValVekBaseUnknown_var& dependencies);
+    virtual HRESULT RemoveUpdateDependency(VekIDrwUpdateObservable* observable);
+    virtual HRESULT DoChangeComponentState(int oldState, int newState, VekBaseUnknown* context);
+    virtual bool IsGarbaged();
+    virtual void SetStatusCache(unsigned char status, unsigned char notifyApplicative);
+    virtual bool CacheIsValid(unsigned char& status);
+
+    // Called by the document once an undo or redo step is over.
+    void EventAfterUndoRedo(const std::string& eventName, void* eventData, VekBaseUnknown* notifier,
+                            void* clientData, VekCallbackHandle handle);
+
+    // For readers that watch the node (tests, the demo): the raw cache (-1, 0 or 1) and the lists.
+    int GetStatusCache() const { return cache_; }
+    VekBaseUnknown* GetOwnerObject() const { return owner_; }
+    VekCallbackHandle GetPendingUndoRedoCallback() const { return undoRedoCallback_; }
+    int GetImpactCount() const { return impacts_.GetListenersCount(); }
+    int GetDependencyCount() const { return dependencies_.GetListenersCount(); }
+    int GetApplicativeListenerCount() const { return applicativeListeners_.GetListenersCount(); }
+
+protected:
+    void* CastToInterface(const VekIID& iid) override;
+
+private:
+    friend class VekDrwUpdateCompStatusModif;
+
+    HRESULT DispatchDrwUpdateEvent(unsigned char status);
+    HRESULT DispatchApplicativeDrwUpdateEvent(unsigned char status);
+    HRESULT Dispatch(VekDbiObservable& observable, const VekIID& iid, unsigned char status);
+    void DuringUndoRedo(int status);
+    static void OnEndUndoRedo(const std::string& eventName, void* eventData, VekBaseUnknown* notifier,
+                              void* clientData, VekCallbackHandle handle);
+
+    VekDbiObservable impacts_;
+    VekDbiObservable dependencies_;
+    VekDbiObservable applicativeListeners_;
+    VekBaseUnknown* owner_ = nullptr;
+    int garbage_ = 0;
+    int dispatching_ = 0;
+    int cache_ = DrwUpdateStatusUnknown;
+    VekCallbackHandle undoRedoCallback_ = 0;
+    // Where the pending callback lives, so that a component destroyed before the notification can withdraw it.
+    VekBaseUnknown_WR undoRedoEvents_;
+};

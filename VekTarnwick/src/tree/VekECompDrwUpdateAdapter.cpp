@@ -1,0 +1,117 @@
+#include "VekECompDrwUpdateAdapter.h"
+
+#include "VekAssert.h"
+#include "VekIDrwAppUpdateListener.h"
+#include "VekLayoutClass.h"
+
+VEK_DEFINE_LAYOUT_CLASS(VekECompDrwUpdateAdapter, 1, VekIDrwUpdateObservable::MetaObject(), VekNullLateType)
+
+HRESULT VekECompDrwUpdateAdapter::InitUpdateComponent() {
+    if (initialised_) return S_OK;
+    // Set at once: a failure below is not tried again, and the calls below come back here.
+    initialised_ = 1;
+    if (FAILED(component_.InitDrwUpdateComponent(Self()))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    VekListValVekISpecObject_var features;
+    GetUpdateDependencies(features);
+    VekListValVekBaseUnknown_var observables;
+    for (int i = 1; i <= features.Size(); ++i) {
+        VekIDrwUpdateObservable_var observable(features[i]);
+        if (!observable) {
+            VEK_ASSERT_NULL_HANDLER();
+            continue;
+        }
+        observables.Append(VekBaseUnknown_var(observable->GetImpl()));
+    }
+    if (FAILED(AddUpdateDependencies(observables))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    VekIDrwAppUpdateListener_var redraw(Self());
+    if (!redraw) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    if (FAILED(AddApplicativeUpdateListener(redraw.get()))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    return S_OK;
+}
+
+bool VekECompDrwUpdateAdapter::ComputeUpdateStatus() {
+    if (FAILED(InitUpdateComponent())) {
+        VEK_ASSERT_BOOL("");
+        return true;
+    }
+    if (component_.IsGarbaged()) return true;
+    return component_.AreDependenciesUpToDate();
+}
+
+bool VekECompDrwUpdateAdapter::IsUpToDate() {
+    if (FAILED(InitUpdateComponent())) {
+        VEK_ASSERT_BOOL("");
+        return true;
+    }
+    unsigned char cached = 1;
+    if (component_.CacheIsValid(cached)) return cached != 0;
+    const bool status = ComputeUpdateStatus();
+    component_.SetStatusCache(status ? 1 : 0, 1);
+    return status;
+}
+
+HRESULT VekECompDrwUpdateAdapter::AddUpdateImpact(VekIDrwUpdateListener* listener) {
+    if (FAILED(InitUpdateComponent())) return E_UNEXPECTED;
+    return component_.AddUpdateImpact(listener);
+}
+
+HRESULT VekECompDrwUpdateAdapter::RemoveUpdateImpact(VekIDrwUpdateListener* listener) {
+    if (FAILED(InitUpdateComponent())) return E_UNEXPECTED;
+    return component_.RemoveUpdateImpact(listener);
+}
+
+HRESULT VekECompDrwUpdateAdapter::AddApplicativeUpdateListener(VekIDrwAppUpdateListener* listener) {
+    if (FAILED(InitUpdateComponent())) return E_UNEXPECTED;
+    return component_.AddApplicativeUpdateListener(listener);
+}
+
+HRESULT VekECompDrwUpdateAdapter::RemoveApplicativeUpdateListener(VekIDrwAppUpdateListener* listener) {
+    if (FAILED(InitUpdateComponent())) return E_UNEXPECTED;
+    return component_.RemoveApplicativeUpdateListener(listener);
+}
+
+HRESULT VekECompDrwUpdateAdapter::AddUpdateDependencies(const VekListValVekBaseUnknown_var& dependencies) {
+    if (FAILED(component_.InitDrwUpdateComponent(Self()))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    const HRESULT result = component_.AddUpdateDependencies(dependencies);
+    if (FAILED(result)) return result;
+    // A new out-of-date dependency makes the node out of date at once.
+    component_.SetStatusCache(ComputeUpdateStatus() ? 1 : 0, 1);
+    return result;
+}
+
+void VekECompDrwUpdateAdapter::Refresh(VekBaseUnknown*, unsigned char) {
+    if (FAILED(component_.InitDrwUpdateComponent(Self()))) {
+        VEK_ASSERT_BOOL("");
+        return;
+    }
+    component_.SetStatusCache(ComputeUpdateStatus() ? 1 : 0, 1);
+}
+
+HRESULT VekECompDrwUpdateAdapter::ChangeComponentState(int oldState, int newState, VekBaseUnknown* context) {
+    if (FAILED(component_.InitDrwUpdateComponent(Self()))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    if (FAILED(component_.DoChangeComponentState(oldState, newState, context))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    // A node being deleted is up to date and tells its dependents, but asks for no redraw.
+    if (component_.IsGarbaged()) component_.SetStatusCache(1, 0);
+    return S_OK;
+}

@@ -1,0 +1,17 @@
+#include "VekECompMoxDrwAppUpdateListener.h"
+
+#include "VekAssert.h"
+#include "VekIRedrawEvent.h"
+#include "VekLayoutClass.h"
+
+VEK_DEFINE_LAYOUT_CLASS(VekECompMoxDrwAppUpdateListener, 4, VekIDrwAppUpdateListener::MetaObject(), "ViewMox",
+                        "SheetMox", "LayoutMox")
+
+void VekECompMoxDrwAppUpdateListener::OnDrwUpdateEvent(VekBaseUnknown*, unsigned char) {
+    VekIRedrawEvent_var redraw(GetOwner());
+    if (!redraw) {
+        VEK_ASSERT_NULL_HANDLER();
+        return;
+    }
+    redraw->Redraw();
+}
