@@ -6,6 +6,9 @@
 // (tie kind 6, with its VekTie forwarder), VEK_ROW_SELF, VEK_ROW_NOTHING or VEK_ROW_IF (with a precondition).
 // Objects created by name get a VekCreateByNameRow in the second list. Then add the row to the expected list of
 // tests/registration/VekRegistrationTableTest.cpp.
+#include "VekDrwUpdateModification.h"
+#include "VekECompMoxDrwAppUpdateListener.h"
+#include "VekIDrwAppUpdateListener.h"
 #include "VekRegistrationRun.h"
 
 namespace {
@@ -13,6 +16,8 @@ namespace {
 const VekRegistrationRun tarnwickRows(
     {
         // (class, interface) rows
+        VEK_ROW_UNLINKED(VekDrwUpdateModification, VekISpecModification, VekDrwUpdateModificationTie),
+        VEK_ROW_DIRECT(VekECompMoxDrwAppUpdateListener, VekIDrwAppUpdateListener),
     },
     {
         // create-by-name rows; "VekGormLayoutComponentsToolboxObject" joins with its class

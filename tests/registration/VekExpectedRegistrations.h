@@ -55,7 +55,10 @@ inline const std::vector<VekExpectedInterface> kVekExpectedInterfaces = {
 };
 
 // Entries of the library's classes, one per (class, interface), as DescribeEntry writes them.
-inline const std::vector<std::string> kVekExpectedEntries = {};
+inline const std::vector<std::string> kVekExpectedEntries = {
+    "VekDrwUpdateModification 1 VekSpecModification VekNull VekISpecModification 6",
+    "VekECompMoxDrwAppUpdateListener 4 VekIDrwAppUpdateListener ViewMox,SheetMox,LayoutMox VekIDrwAppUpdateListener 0",
+};
 
 inline bool VekIsLibraryFramework(const std::string& fw) {
     return fw == "Tarnwick" || fw == "VekNuxInterfaces";
