@@ -13,3 +13,11 @@ VEK_DEFINE_INTERFACE(LifeCycleObject, "VekObjectModel")
 VEK_DEFINE_INTERFACE(VekIAlias, "VekObjectModel")
 VEK_DEFINE_INTERFACE(VekIDocEvents, "VekObjectModel")
 VEK_DEFINE_INTERFACE(VekIEventPublisher, "VekObjectModel")
+
+namespace {
+// Interfaces are found by name (listing members by interface name), so they are known from load on.
+const bool known = (VekILinkableObject::MetaObject(), VekIContainer::MetaObject(), LifeCycleObject::MetaObject(),
+                    VekIAlias::MetaObject(), VekIDocEvents::MetaObject(), VekIEventPublisher::MetaObject(), true);
+}  // namespace
+
+bool VekObjectModelInterfacesKnown() { return known; }

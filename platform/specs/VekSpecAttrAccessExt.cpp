@@ -54,10 +54,19 @@ VekBaseUnknown* LiveTarget(const VekBaseUnknown_WR& link) {
 void VekSpecAttrAccessExt::OnBound() { feature_ = VekFeature::FromUnknown(GetOwner()); }
 
 HRESULT VekSpecAttrAccessExt::Resolve(VekISpecAttrKey* key, int& slot, const VekSpecAttrDef*& def) {
+    if (key == lastKey_ && key != nullptr) {
+        slot = lastSlot_;
+        def = lastDef_;
+        return S_OK;
+    }
     if (key == nullptr || feature_ == nullptr) return E_INVALIDARG;
     slot = feature_->GetSchema()->Find(key->GetId());
     if (slot < 0) return E_ACCESSDENIED;
     def = &feature_->GetSchema()->Attr(slot);
+    // Keys live as long as the process, so the pointer identifies the attribute for good.
+    lastKey_ = key;
+    lastSlot_ = slot;
+    lastDef_ = def;
     return S_OK;
 }
 
@@ -169,6 +178,13 @@ HRESULT VekSpecAttrAccessExt::Put(VekISpecAttrKey* key, int pos, VekSpecAttrType
 }
 
 HRESULT VekSpecAttrAccessExt::GetInteger(VekISpecAttrKey* key, int& value, int pos) {
+    if (key == lastKey_ && key != nullptr && pos == 0 && lastDef_->type == VekSpecAttrType::Integer &&
+        !lastDef_->isList) {
+        const int* held = std::get_if<int>(&feature_->Value(lastSlot_));
+        if (held == nullptr) return S_FALSE;
+        value = *held;
+        return S_OK;
+    }
     const VekSpecValue* v = nullptr;
     int i = -1;
     const HRESULT r = Locate(key, pos, VekSpecAttrType::Integer, v, i);

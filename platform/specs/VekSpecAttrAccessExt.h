@@ -66,4 +66,8 @@ private:
     void OnBound() override;
     VekFeature* Feature() const { return feature_; }
     VekFeature* feature_ = nullptr;
+    // The last key resolved here: a repeated read of the same attribute skips the key's table.
+    VekISpecAttrKey* lastKey_ = nullptr;
+    int lastSlot_ = -1;
+    const VekSpecAttrDef* lastDef_ = nullptr;
 };

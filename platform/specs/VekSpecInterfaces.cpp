@@ -17,3 +17,13 @@ VEK_DEFINE_INTERFACE(VekISpecEvents, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekIUpdateError, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekISpecModification, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekISpecRemovalHook, "VekSpecs")
+
+namespace {
+// Interfaces are found by name (children and pointing features filtered by interface name), so they are known
+// from load on.
+const bool known = (VekISpecObject::MetaObject(), VekISpecAttrKey::MetaObject(), VekISpecAttrAccess::MetaObject(),
+                    VekIDescendants::MetaObject(), VekISpecEvents::MetaObject(), VekIUpdateError::MetaObject(),
+                    VekISpecModification::MetaObject(), VekISpecRemovalHook::MetaObject(), true);
+}  // namespace
+
+bool VekSpecInterfacesKnown() { return known; }

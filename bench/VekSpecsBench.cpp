@@ -1,0 +1,99 @@
+// Costs of the feature modeler: a cached-key read against a hash-map find, and write+commit and undo in a small
+// and a large document (they must not grow with the document).
+#include <benchmark/benchmark.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "VekContainer.h"
+#include "VekDocument.h"
+#include "VekISpecAttrAccess.h"
+#include "VekOsmSUHandler.h"
+#include "VekSpecAttrKey.h"
+#include "VekSpecCatalog.h"
+#include "VekSpecObjServices.h"
+
+namespace {
+
+const char* const BenchCatalog = "type BenchNode\n  attr Value integer\n  attr Next feature reference input\n"
+                                 "startup BenchNode BenchNode\n";
+
+struct BenchDoc {
+    VekVar<VekDocument> doc;
+    std::vector<VekISpecObject_var> features;
+};
+
+// A document of n features, each pointing at the previous one as an input.
+BenchDoc MakeDoc(int n) {
+    (void)VekSpecCatalog::LoadText("VekBench.feat", BenchCatalog);
+    BenchDoc b;
+    b.doc = VekDocument::Create("Part");
+    auto* container = static_cast<VekIContainer*>(b.doc->FindContainer("VekPrtCont"));
+    VekOsmSUHandler handler("BenchNode", "", "VekBench.feat");
+    VekISpecAttrKey* next = VekSpecAttrKey::Intern("Next");
+    for (int i = 0; i < n; ++i) {
+        VekISpecObject_var f;
+        (void)handler.Instanciate(f, container, "");
+        if (!b.features.empty() && i % 2 == 0)
+            (void)VekISpecAttrAccess_var(f.get())->SetSpecObject(next, b.features.back().get());
+        b.features.push_back(f);
+    }
+    return b;
+}
+
+void BM_HashMapFind(benchmark::State& state) {
+    std::unordered_map<int, int> map;
+    for (int i = 0; i < 64; ++i) map[i * 7] = i;
+    int key = 21;
+    for (auto _ : state) {
+        auto it = map.find(key);
+        benchmark::DoNotOptimize(it->second);
+    }
+}
+BENCHMARK(BM_HashMapFind);
+
+void BM_ReadIntegerCachedKey(benchmark::State& state) {
+    BenchDoc b = MakeDoc(10);
+    VekISpecAttrAccess_var access(b.features[5].get());
+    VekISpecAttrKey* key = VekSpecAttrKey::Intern("Value");
+    (void)access->SetInteger(key, 3);
+    int v = 0;
+    for (auto _ : state) {
+        (void)access->GetInteger(key, v);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(BM_ReadIntegerCachedKey);
+
+void BM_WriteAndCommit(benchmark::State& state) {
+    BenchDoc b = MakeDoc(static_cast<int>(state.range(0)));
+    VekISpecAttrAccess_var access(b.features[b.features.size() / 2].get());
+    VekISpecAttrKey* key = VekSpecAttrKey::Intern("Value");
+    int v = 0;
+    for (auto _ : state) {
+        (void)VekSpecObjServices::OpenTransaction(b.doc.get());
+        (void)access->SetInteger(key, ++v);
+        (void)VekSpecObjServices::CommitTransaction(b.doc.get());
+    }
+}
+BENCHMARK(BM_WriteAndCommit)->Arg(1000)->Arg(100000);
+
+void BM_UndoOneChange(benchmark::State& state) {
+    BenchDoc b = MakeDoc(static_cast<int>(state.range(0)));
+    VekISpecAttrAccess_var access(b.features[b.features.size() / 2].get());
+    VekISpecAttrKey* key = VekSpecAttrKey::Intern("Value");
+    (void)VekSpecObjServices::OpenTransaction(b.doc.get());
+    (void)access->SetInteger(key, 1);
+    (void)VekSpecObjServices::CommitTransaction(b.doc.get());
+    for (auto _ : state) {
+        (void)VekSpecObjServices::Undo(b.doc.get());
+        state.PauseTiming();
+        (void)VekSpecObjServices::Redo(b.doc.get());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoOneChange)->Arg(1000)->Arg(100000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
