@@ -1,0 +1,31 @@
+#include "VekDfsViewActivationToolbox.h"
+
+#include "VekAssert.h"
+#include "VekSheetAdapter.h"
+
+namespace {
+
+VekSheetAdapter* SheetOf(VekBaseUnknown* sheet) {
+    VekISheet_var handle(sheet);
+    auto* adapter = dynamic_cast<VekSheetAdapter*>(handle.get());
+    if (adapter == nullptr) VEK_ASSERT_POINTER("");
+    return adapter;
+}
+
+}  // namespace
+
+HRESULT VekDfsViewActivationToolbox::SetPickMode(VekBaseUnknown* sheet, int mode) {
+    VekISheet_var handle(sheet);
+    if (!handle) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_INVALIDARG;
+    }
+    return handle->SetPickMode(mode);
+}
+
+HRESULT VekDfsViewActivationToolbox::GetPickMode(VekBaseUnknown* sheet, int& mode) {
+    VekSheetAdapter* adapter = SheetOf(sheet);
+    if (adapter == nullptr) return E_INVALIDARG;
+    mode = adapter->GetPickMode();
+    return S_OK;
+}

@@ -1,0 +1,79 @@
+#include "VekDftModelToolbox.h"
+
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekDrwAttr.h"
+#include "VekFeature.h"
+#include "VekIDrawing.h"
+#include "VekSpecObjServices.h"
+#include "VekSpecPointing.h"
+
+namespace {
+
+HRESULT Hand(VekBaseUnknown* object, const VekIID& iid, void** out) {
+    const HRESULT rc = object->QueryInterface(iid, out);
+    return SUCCEEDED(rc) && *out != nullptr ? S_OK : E_FAIL;
+}
+
+}  // namespace
+
+HRESULT VekDftModelToolbox::FindDrawing(VekBaseUnknown* object, const VekIID& iid, void** out) {
+    if (object == nullptr || out == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    *out = nullptr;
+    if (VekContainer* container = VekContainer::FromUnknown(object)) {
+        // The container's drawing: a drawing feature that no other feature aggregates.
+        VekListValVekBaseUnknown_var drawings;
+        if (FAILED(container->ListMembers("VekIDrawing", drawings))) return E_FAIL;
+        for (const auto& d : drawings) {
+            VekFeature* f = VekFeature::FromUnknown(d.get());
+            if (f != nullptr && f->GetFather() == nullptr && !f->IsDeleted()) return Hand(d.get(), iid, out);
+        }
+        return E_FAIL;
+    }
+    VekFeature* f = VekFeature::FromUnknown(object);
+    if (f == nullptr) return E_FAIL;
+    while (f->GetFather() != nullptr) f = f->GetFather();
+    VekIDrawing_var drawing(static_cast<VekBaseObject*>(f));
+    if (!drawing) return E_FAIL;
+    return Hand(drawing.get(), iid, out);
+}
+
+HRESULT VekDftModelToolbox::FindMakeup(VekBaseUnknown* view, const VekIID& iid, void** out) {
+    if (view == nullptr || out == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    *out = nullptr;
+    VekListValVekISpecObject_var pointing;
+    if (FAILED(VekSpecPointing::GetAccess(view, pointing))) return E_FAIL;
+    for (const auto& p : pointing) {
+        VekBaseUnknown_var placed = VekDrwAttr::GetFeature(p.get(), "ViewMakeUpView");
+        if (placed && VekIsEqual(placed.get(), view)) return Hand(p.get(), iid, out);
+    }
+    return E_FAIL;
+}
+
+HRESULT VekDftModelToolbox::DeleteSpec(VekBaseUnknown* feature) {
+    if (feature == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    if (VekFeature::FromUnknown(feature) == nullptr) {
+        VEK_ASSERT_MSG("Only features are deleted");
+        return E_INVALIDARG;
+    }
+    return VekSpecObjServices::Delete(feature);
+}
+
+HRESULT VekDftModelToolbox::ListContent(VekBaseUnknown* container, const char* interfaceName,
+                                        VekListValVekBaseUnknown_var& out) {
+    VekIContainer_var handle(container);
+    if (!handle) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_INVALIDARG;
+    }
+    return handle->ListMembers(interfaceName, out);
+}

@@ -1,0 +1,47 @@
+#include "VekDftSheetFormatExt.h"
+
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekDftModelToolbox.h"
+#include "VekDrwAttr.h"
+#include "VekFeature.h"
+#include "VekIDftDrawingFormats.h"
+#include "VekIDftFormat.h"
+
+VEK_DEFINE_CLASS(VekDftSheetFormatExt, 4, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
+
+HRESULT VekDftSheetFormatExt::SetFormat(const VekUnicodeString& name) {
+    VekFeature* sheet = VekFeature::FromUnknown(GetOwner());
+    if (sheet == nullptr) return E_FAIL;
+    // The drawing: the father once appended, else the drawing of the sheet's container.
+    VekIDftDrawingFormats_var formats;
+    if (sheet->GetFather() != nullptr) {
+        formats = static_cast<VekBaseObject*>(sheet->GetFather());
+    } else {
+        void* found = nullptr;
+        if (SUCCEEDED(VekDftModelToolbox::FindDrawing(static_cast<VekIContainer*>(sheet->GetContainer()),
+                                                      IID_VekIDftDrawingFormats, &found)))
+            formats = VekIDftDrawingFormats_var::Adopt(static_cast<VekIDftDrawingFormats*>(found));
+    }
+    VekListValVekBaseUnknown_var list;
+    if (!formats || FAILED(formats->GetFormats(list))) {
+        VEK_ASSERT_MSG("The sheet has no drawing with formats");
+        return E_FAIL;
+    }
+    for (const auto& entry : list) {
+        VekIDftFormat_var format(entry);
+        VekUnicodeString formatName;
+        if (format && SUCCEEDED(format->GetName(formatName)) && formatName == name)
+            return VekDrwAttr::SetString(GetOwner(), "SheetFormat", name);
+    }
+    VEK_ASSERT_MSG("Unknown format");
+    return E_INVALIDARG;
+}
+
+HRESULT VekDftSheetFormatExt::GetFormat(VekUnicodeString& name) {
+    VekUnicodeString read;
+    const HRESULT rc = VekDrwAttr::GetString(GetOwner(), "SheetFormat", read);
+    if (FAILED(rc)) return rc;
+    name = read;
+    return S_OK;
+}

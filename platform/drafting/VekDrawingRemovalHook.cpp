@@ -1,0 +1,13 @@
+#include "VekDrawingRemovalHook.h"
+
+#include "VekDrawingAdapter.h"
+#include "VekSpecCatalog.h"
+
+VEK_DEFINE_CLASS(VekDrawingRemovalHook, 4, VekExtension::MetaObject(), "DrwDrawing", "VekDrafting")
+
+HRESULT VekDrawingRemovalHook::OnRemoveChild(VekISpecObject* child, int context) {
+    VekIDrawing_var drawing(GetOwner());
+    auto* adapter = dynamic_cast<VekDrawingAdapter*>(drawing.get());
+    if (adapter == nullptr) return S_FALSE;
+    return adapter->OnRemoveSheet(child, context);
+}

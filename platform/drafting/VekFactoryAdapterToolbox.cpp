@@ -1,0 +1,85 @@
+#include "VekFactoryAdapterToolbox.h"
+
+#include <string>
+#include <vector>
+
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekDrawingAdapter.h"
+#include "VekDrwAttr.h"
+#include "VekFeature.h"
+#include "VekIDftStandardManager.h"
+#include "VekOsmSUHandler.h"
+
+namespace {
+
+// UTF-8 of a zero-terminated wide-character text.
+std::string Utf8(const wchar_t* text) {
+    std::string out;
+    for (; *text; ++text) {
+        const auto c = static_cast<unsigned long>(*text);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+HRESULT VekFactoryAdapterToolbox::FinishDrawing(VekIContainer* container, VekBaseUnknown* drawing,
+                                                const wchar_t* name) {
+    if (container == nullptr || drawing == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    VekFeature* f = VekFeature::FromUnknown(drawing);
+    VekIDrawing_var asDrawing(drawing);
+    if (f == nullptr || !asDrawing || f->GetContainer() == nullptr || f->GetContainer()->GetImpl() != container->GetImpl()) {
+        VEK_ASSERT_MSG("Not a drawing feature of this container");
+        return E_INVALIDARG;
+    }
+    // Formats first: a drawing without a standard is not finished, and keeps its name.
+    VekIDftStandardManager_var manager(container);
+    VekIDftStandard* rawStandard = nullptr;
+    if (!manager || FAILED(manager->GetDefaultStandardPtr(&rawStandard)) || rawStandard == nullptr) {
+        VEK_ASSERT_MSG("The container has no drafting standard");
+        return E_FAIL;
+    }
+    VekIDftStandard_var standard = VekIDftStandard_var::Adopt(rawStandard);
+    std::vector<std::string> names;
+    if (FAILED(standard->GetFormatNames(names))) names.clear();
+    if (!VekDrwAttr::Has(drawing, "DrwFormats")) {
+        VEK_ASSERT_MSG("The drawing cannot hold formats");
+        return E_INVALIDARG;
+    }
+    // A drawing is finished once: its formats stay those of its first finishing.
+    if (VekDrwAttr::GetList(drawing, "DrwFormats").IsEmpty()) {
+        VekOsmSUHandler handler("DftFormat", "", "VekDrafting.feat");
+        for (const auto& formatName : names) {
+            VekISpecObject_var format;
+            if (FAILED(handler.Instanciate(format, static_cast<VekBaseUnknown*>(container), "")) || !format) return E_FAIL;
+            if (FAILED(VekDrwAttr::SetString(format.get(), "FormatName", formatName)) ||
+                FAILED(VekDrwAttr::Append(drawing, "DrwFormats", format.get())))
+                return E_FAIL;
+        }
+    }
+    if (name != nullptr && *name != L'\0') {
+        const VekUnicodeString text(Utf8(name));
+        if (auto* adapter = dynamic_cast<VekDrawingAdapter*>(asDrawing.get())) adapter->SetDrawingName(text);
+        else if (VekISpecObject_var spec(drawing); spec) (void)spec->SetName(text);
+    }
+    return S_OK;
+}

@@ -1,0 +1,48 @@
+#include "VekModelEventsExt.h"
+
+#include <vector>
+
+#include "VekAssert.h"
+#include "VekDraftingRecorder.h"
+
+VEK_DEFINE_CLASS(VekModelEventsExt, 2, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
+
+HRESULT VekModelEventsExt::ConnectTo(VekBaseUnknown* parent) {
+    if (parent != nullptr && VekIsEqual(parent, GetOwner())) {
+        VEK_ASSERT_MSG("An object cannot pass its events to itself");
+        return E_INVALIDARG;
+    }
+    parent_ = parent ? parent->GetImpl() : nullptr;
+    VekDraftingRecorder::Instance().Add("ModelEvents", "ConnectTo", GetOwner(), parent);
+    return S_OK;
+}
+
+HRESULT VekModelEventsExt::GetConnection(VekBaseUnknown** parent) {
+    if (parent == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    *parent = parent_.Get().Detach();
+    return S_OK;
+}
+
+HRESULT VekModelEventsExt::Dispatch(const char* notification) {
+    if (notification == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    // Up the chain; a chain that comes back to an object already told stops there.
+    std::vector<VekBaseUnknown*> told;
+    VekBaseUnknown_var at(GetOwner());
+    while (at) {
+        for (VekBaseUnknown* seen : told)
+            if (seen == at.get()) return S_OK;
+        told.push_back(at.get());
+        VekDraftingRecorder::Instance().Add("ModelEvents", notification, at.get());
+        VekIModelEvents_var events(at);
+        VekBaseUnknown* next = nullptr;
+        if (!events || FAILED(events->GetConnection(&next))) break;
+        at = VekBaseUnknown_var::Adopt(next);
+    }
+    return S_OK;
+}

@@ -1,0 +1,287 @@
+#include "VekSheetAdapter.h"
+
+#include <cmath>
+
+#include "VekAssert.h"
+#include "VekDftModelToolbox.h"
+#include "VekDrwAttr.h"
+#include "VekDrwTolerance.h"
+#include "VekFeature.h"
+
+VEK_DEFINE_CLASS(VekSheetAdapter, 2, VekSpecObjectExt::MetaObject(), "DrwSheet", "VekDrafting")
+
+namespace {
+
+constexpr const char* ViewListAttr = "ViewList";
+constexpr const char* MakeUpListAttr = "MakeUpList";
+constexpr const char* CurrentViewAttr = "CurrentView";
+constexpr const char* CommentAttr = "SheetComment";
+constexpr const char* ScaleAttr = "SheetScale";
+constexpr const char* FrameAttr = "SheetFrame";
+constexpr const char* ProjectionAttr = "ProjectionMethod";
+constexpr const char* PickModeAttr = "PickMode";
+constexpr const char* DetailAttr = "Detail";
+constexpr const char* MakeUpViewAttr = "ViewMakeUpView";
+constexpr const char* ViewTypeAttr = "ViewType";
+// Late type every drafting view derives from.
+constexpr const char* ViewLateType = "View";
+
+VekBaseUnknown_var MakeUpOf(VekBaseUnknown* view) {
+    if (view == nullptr) return nullptr;
+    void* out = nullptr;
+    if (FAILED(VekDftModelToolbox::FindMakeup(view, IID_VekBaseUnknown, &out)) || out == nullptr) return nullptr;
+    return VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(out));
+}
+
+}  // namespace
+
+HRESULT VekSheetAdapter::NotImplemented() {
+    VEK_ASSERT_MSG("Not Implemented");
+    return E_NOTIMPL;
+}
+
+VekUnicodeString VekSheetAdapter::GetComment() {
+    VekUnicodeString text;
+    (void)VekDrwAttr::GetString(GetOwner(), CommentAttr, text);
+    return text;
+}
+
+double VekSheetAdapter::GetScale() {
+    double scale = 1.0;
+    (void)VekDrwAttr::GetDouble(GetOwner(), ScaleAttr, scale);
+    return scale;
+}
+
+VekIDrawing_var VekSheetAdapter::GetDrawing() {
+    VekFeature* f = VekFeature::FromUnknown(GetOwner());
+    if (f == nullptr || f->GetFather() == nullptr) return nullptr;
+    return VekIDrawing_var(static_cast<VekBaseObject*>(f->GetFather()));
+}
+
+HRESULT VekSheetAdapter::SetAsDetail() { return NotImplemented(); }
+
+bool VekSheetAdapter::IsDetail() {
+    bool detail = false;
+    (void)VekDrwAttr::GetBool(GetOwner(), DetailAttr, detail);
+    return detail;
+}
+
+VekBaseUnknown_var VekSheetAdapter::GetCurrentView() { return VekDrwAttr::GetFeature(GetOwner(), CurrentViewAttr); }
+VekBaseUnknown_var VekSheetAdapter::GetCurrentViewMakeUp() { return MakeUpOf(GetCurrentView().get()); }
+
+VekBaseUnknown_var VekSheetAdapter::FindViewOfType(int viewType) {
+    for (const auto& view : GetViewList()) {
+        int type = -1;
+        if (view && SUCCEEDED(VekDrwAttr::GetInt(view.get(), ViewTypeAttr, type)) && type == viewType) return view;
+    }
+    return nullptr;
+}
+
+VekBaseUnknown_var VekSheetAdapter::GetBackgroundView() { return FindViewOfType(BackgroundViewType); }
+VekBaseUnknown_var VekSheetAdapter::GetBackgroundViewMakeUp() { return MakeUpOf(GetBackgroundView().get()); }
+VekBaseUnknown_var VekSheetAdapter::GetMainView() { return FindViewOfType(MainViewType); }
+VekBaseUnknown_var VekSheetAdapter::GetMainViewMakeUp() { return MakeUpOf(GetMainView().get()); }
+
+VekListValVekBaseUnknown_var VekSheetAdapter::GetViewList() { return VekDrwAttr::GetList(GetOwner(), ViewListAttr); }
+
+bool VekSheetAdapter::GetSheetFrame() {
+    bool shown = false;
+    (void)VekDrwAttr::GetBool(GetOwner(), FrameAttr, shown);
+    return shown;
+}
+
+HRESULT VekSheetAdapter::SetSheetFrame(bool shown) { return VekDrwAttr::SetBool(GetOwner(), FrameAttr, shown); }
+
+VekListValVekBaseUnknown_var VekSheetAdapter::GetListGenDimStorage() {
+    (void)NotImplemented();
+    return {};
+}
+
+HRESULT VekSheetAdapter::SetComment(const VekUnicodeString& comment) {
+    return VekDrwAttr::SetString(GetOwner(), CommentAttr, comment);
+}
+
+HRESULT VekSheetAdapter::SetScale(double scale) {
+    double low = 0.0, high = 0.0;
+    (void)GetDrwTolerance(6, low);
+    (void)GetDrwTolerance(7, high);
+    if (!std::isfinite(scale) || scale < low || scale > high) {
+        VEK_ASSERT_MSG("Sheet scale out of bounds");
+        return E_INVALIDARG;
+    }
+    return VekDrwAttr::SetDouble(GetOwner(), ScaleAttr, scale);
+}
+
+HRESULT VekSheetAdapter::SetCurrentView(VekByMakeUp, VekBaseUnknown* makeUp) {
+    if (FAILED(AcceptViewObject(makeUp))) return E_INVALIDARG;
+    VekBaseUnknown_var view = VekDrwAttr::GetFeature(makeUp, MakeUpViewAttr);
+    if (!view) {
+        VEK_ASSERT_MSG("The make-up places no view");
+        return E_INVALIDARG;
+    }
+    return MakeCurrent(view.get());
+}
+
+HRESULT VekSheetAdapter::SetCurrentView(VekBaseUnknown* view) {
+    if (FAILED(AcceptViewObject(view))) return E_INVALIDARG;
+    return MakeCurrent(view);
+}
+
+HRESULT VekSheetAdapter::MakeCurrent(VekBaseUnknown* view) {
+    if (GetViewList().Locate(VekBaseUnknown_var(view->GetImpl())) == 0) {
+        VEK_ASSERT_MSG("The view is not a view of this sheet");
+        return E_INVALIDARG;
+    }
+    if (SUCCEEDED(DoSetCurrentViewCustom())) return S_OK;
+    int index = 0;
+    const HRESULT rc = DoGetViewToSetAsCurrentIndex(view, index);
+    if (FAILED(rc)) return rc;
+    const VekListValVekBaseUnknown_var views = GetViewList();
+    if (index < 1 || index > views.Size()) {
+        VEK_ASSERT_INT(index, "No view at the index given");
+        return E_FAIL;
+    }
+    return VekDrwAttr::SetFeature(GetOwner(), CurrentViewAttr, views[index].get());
+}
+
+HRESULT VekSheetAdapter::SetPickMode(int mode) { return VekDrwAttr::SetInt(GetOwner(), PickModeAttr, mode); }
+
+int VekSheetAdapter::GetPickMode() {
+    int mode = 0;
+    (void)VekDrwAttr::GetInt(GetOwner(), PickModeAttr, mode);
+    return mode;
+}
+
+HRESULT VekSheetAdapter::AddGenDimStorage(VekBaseUnknown_var) { return NotImplemented(); }
+HRESULT VekSheetAdapter::RemoveGenDimStorage(VekBaseUnknown*) { return NotImplemented(); }
+
+HRESULT VekSheetAdapter::AddView(VekBaseUnknown* makeUp, int flag) {
+    if (FAILED(AcceptViewObject(makeUp))) return E_INVALIDARG;
+    VekFeature* self = VekFeature::FromUnknown(GetOwner());
+    VekFeature* placing = VekFeature::FromUnknown(makeUp);
+    if (self == nullptr || placing == nullptr || !VekDrwAttr::Has(makeUp, MakeUpViewAttr)) {
+        VEK_ASSERT_MSG("The object is not a view make-up");
+        return E_INVALIDARG;
+    }
+    int isNull = 0;
+    VekBaseUnknown_var view = VekDrwAttr::GetFeature(makeUp, MakeUpViewAttr);
+    if (FAILED(TestNullHandle(view, isNull)) || isNull) {
+        VEK_ASSERT_MSG("The make-up places no view");
+        return E_INVALIDARG;
+    }
+    VekFeature* placed = VekFeature::FromUnknown(view.get());
+    VekISpecObject_var spec(view);
+    if (placed == nullptr || !spec || !spec->IsAKindOfType(ViewLateType)) {
+        VEK_ASSERT_MSG("The make-up's view is not a view");
+        return E_INVALIDARG;
+    }
+    if (placed->GetDocument() != self->GetDocument() || placing->GetDocument() != self->GetDocument() ||
+        placed->GetFather() != nullptr || placing->GetFather() != nullptr) {
+        VEK_ASSERT_MSG("The view already belongs elsewhere");
+        return E_INVALIDARG;
+    }
+    HRESULT rc = OnBeforeViewAdded();
+    if (FAILED(rc)) return rc;
+    if (FAILED(DoAddViewCustom())) {
+        rc = VekDrwAttr::Append(GetOwner(), ViewListAttr, view.get());
+        if (SUCCEEDED(rc)) rc = VekDrwAttr::Append(GetOwner(), MakeUpListAttr, makeUp);
+        if (FAILED(rc)) {
+            VEK_ASSERT_BOOL("");
+            return rc;
+        }
+    }
+    rc = AddViewUpdateDependency(view.get());
+    if (FAILED(rc)) return rc;
+    (void)OnAfterViewListed();
+    if (flag == 0) {
+        rc = MakeCurrent(view.get());
+        if (FAILED(rc)) return rc;
+    }
+    return OnViewAdded(view, VekBaseUnknown_var(makeUp->GetImpl()));
+}
+
+HRESULT VekSheetAdapter::AddView(VekBaseUnknown*, double, double) { return NotImplemented(); }
+HRESULT VekSheetAdapter::ValidateViewOrder(VekListValVekBaseUnknown_var&) { return NotImplemented(); }
+HRESULT VekSheetAdapter::ReorderViews(const VekListValVekBaseUnknown_var&) { return NotImplemented(); }
+HRESULT VekSheetAdapter::DuplicatePropertiesFrom(VekISheet*) { return NotImplemented(); }
+HRESULT VekSheetAdapter::IsUpdated() { return NotImplemented(); }
+HRESULT VekSheetAdapter::UpdateStatus() { return NotImplemented(); }
+
+bool VekSheetAdapter::IsCurrent() {
+    VekIDrawing_var drawing = GetDrawing();
+    if (!drawing) return false;
+    VekISheet_var current = drawing->GetCurrentSheet();
+    return current && VekIsEqual(current.get(), GetOwner());
+}
+
+HRESULT VekSheetAdapter::GetFramePoints(VekListOfDouble&) { return NotImplemented(); }
+
+VekBaseUnknown_var VekSheetAdapter::GetFormat() {
+    (void)NotImplemented();
+    return nullptr;
+}
+
+HRESULT VekSheetAdapter::SetFormat(VekBaseUnknown_var) { return NotImplemented(); }
+
+int VekSheetAdapter::GetProjectionMethod() {
+    int method = 0;
+    (void)VekDrwAttr::GetInt(GetOwner(), ProjectionAttr, method);
+    return method;
+}
+
+HRESULT VekSheetAdapter::SetProjectionMethod(int method) {
+    // First-angle (0) and third-angle (1) projection only.
+    if (method != 0 && method != 1) {
+        VEK_ASSERT_INT(method, "Unknown projection method");
+        return E_INVALIDARG;
+    }
+    return VekDrwAttr::SetInt(GetOwner(), ProjectionAttr, method);
+}
+
+HRESULT VekSheetAdapter::AddViewsListener(VekBaseUnknown* listener) { return viewsObservable_.AddListener(listener); }
+HRESULT VekSheetAdapter::RemoveViewsListener(VekBaseUnknown* listener) {
+    return viewsObservable_.RemoveListener(listener);
+}
+
+HRESULT VekSheetAdapter::OnRemoveView(VekBaseUnknown* object, int) { return object ? S_FALSE : E_INVALIDARG; }
+HRESULT VekSheetAdapter::DoAddViewCustom() { return E_FAIL; }
+HRESULT VekSheetAdapter::AddViewUpdateDependency(VekBaseUnknown*) { return S_OK; }
+
+HRESULT VekSheetAdapter::TestNullHandle(VekBaseUnknown_var object, int& isNull) {
+    if (!object) isNull = 1;
+    return S_OK;
+}
+
+HRESULT VekSheetAdapter::AcceptViewObject(VekBaseUnknown* object) {
+    if (object == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    return S_OK;
+}
+
+HRESULT VekSheetAdapter::OnBeforeViewAdded() { return S_OK; }
+HRESULT VekSheetAdapter::OnAfterViewListed() { return S_OK; }
+HRESULT VekSheetAdapter::DoSetCurrentViewCustom() { return E_FAIL; }
+
+HRESULT VekSheetAdapter::DoGetViewToSetAsCurrentIndex(VekBaseUnknown* view, int& index) {
+    index = 0;
+    if (view == nullptr) return E_INVALIDARG;
+    index = GetViewList().Locate(VekBaseUnknown_var(view->GetImpl()));
+    return index ? S_OK : E_FAIL;
+}
+
+HRESULT VekSheetAdapter::OnViewAdded(VekBaseUnknown_var, VekBaseUnknown_var) { return S_OK; }
+
+bool VekSheetAdapter::IsNotBeingRemoved() {
+    VekFeature* f = VekFeature::FromUnknown(GetOwner());
+    return f == nullptr || !f->IsBeingRemoved();
+}
+
+HRESULT VekSheetAdapter::OnRemoveChild(VekISpecObject* child, int) {
+    if (child == nullptr) return E_INVALIDARG;
+    // Views, sub-views, sets and sections go through the hook; make-ups simply leave their list.
+    const VekListValVekBaseUnknown_var makeUps = VekDrwAttr::GetList(GetOwner(), MakeUpListAttr);
+    if (makeUps.Locate(VekBaseUnknown_var(child->GetImpl())) != 0) return S_FALSE;
+    return OnRemoveView(child, 0);
+}

@@ -1,0 +1,72 @@
+#include "VekSheetDescendantsExt.h"
+
+#include "VekAssert.h"
+#include "VekDrwAttr.h"
+
+VEK_DEFINE_CLASS(VekSheetDescendantsExt, 4, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
+
+namespace {
+
+HRESULT NotImplemented() {
+    VEK_ASSERT_MSG("Not Implemented");
+    return E_NOTIMPL;
+}
+
+}  // namespace
+
+VekListValVekBaseUnknown_var VekSheetDescendantsExt::Children() {
+    VekListValVekBaseUnknown_var all = VekDrwAttr::GetList(GetOwner(), "ViewList");
+    all.Append(VekDrwAttr::GetList(GetOwner(), "MakeUpList"));
+    return all;
+}
+
+HRESULT VekSheetDescendantsExt::Append(VekISpecObject*) { return NotImplemented(); }
+HRESULT VekSheetDescendantsExt::Prepend(VekISpecObject*) { return NotImplemented(); }
+HRESULT VekSheetDescendantsExt::AddChild(VekISpecObject*, int) { return NotImplemented(); }
+HRESULT VekSheetDescendantsExt::RemoveChild(VekISpecObject*) { return NotImplemented(); }
+HRESULT VekSheetDescendantsExt::ChangePosition(VekISpecObject*, int) { return NotImplemented(); }
+
+int VekSheetDescendantsExt::GetPosition(VekISpecObject* child) {
+    return child ? Children().Locate(VekBaseUnknown_var(child->GetImpl())) : 0;
+}
+
+HRESULT VekSheetDescendantsExt::GetChildAtPosition(int pos, VekISpecObject** child) {
+    if (child == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    *child = nullptr;
+    const VekListValVekBaseUnknown_var all = Children();
+    if (pos < 1 || pos > all.Size()) return E_INVALIDARG;
+    *child = VekISpecObject_var(all[pos]).Detach();
+    return *child ? S_OK : E_FAIL;
+}
+
+int VekSheetDescendantsExt::GetNumberOfChildren() { return Children().Size(); }
+
+HRESULT VekSheetDescendantsExt::GetDirectChildren(const char* interfaceName, VekListValVekISpecObject_var& out) {
+    const VekMetaClass* itf = nullptr;
+    if (interfaceName != nullptr && *interfaceName != '\0') {
+        itf = fct_FindMetaObject(interfaceName);
+        if (itf == nullptr || itf->Kind() != VekMetaClass::KindInterface) return E_INVALIDARG;
+    }
+    for (const auto& child : Children()) {
+        if (itf != nullptr) {
+            void* answered = nullptr;
+            if (FAILED(child->QueryInterface(itf->Iid(), &answered)) || answered == nullptr) continue;
+            static_cast<VekBaseUnknown*>(answered)->Release();
+        }
+        out.Append(VekISpecObject_var(child));
+    }
+    return S_OK;
+}
+
+HRESULT VekSheetDescendantsExt::GetAllChildren(const char* interfaceName, VekListValVekISpecObject_var& out) {
+    const HRESULT rc = GetDirectChildren(interfaceName, out);
+    if (FAILED(rc)) return rc;
+    for (const auto& child : Children()) {
+        VekIDescendants_var below(child);
+        if (below) (void)below->GetAllChildren(interfaceName, out);
+    }
+    return S_OK;
+}
