@@ -61,7 +61,10 @@ ULONG VekBaseObject::Release() {
     destroying_ = true;
     // Last reference: weak references empty first, then extensions go while the object is whole.
     if (weak_ != nullptr) weak_->target = nullptr;
+    // Held while the extensions go: one of them may drop the last weak reference to this very object.
+    if (weak_ != nullptr) ++weak_->weakRefs;
     DestroyExtensions();
+    if (weak_ != nullptr) --weak_->weakRefs;
     delete this;
     return 0;
 }
