@@ -1,0 +1,229 @@
+#include "VekDraftingTestModel.h"
+
+#include "VekDictionary.h"
+#include "VekDraftingRecorder.h"
+#include "VekDrawingAdapter.h"
+#include "VekDrwAttr.h"
+#include "VekMoxDataToolbox.h"
+#include "VekOsmSUHandler.h"
+#include "VekSheetAdapter.h"
+#include "VekSpecCatalog.h"
+
+namespace {
+
+const char* const TestCatalog = R"(type TestDrawing : DrwDrawing
+type TestSheet : DrwSheet
+type TestView : View
+  attr ViewType integer = 12
+type TestMakeUp
+  attr ViewMakeUpView feature reference
+type TestPlain
+  attr ViewMakeUpView feature reference
+startup TestDrawing TestDrawing
+startup TestSheet TestSheet
+startup TestView TestView
+startup TestMakeUp TestMakeUp
+startup TestPlain TestPlain
+)";
+
+std::string Hr(HRESULT rc) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%lX", static_cast<unsigned long>(static_cast<unsigned int>(rc)));
+    return buf;
+}
+
+// The answer a test asked for, or the base's.
+HRESULT Answer(const char* hook, HRESULT base) {
+    for (const auto& [name, value] : VekDraftingTestModel::Overrides())
+        if (name == hook) return static_cast<HRESULT>(value);
+    return base;
+}
+
+void Note(const std::string& line) { VekDraftingTestModel::Hooks().push_back(line); }
+
+class RecordingDrawing : public VekDrawingAdapter {
+    VEK_DECLARE_CLASS(RecordingDrawing)
+public:
+    using Param = VekIDrawing::DfsSheetParam;
+    using Type = VekIDrawing::DfsSheetType;
+    static std::string N(VekBaseUnknown* o) { return VekDraftingTestModel::Name(o); }
+
+    HRESULT OnAddSheet(VekISheet* s, Type t, Param p) override {
+        Note("OnAddSheet(" + N(s) + "," + std::to_string(t) + "," + std::to_string(p) + ")");
+        return Answer("OnAddSheet", VekDrawingAdapter::OnAddSheet(s, t, p));
+    }
+    HRESULT CheckSheetToAdd(VekISheet* s, Type t, Param p) override {
+        const HRESULT rc = Answer("CheckSheetToAdd", VekDrawingAdapter::CheckSheetToAdd(s, t, p));
+        Note("CheckSheetToAdd(" + N(s) + "," + std::to_string(t) + "," + std::to_string(p) + ")=" + Hr(rc));
+        return rc;
+    }
+    HRESULT CheckCurrentSheetFormat() override {
+        const HRESULT rc = Answer("CheckCurrentSheetFormat", VekDrawingAdapter::CheckCurrentSheetFormat());
+        Note("CheckCurrentSheetFormat()=" + Hr(rc));
+        return rc;
+    }
+    HRESULT DefaultSuccessHook() override {
+        Note("DefaultSuccessHook()");
+        return VekDrawingAdapter::DefaultSuccessHook();
+    }
+    HRESULT IsFormatObject(VekBaseUnknown* o) override {
+        const HRESULT rc = VekDrawingAdapter::IsFormatObject(o);
+        Note("IsFormatObject(" + N(o) + ")=" + Hr(rc));
+        return rc;
+    }
+    HRESULT OnSheetMadeCurrent(VekISheet* s) override {
+        Note("OnSheetMadeCurrent(" + N(s) + ")");
+        return VekDrawingAdapter::OnSheetMadeCurrent(s);
+    }
+    HRESULT OnSheetAdded(VekISheet* s) override {
+        Note("OnSheetAdded(" + N(s) + ")");
+        return VekDrawingAdapter::OnSheetAdded(s);
+    }
+    int CheckSheetHandle(const VekISheet_var& s) override {
+        const int ok = VekDrawingAdapter::CheckSheetHandle(s);
+        Note("CheckSheetHandle(" + N(s.get()) + ")=" + std::to_string(ok));
+        return ok;
+    }
+    HRESULT NotifySheetPage(VekISheet* s, int change) override {
+        // The list as the hook sees it: the sheet has not left it yet.
+        Note("NotifySheetPage(" + N(s) + "," + std::to_string(change) + ") sheets=" +
+             std::to_string(GetSheetList().Size()));
+        return VekDrawingAdapter::NotifySheetPage(s, change);
+    }
+    bool DefaultFalseHook() override {
+        Note("DefaultFalseHook()");
+        return Answer("DefaultFalseHook", 0) != 0;
+    }
+    int IsDrawingBeingRemoved() override {
+        const int removing = VekDrawingAdapter::IsDrawingBeingRemoved();
+        Note("IsDrawingBeingRemoved()=" + std::to_string(removing));
+        return removing;
+    }
+};
+VEK_DEFINE_CLASS(RecordingDrawing, 2, VekDrawingAdapter::MetaObject(), "TestDrawing", "DraftingTests")
+
+class RecordingSheet : public VekSheetAdapter {
+    VEK_DECLARE_CLASS(RecordingSheet)
+public:
+    static std::string N(VekBaseUnknown* o) { return VekDraftingTestModel::Name(o); }
+
+    HRESULT OnRemoveView(VekBaseUnknown* o, int flag) override {
+        Note("OnRemoveView(" + N(o) + "," + std::to_string(flag) + ") views=" + std::to_string(GetViewList().Size()));
+        return VekSheetAdapter::OnRemoveView(o, flag);
+    }
+    HRESULT DoAddViewCustom() override {
+        Note("DoAddViewCustom()");
+        return VekSheetAdapter::DoAddViewCustom();
+    }
+    HRESULT AddViewUpdateDependency(VekBaseUnknown* v) override {
+        const HRESULT rc = Answer("AddViewUpdateDependency", VekSheetAdapter::AddViewUpdateDependency(v));
+        Note("AddViewUpdateDependency(" + N(v) + ") views=" + std::to_string(GetViewList().Size()));
+        return rc;
+    }
+    HRESULT TestNullHandle(VekBaseUnknown_var o, int& isNull) override {
+        const HRESULT rc = VekSheetAdapter::TestNullHandle(o, isNull);
+        Note("TestNullHandle(" + N(o.get()) + ")=" + std::to_string(isNull));
+        return rc;
+    }
+    HRESULT AcceptViewObject(VekBaseUnknown* o) override {
+        const HRESULT rc = VekSheetAdapter::AcceptViewObject(o);
+        Note("AcceptViewObject(" + N(o) + ")=" + Hr(rc));
+        return rc;
+    }
+    HRESULT OnBeforeViewAdded() override {
+        Note("OnBeforeViewAdded()");
+        return VekSheetAdapter::OnBeforeViewAdded();
+    }
+    HRESULT OnAfterViewListed() override {
+        Note("OnAfterViewListed()");
+        return VekSheetAdapter::OnAfterViewListed();
+    }
+    HRESULT DoSetCurrentViewCustom() override {
+        Note("DoSetCurrentViewCustom()");
+        return VekSheetAdapter::DoSetCurrentViewCustom();
+    }
+    HRESULT DoGetViewToSetAsCurrentIndex(VekBaseUnknown* v, int& index) override {
+        const HRESULT rc = VekSheetAdapter::DoGetViewToSetAsCurrentIndex(v, index);
+        Note("DoGetViewToSetAsCurrentIndex(" + N(v) + ")=" + std::to_string(index));
+        return rc;
+    }
+    HRESULT OnViewAdded(VekBaseUnknown_var v, VekBaseUnknown_var m) override {
+        Note("OnViewAdded(" + N(v.get()) + "," + N(m.get()) + ")");
+        return VekSheetAdapter::OnViewAdded(v, m);
+    }
+};
+VEK_DEFINE_CLASS(RecordingSheet, 2, VekSheetAdapter::MetaObject(), "TestSheet", "DraftingTests")
+
+bool RegisterTestTypes() {
+    static const bool done = [] {
+        (void)VekSpecCatalog::LoadText("DrwTest.feat", TestCatalog);
+        auto add = [](const VekMetaClass* cls, const VekMetaClass* itf, VekCreatorFn fn) {
+            VekDictEntry e;
+            e.classMeta = cls;
+            e.interfaceMeta = itf;
+            e.creator = fn;
+            (void)VekDictionary::Instance().Add(e);
+        };
+        for (const VekMetaClass* itf : {VekIDrawing::MetaObject(), VekISpecObject::MetaObject(),
+                                         VekIAlias::MetaObject(), VekIDescendants::MetaObject()})
+            add(RecordingDrawing::MetaObject(), itf, &VekCreateExtension<RecordingDrawing>);
+        for (const VekMetaClass* itf : {VekISheet::MetaObject(), VekISheetViewsObservable::MetaObject(),
+                                         VekISpecObject::MetaObject()})
+            add(RecordingSheet::MetaObject(), itf, &VekCreateExtension<RecordingSheet>);
+        return true;
+    }();
+    return done;
+}
+
+}  // namespace
+
+std::vector<std::string>& VekDraftingTestModel::Hooks() {
+    static std::vector<std::string> hooks;
+    return hooks;
+}
+
+std::vector<std::pair<std::string, long>>& VekDraftingTestModel::Overrides() {
+    static std::vector<std::pair<std::string, long>> overrides;
+    return overrides;
+}
+
+std::string VekDraftingTestModel::Name(VekBaseUnknown* object) {
+    if (object == nullptr) return "null";
+    VekISpecObject_var spec(object);
+    return spec ? spec->GetName().str() : "?";
+}
+
+VekDraftingTestModel::VekDraftingTestModel() {
+    RegisterTestTypes();
+    doc_ = VekDocument::Create("Part");
+    VekIContainer* container = nullptr;
+    (void)VekMoxDataToolbox::CreateContainer(static_cast<VekIDocEvents*>(doc_.get()), &container);
+    container_ = VekIContainer_var::Adopt(container);
+    Hooks().clear();
+    Overrides().clear();
+    VekAssertionLog::Instance().Clear();
+    VekDraftingRecorder::Instance().Clear();
+}
+
+VekDraftingTestModel::~VekDraftingTestModel() {
+    container_ = nullptr;
+    if (doc_) doc_->Close();
+}
+
+VekISpecObject_var VekDraftingTestModel::Make(const char* startUp, const char* name) {
+    VekOsmSUHandler handler(startUp, "", "DrwTest.feat");
+    VekISpecObject_var out;
+    (void)handler.Instanciate(out, container_.get(), name);
+    return out;
+}
+
+VekIDrawing_var VekDraftingTestModel::MakeDrawing(const char* name) { return VekIDrawing_var(Make("TestDrawing", name)); }
+VekISheet_var VekDraftingTestModel::MakeSheet(const char* name) { return VekISheet_var(Make("TestSheet", name)); }
+
+VekISpecObject_var VekDraftingTestModel::MakeView(int viewType, VekISpecObject_var& makeUp, const char* name) {
+    VekISpecObject_var view = Make("TestView", name);
+    (void)VekDrwAttr::SetInt(view.get(), "ViewType", viewType);
+    makeUp = Make("TestMakeUp", (std::string(name) + ".mu").c_str());
+    (void)VekDrwAttr::SetFeature(makeUp.get(), "ViewMakeUpView", view.get());
+    return view;
+}

@@ -1,0 +1,44 @@
+// A part document with a layout container and the test types of the drafting tests: drawings and sheets whose
+// adapters record every hook they run, views and make-ups.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekDocument.h"
+#include "VekIDrawing.h"
+#include "VekISheet.h"
+#include "VekISpecObject.h"
+#include "VekVar.h"
+
+class VekDraftingTestModel {
+public:
+    VekDraftingTestModel();
+    ~VekDraftingTestModel();
+    VekDraftingTestModel(const VekDraftingTestModel&) = delete;
+    VekDraftingTestModel& operator=(const VekDraftingTestModel&) = delete;
+
+    // A new feature of a test start-up ("TestDrawing", "TestSheet", "TestView", "TestMakeUp", "TestPlain").
+    VekISpecObject_var Make(const char* startUp, const char* name = "");
+    VekIDrawing_var MakeDrawing(const char* name = "");
+    VekISheet_var MakeSheet(const char* name = "");
+    // A view of a view type with its make-up.
+    VekISpecObject_var MakeView(int viewType, VekISpecObject_var& makeUp, const char* name = "");
+
+    VekDocument* Document() const { return doc_.get(); }
+    VekIContainer* Container() const { return container_.get(); }
+
+    // Hooks run by the recording adapters, "Name(args)=answer", in order.
+    static std::vector<std::string>& Hooks();
+    // Answers the recording adapters give instead of the base's, by hook name (empty: the base answers).
+    static std::vector<std::pair<std::string, long>>& Overrides();
+    static int LogCount(const std::string& check, const std::string& message) {
+        return VekAssertionLog::Instance().Count(check, message);
+    }
+    static std::string Name(VekBaseUnknown* object);
+
+private:
+    VekVar<VekDocument> doc_;
+    VekIContainer_var container_;
+};
