@@ -30,6 +30,7 @@ type DrwDrawing
   attr DrwComment string
   attr DrwResponsible string
   attr DrwFormats list feature aggregating
+  attr DrwFinished boolean = false
 type DrwSheet
   attr ViewList list feature aggregating
   attr MakeUpList list feature aggregating

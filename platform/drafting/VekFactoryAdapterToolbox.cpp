@@ -66,7 +66,9 @@ HRESULT VekFactoryAdapterToolbox::FinishDrawing(VekIContainer* container, VekBas
         return E_INVALIDARG;
     }
     // A drawing is finished once: its formats stay those of its first finishing.
-    if (VekDrwAttr::GetList(drawing, "DrwFormats").IsEmpty()) {
+    bool finished = false;
+    (void)VekDrwAttr::GetBool(drawing, "DrwFinished", finished);
+    if (!finished) {
         VekOsmSUHandler handler("DftFormat", "", "VekDrafting.feat");
         for (const auto& formatName : names) {
             VekISpecObject_var format;
@@ -75,6 +77,7 @@ HRESULT VekFactoryAdapterToolbox::FinishDrawing(VekIContainer* container, VekBas
                 FAILED(VekDrwAttr::Append(drawing, "DrwFormats", format.get())))
                 return E_FAIL;
         }
+        (void)VekDrwAttr::SetBool(drawing, "DrwFinished", true);
     }
     if (name != nullptr && *name != L'\0') {
         const VekUnicodeString text(Utf8(name));

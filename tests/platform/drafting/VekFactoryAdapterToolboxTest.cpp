@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "VekDftModelToolbox.h"
+#include "VekDraftingTestModel.h"
+#include "VekFactoryAdapterToolbox.h"
+#include "VekIDftDrawingFormats.h"
+#include "VekIDftFormat.h"
+#include "VekIDftSheetFormat.h"
+#include "VekIDftStandardManager.h"
+#include "VekMoxDataToolbox.h"
+
+namespace {
+
+std::vector<std::string> FormatNames(const VekIDrawing_var& drawing) {
+    std::vector<std::string> names;
+    VekIDftDrawingFormats_var formats(drawing);
+    VekListValVekBaseUnknown_var list;
+    if (!formats || FAILED(formats->GetFormats(list))) return {"<no formats interface>"};
+    for (const auto& f : list) {
+        VekUnicodeString name;
+        if (SUCCEEDED(VekIDftFormat_var(f)->GetName(name))) names.push_back(name.str());
+    }
+    return names;
+}
+
+VekIDftStandard_var StandardOf(VekIContainer* container) {
+    VekIDftStandard* standard = nullptr;
+    if (FAILED(VekIDftStandardManager_var(container)->GetDefaultStandardPtr(&standard))) return nullptr;
+    return VekIDftStandard_var::Adopt(standard);
+}
+
+TEST(FactoryAdapterToolbox, FinishDrawingTakesTheStandardsFormatsAndTheName) {
+    const std::vector<std::vector<std::string>> cases = {{"A4", "A3"}, {}, {"A0", "A1", "A2", "A3", "A4"}};
+    for (const auto& formats : cases) {
+        VekDraftingTestModel model;
+        ASSERT_EQ(StandardOf(model.Container())->SetFormatNames(formats), S_OK);
+        VekIDrawing_var drawing = model.MakeDrawing();
+        ASSERT_EQ(VekFactoryAdapterToolbox::FinishDrawing(model.Container(), drawing.get(), L"Layout \u00e9"), S_OK);
+        EXPECT_EQ(FormatNames(drawing), formats);
+        EXPECT_EQ(VekISpecObject_var(drawing)->GetDisplayName(), "Layout \xc3\xa9");
+        // Finishing again keeps the first formats.
+        ASSERT_EQ(StandardOf(model.Container())->SetFormatNames({"B5"}), S_OK);
+        ASSERT_EQ(VekFactoryAdapterToolbox::FinishDrawing(model.Container(), drawing.get(), nullptr), S_OK);
+        EXPECT_EQ(FormatNames(drawing), formats);
+    }
+}
+
+TEST(FactoryAdapterToolbox, FinishDrawingRefusesWhatIsNotADrawingOfTheContainer) {
+    VekDraftingTestModel model, other;
+    VekIDrawing_var drawing = model.MakeDrawing("D");
+    VekISheet_var sheet = model.MakeSheet("S");
+    EXPECT_EQ(VekFactoryAdapterToolbox::FinishDrawing(nullptr, drawing.get(), nullptr), E_INVALIDARG);
+    EXPECT_EQ(VekFactoryAdapterToolbox::FinishDrawing(model.Container(), nullptr, nullptr), E_INVALIDARG);
+    EXPECT_EQ(VekFactoryAdapterToolbox::FinishDrawing(model.Container(), sheet.get(), L"X"), E_INVALIDARG);
+    EXPECT_EQ(VekFactoryAdapterToolbox::FinishDrawing(other.Container(), drawing.get(), L"X"), E_INVALIDARG);
+    EXPECT_EQ(VekDraftingTestModel::LogCount("ON POINTER ", ""), 2);
+    EXPECT_EQ(VekDraftingTestModel::LogCount("", "Not a drawing feature of this container"), 2);
+    EXPECT_EQ(VekISpecObject_var(drawing)->GetName(), "D");
+    EXPECT_TRUE(FormatNames(drawing).empty());
+}
+
+TEST(FactoryAdapterToolbox, SheetFormatsAreChosenAmongTheDrawingsFormatsByExactName) {
+    VekDraftingTestModel model;
+    ASSERT_EQ(StandardOf(model.Container())->SetFormatNames({"A4", "A3"}), S_OK);
+    VekIDrawing_var drawing = model.MakeDrawing("D");
+    ASSERT_EQ(VekFactoryAdapterToolbox::FinishDrawing(model.Container(), drawing.get(), nullptr), S_OK);
+    VekISheet_var sheet = model.MakeSheet("S");
+    VekIDftSheetFormat_var format(sheet);
+    ASSERT_TRUE(format);
+    // Not yet appended: the drawing of the sheet's container offers the formats.
+    EXPECT_EQ(format->SetFormat("A3"), S_OK);
+    EXPECT_EQ(format->SetFormat("a3"), E_INVALIDARG);
+    EXPECT_EQ(VekDraftingTestModel::LogCount("", "Unknown format"), 1);
+    VekUnicodeString name;
+    EXPECT_EQ(format->GetFormat(name), S_OK);
+    EXPECT_EQ(name, "A3");
+}
+
+TEST(DftModelToolbox, FindDrawingFromTheContainerOrFromInside) {
+    VekDraftingTestModel model;
+    VekIDrawing_var drawing = model.MakeDrawing("D");
+    VekISheet_var sheet = model.MakeSheet("S");
+    ASSERT_EQ(drawing->AppendSheet(sheet.get(), VekIDrawing::DfsStandardSheet, VekIDrawing::DfsKeepCurrent), S_OK);
+    VekISpecObject_var makeUp;
+    VekISpecObject_var view = model.MakeView(0, makeUp, "V");
+    ASSERT_EQ(sheet->AddView(makeUp.get(), 1), S_OK);
+    for (VekBaseUnknown* from : {static_cast<VekBaseUnknown*>(model.Container()), static_cast<VekBaseUnknown*>(view.get()),
+                                 static_cast<VekBaseUnknown*>(sheet.get())}) {
+        void* found = nullptr;
+        ASSERT_EQ(VekDftModelToolbox::FindDrawing(from, IID_VekIDrawing, &found), S_OK);
+        VekIDrawing_var held = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(found));
+        EXPECT_TRUE(VekIsEqual(held.get(), drawing.get()));
+    }
+    void* found = nullptr;
+    VekISpecObject_var looseMu;
+    VekISpecObject_var loose = model.MakeView(0, looseMu, "Loose");
+    EXPECT_EQ(VekDftModelToolbox::FindDrawing(loose.get(), IID_VekIDrawing, &found), E_FAIL);
+    EXPECT_EQ(VekDftModelToolbox::FindDrawing(nullptr, IID_VekIDrawing, &found), E_INVALIDARG);
+    EXPECT_EQ(found, nullptr);
+
+    ASSERT_EQ(VekDftModelToolbox::FindMakeup(view.get(), IID_VekISpecObject, &found), S_OK);
+    VekISpecObject_var foundMu = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(found));
+    EXPECT_TRUE(VekIsEqual(foundMu.get(), makeUp.get()));
+    EXPECT_EQ(VekDftModelToolbox::FindMakeup(sheet.get(), IID_VekISpecObject, &found), E_FAIL);
+}
+
+TEST(DftModelToolbox, DeleteSpecGoesThroughTheModelerAndListContentFilters) {
+    VekDraftingTestModel model;
+    VekISheet_var sheet = model.MakeSheet("S");
+    EXPECT_EQ(VekDftModelToolbox::DeleteSpec(sheet.get()), S_OK);
+    EXPECT_TRUE(sheet->IsNull());
+    EXPECT_EQ(VekDftModelToolbox::DeleteSpec(nullptr), E_INVALIDARG);
+    EXPECT_EQ(VekDftModelToolbox::DeleteSpec(model.Container()), E_INVALIDARG);
+    VekListValVekBaseUnknown_var subs, standards;
+    ASSERT_EQ(VekDftModelToolbox::ListContent(model.Container(), "VekIContainer", subs), S_OK);
+    ASSERT_EQ(VekDftModelToolbox::ListContent(model.Container(), "VekIDftStandard", standards), S_OK);
+    EXPECT_EQ(subs.Size(), 3);
+    EXPECT_EQ(standards.Size(), 1);
+}
+
+TEST(MoxDataToolbox, OneLayoutContainerPerPartDocument) {
+    VekVar<VekDocument> part = VekDocument::Create("Part");
+    VekBaseUnknown* doc = static_cast<VekIDocEvents*>(part.get());
+    VekIContainer* raw = nullptr;
+    EXPECT_EQ(VekMoxDataToolbox::GetContainer(doc, &raw), S_FALSE);
+    EXPECT_EQ(raw, nullptr);
+    ASSERT_EQ(VekMoxDataToolbox::CreateContainer(doc, &raw), S_OK);
+    VekIContainer_var created = VekIContainer_var::Adopt(raw);
+    EXPECT_EQ(created->GetContainerType(), "VekMoxCont");
+    raw = nullptr;
+    EXPECT_EQ(VekMoxDataToolbox::CreateContainer(doc, &raw), E_FAIL);
+    ASSERT_EQ(VekMoxDataToolbox::GetContainer(doc, &raw), S_OK);
+    VekIContainer_var found = VekIContainer_var::Adopt(raw);
+    EXPECT_TRUE(VekIsEqual(found.get(), created.get()));
+    int strategy = -1;
+    EXPECT_EQ(StandardOf(created.get())->GetIntegerParameter("ViewsSet.NamingStrategy", strategy), S_OK);
+    EXPECT_EQ(strategy, 0);
+    EXPECT_EQ(StandardOf(created.get())->SetIntegerParameter("ViewsSet.NamingStrategy", 1), S_OK);
+    EXPECT_EQ(StandardOf(created.get())->GetIntegerParameter("ViewsSet.NamingStrategy", strategy), S_OK);
+    EXPECT_EQ(strategy, 1);
+    EXPECT_EQ(StandardOf(created.get())->GetIntegerParameter("NoSuch", strategy), E_FAIL);
+
+    VekVar<VekDocument> product = VekDocument::Create("Product");
+    raw = nullptr;
+    EXPECT_EQ(VekMoxDataToolbox::CreateContainer(static_cast<VekIDocEvents*>(product.get()), &raw), E_INVALIDARG);
+    EXPECT_EQ(VekMoxDataToolbox::GetContainer(nullptr, &raw), E_INVALIDARG);
+    EXPECT_EQ(raw, nullptr);
+    created = nullptr;
+    found = nullptr;
+    part->Close();
+    product->Close();
+}
+
+}  // namespace
