@@ -1,0 +1,91 @@
+// The host's view make-up behaviour (late type "DrwViewMakeUp" and its derived types): VekIDftViewMakeUp,
+// VekIDftVMUObservable and VekIDrwSubscriber over the make-up feature. Keeps scale ("MakeUpScale"), angle
+// ("MakeUpAngle"), axis origin ("MakeUpAxisData"), frame and axis visibility ("MakeUpFrame", "MakeUpAxis") and view
+// link ("MakeUpViewLink") in the feature; the view is "ViewMakeUpView". Keeps the make-up observers (weakly) and
+// the subscription on its view. Library make-up extensions derive from it.
+//   GetSheet(out)         the sheet whose "MakeUpList" holds the make-up (its father)
+//   GetScaleFactor(out)   the make-up's scale times its sheet's scale
+//   every Set*            DoBeforeChange(what); the write; when the value changed, DoAfterChange(what), then the
+//                         observers are told once (VekIDftVMUObserver::OnMakeUpModified)
+//   LinkWith(view)        DoCheckLink(view) must succeed; the view must be a view of the make-up's document other
+//                         than the make-up's own
+//   Subscribe()           follows the view's update event: each update of the view tells the observers (View)
+//   DoGetDelegated(out)   the object the make-up delegates to: its view
+#pragma once
+#include "VekClass.h"
+#include "VekDbiObservable.h"
+#include "VekEventSubscriber.h"
+#include "VekExtension.h"
+#include "VekIDftVMUObservable.h"
+#include "VekIDftVMUObserver.h"
+#include "VekIDftViewMakeUp.h"
+#include "VekIDrwSubscriber.h"
+
+class VekDftViewMakeUpAdapter : public VekImplements<VekExtension, VekIDftViewMakeUp, VekIDftVMUObservable,
+                                                     VekIDrwSubscriber>,
+                                public VekEventSubscriber {
+    VEK_DECLARE_CLASS(VekDftViewMakeUpAdapter)
+public:
+    static constexpr const char* ViewAttr = "ViewMakeUpView";
+
+    // Slots the library overrides, in this order.
+    HRESULT GetSheet(VekBaseUnknown_var& sheet) override;
+    HRESULT GetScaleFactor(double& factor) override;
+    HRESULT SetAxisVisibility(bool visible) override;
+    HRESULT IsAxisVisible(bool& visible) override;
+    virtual HRESULT DoBeforeChange(VekVMUChange change);
+    virtual HRESULT DoAfterChange(VekVMUChange change);
+    virtual HRESULT DoCheckLink(VekBaseUnknown* view);
+    virtual HRESULT DoGetDelegated(VekBaseUnknown_var& delegated);
+
+    // VekIDftViewMakeUp (the rest)
+    HRESULT GetScale(double& scale) override;
+    HRESULT GetAngle(double& angle) override;
+    HRESULT GetPosition(double& x, double& y) override;
+    HRESULT SetScale(double scale) override;
+    HRESULT SetAngle(double angle) override;
+    HRESULT SetPosition(double x, double y) override;
+    HRESULT IsFrameVisible(bool& visible) override;
+    HRESULT SetFrameVisibility(bool visible) override;
+    HRESULT LinkWith(VekBaseUnknown* view) override;
+    HRESULT RemoveViewLink() override;
+    HRESULT GetViewLink(VekBaseUnknown_var& view) override;
+    HRESULT GetView(VekBaseUnknown_var& view) override;
+    HRESULT GetAxisData(double& x, double& y) override;
+    HRESULT SetAxisData(double x, double y) override;
+
+    // VekIDftVMUObservable
+    HRESULT AddVMUObserver(VekBaseUnknown* observer) override;
+    HRESULT RemoveVMUObserver(VekBaseUnknown* observer) override;
+
+    // VekIDrwSubscriber
+    VekCallbackHandle AddSubscription(VekBaseUnknown* publisher, const std::string& eventName,
+                                      VekCallbackFunction function, void* data) override;
+    HRESULT RemoveSubscriptionsOn(VekBaseUnknown* publisher) override;
+    HRESULT RemoveInterfaceSubscriptions(const std::string& eventName) override;
+    VekCallbackManager* GetCallbackManager() override;
+    HRESULT Subscribe() override;
+    HRESULT Unsubscribe() override;
+    int IsSubscribed() override { return subscribed_ ? 1 : 0; }
+    HRESULT RefreshSubscriptions() override { return S_OK; }
+
+    // Sets the make-up's first values: axis origin, scale and angle, unrecorded observers aside.
+    HRESULT InitAttributes(double x, double y, double scale, double angle);
+
+protected:
+    VekDftViewMakeUpAdapter() = default;
+    ~VekDftViewMakeUpAdapter() override = default;
+    template <class Ext>
+    friend void* VekCreateExtension(VekBaseObject*, const VekDictEntry&, const VekIID&);
+
+private:
+    static void OnViewEvent(const std::string& eventName, void* eventData, VekBaseUnknown* notifier, void* clientData,
+                            VekCallbackHandle handle);
+    // Runs the before hook, the write and, when something changed, the after hook and the notice.
+    template <class Write>
+    HRESULT Change(VekVMUChange change, Write write);
+    HRESULT Notify(VekVMUChange change);
+
+    VekDbiObservable observers_;
+    bool subscribed_ = false;
+};

@@ -1,0 +1,36 @@
+// Identities of the drafting interfaces of views, make-ups, factories and their observers.
+#include "VekClass.h"
+#include "VekDftViewMakeUpAdapter.h"
+#include "VekEViewSketchAppPlugAdapter.h"
+#include "VekIDftSktEltsObservable.h"
+#include "VekIDftSktEltsObserver.h"
+#include "VekIDftVMUObservable.h"
+#include "VekIDftVMUObserver.h"
+#include "VekIDftViewMakeUp.h"
+#include "VekIDrwDressUp.h"
+#include "VekIDrwFactory.h"
+#include "VekIDrwLock.h"
+#include "VekIDrwSubscriber.h"
+#include "VekIGenerSpec.h"
+#include "VekIView.h"
+#include "VekIViewNameOwner.h"
+#include "VekIViewOperatorsObservable.h"
+#include "VekIViewPlaneObservable.h"
+#include "VekIViewPlaneObserver.h"
+#include "VekViewAdapter.h"
+
+VEK_DEFINE_INTERFACE(VekIView, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIGenerSpec, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDrwDressUp, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDrwLock, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDrwFactory, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIViewNameOwner, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIViewPlaneObservable, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIViewPlaneObserver, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIViewOperatorsObservable, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDftSktEltsObservable, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDftSktEltsObserver, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDftViewMakeUp, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDftVMUObservable, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDftVMUObserver, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDrwSubscriber, "VekDrafting")
