@@ -5,11 +5,14 @@
 namespace {
 
 // The attribute access and key, or a failure when the feature cannot hold the attribute.
-HRESULT Access(VekBaseUnknown* feature, const char* name, VekISpecAttrAccess_var& access, VekISpecAttrKey*& key) {
+// The key comes with a reference, which keyHold gives back.
+HRESULT Access(VekBaseUnknown* feature, const char* name, VekISpecAttrAccess_var& access, VekISpecAttrKey_var& keyHold,
+               VekISpecAttrKey*& key) {
     if (feature == nullptr || name == nullptr) return E_INVALIDARG;
     access = feature;
     if (!access) return E_INVALIDARG;
-    key = access->GetAttrKey(name);
+    keyHold = VekISpecAttrKey_var::Adopt(access->GetAttrKey(name));
+    key = keyHold.get();
     if (key == nullptr || !access->HasAttribute(key)) return E_ACCESSDENIED;
     return S_OK;
 }
@@ -18,8 +21,9 @@ HRESULT Access(VekBaseUnknown* feature, const char* name, VekISpecAttrAccess_var
 
 #define VEK_DRW_ACCESS                                        \
     VekISpecAttrAccess_var access;                            \
+    VekISpecAttrKey_var keyHold;                              \
     VekISpecAttrKey* key = nullptr;                           \
-    if (HRESULT rc = Access(feature, name, access, key); FAILED(rc)) return rc;
+    if (HRESULT rc = Access(feature, name, access, keyHold, key); FAILED(rc)) return rc;
 
 HRESULT VekDrwAttr::GetInt(VekBaseUnknown* feature, const char* name, int& value) {
     VEK_DRW_ACCESS
@@ -56,8 +60,9 @@ HRESULT VekDrwAttr::SetString(VekBaseUnknown* feature, const char* name, const V
 
 VekBaseUnknown_var VekDrwAttr::GetFeature(VekBaseUnknown* feature, const char* name) {
     VekISpecAttrAccess_var access;
+    VekISpecAttrKey_var keyHold;
     VekISpecAttrKey* key = nullptr;
-    if (FAILED(Access(feature, name, access, key))) return nullptr;
+    if (FAILED(Access(feature, name, access, keyHold, key))) return nullptr;
     VekISpecObject* value = nullptr;
     if (FAILED(access->GetSpecObject(key, &value)) || value == nullptr) return nullptr;
     VekISpecObject_var held = VekISpecObject_var::Adopt(value);
@@ -75,8 +80,9 @@ HRESULT VekDrwAttr::SetFeature(VekBaseUnknown* feature, const char* name, VekBas
 VekListValVekBaseUnknown_var VekDrwAttr::GetList(VekBaseUnknown* feature, const char* name) {
     VekListValVekBaseUnknown_var out;
     VekISpecAttrAccess_var access;
+    VekISpecAttrKey_var keyHold;
     VekISpecAttrKey* key = nullptr;
-    if (FAILED(Access(feature, name, access, key))) return out;
+    if (FAILED(Access(feature, name, access, keyHold, key))) return out;
     VekListValVekISpecObject_var values;
     if (FAILED(access->GetListOfSpecObjects(key, values))) return out;
     // Implementation objects, so that lists compare by identity.
@@ -93,6 +99,7 @@ HRESULT VekDrwAttr::Append(VekBaseUnknown* feature, const char* name, VekBaseUnk
 
 bool VekDrwAttr::Has(VekBaseUnknown* feature, const char* name) {
     VekISpecAttrAccess_var access;
+    VekISpecAttrKey_var keyHold;
     VekISpecAttrKey* key = nullptr;
-    return SUCCEEDED(Access(feature, name, access, key));
+    return SUCCEEDED(Access(feature, name, access, keyHold, key));
 }

@@ -66,9 +66,9 @@ TEST_F(SheetAdapter, BadMakeUpsAreRefusedAndNothingIsWritten) {
     VekISpecObject_var empty = model.Make("TestMakeUp", "Empty");
     VekISpecObject_var notAView = model.Make("TestPlain", "NotAView");
     VekISpecObject_var wrongMu = model.Make("TestMakeUp", "Wrong");
-    ASSERT_EQ(VekISpecAttrAccess_var(wrongMu)->SetSpecObject(
-                  VekISpecAttrAccess_var(wrongMu)->GetAttrKey("ViewMakeUpView"), notAView.get()),
-              S_OK);
+    VekISpecAttrAccess_var wrongAccess(wrongMu);
+    auto viewKey = VekISpecAttrKey_var::Adopt(wrongAccess->GetAttrKey("ViewMakeUpView"));
+    ASSERT_EQ(wrongAccess->SetSpecObject(viewKey.get(), notAView.get()), S_OK);
     struct Case {
         const char* what;
         VekBaseUnknown* makeUp;
