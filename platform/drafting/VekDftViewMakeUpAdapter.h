@@ -1,29 +1,24 @@
-// The host's view make-up behaviour (late type "DrwViewMakeUp" and its derived types): VekIDftViewMakeUp,
-// VekIDftVMUObservable and VekIDrwSubscriber over the make-up feature. Keeps scale ("MakeUpScale"), angle
+// The host's view make-up behaviour (late type "DrwViewMakeUp" and its derived types): VekIDftViewMakeUp and
+// VekIDftVMUObservable over the make-up feature (VekIDrwSubscriber is VekViewMakeUpSubscriberExt's). Keeps scale ("MakeUpScale"), angle
 // ("MakeUpAngle"), axis origin ("MakeUpAxisData"), frame and axis visibility ("MakeUpFrame", "MakeUpAxis") and view
-// link ("MakeUpViewLink") in the feature; the view is "ViewMakeUpView". Keeps the make-up observers (weakly) and
-// the subscription on its view. Library make-up extensions derive from it.
+// link ("MakeUpViewLink") in the feature; the view is "ViewMakeUpView". Keeps the make-up observers (weakly).
+// Library make-up extensions derive from it.
 //   GetSheet(out)         the sheet whose "MakeUpList" holds the make-up (its father)
 //   GetScaleFactor(out)   the make-up's scale times its sheet's scale
 //   every Set*            DoBeforeChange(what); the write; when the value changed, DoAfterChange(what), then the
 //                         observers are told once (VekIDftVMUObserver::OnMakeUpModified)
 //   LinkWith(view)        DoCheckLink(view) must succeed; the view must be a view of the make-up's document other
 //                         than the make-up's own
-//   Subscribe()           follows the view's update event: each update of the view tells the observers (View)
 //   DoGetDelegated(out)   the object the make-up delegates to: its view
 #pragma once
 #include "VekClass.h"
 #include "VekDbiObservable.h"
-#include "VekEventSubscriber.h"
 #include "VekExtension.h"
 #include "VekIDftVMUObservable.h"
 #include "VekIDftVMUObserver.h"
 #include "VekIDftViewMakeUp.h"
-#include "VekIDrwSubscriber.h"
 
-class VekDftViewMakeUpAdapter : public VekImplements<VekExtension, VekIDftViewMakeUp, VekIDftVMUObservable,
-                                                     VekIDrwSubscriber>,
-                                public VekEventSubscriber {
+class VekDftViewMakeUpAdapter : public VekImplements<VekExtension, VekIDftViewMakeUp, VekIDftVMUObservable> {
     VEK_DECLARE_CLASS(VekDftViewMakeUpAdapter)
 public:
     static constexpr const char* ViewAttr = "ViewMakeUpView";
@@ -58,18 +53,10 @@ public:
     HRESULT AddVMUObserver(VekBaseUnknown* observer) override;
     HRESULT RemoveVMUObserver(VekBaseUnknown* observer) override;
 
-    // VekIDrwSubscriber
-    VekCallbackHandle AddSubscription(VekBaseUnknown* publisher, const std::string& eventName,
-                                      VekCallbackFunction function, void* data) override;
-    HRESULT RemoveSubscriptionsOn(VekBaseUnknown* publisher) override;
-    HRESULT RemoveInterfaceSubscriptions(const std::string& eventName) override;
-    VekCallbackManager* GetCallbackManager() override;
-    HRESULT Subscribe() override;
-    HRESULT Unsubscribe() override;
-    int IsSubscribed() override { return subscribed_ ? 1 : 0; }
-    HRESULT RefreshSubscriptions() override { return S_OK; }
+    // Tells the observers once, over a snapshot.
+    HRESULT Notify(VekVMUChange change);
 
-    // Sets the make-up's first values: axis origin, scale and angle, unrecorded observers aside.
+    // Writes the make-up's first values (axis origin, scale, angle) without hooks or notices.
     HRESULT InitAttributes(double x, double y, double scale, double angle);
 
 protected:
@@ -79,13 +66,9 @@ protected:
     friend void* VekCreateExtension(VekBaseObject*, const VekDictEntry&, const VekIID&);
 
 private:
-    static void OnViewEvent(const std::string& eventName, void* eventData, VekBaseUnknown* notifier, void* clientData,
-                            VekCallbackHandle handle);
     // Runs the before hook, the write and, when something changed, the after hook and the notice.
     template <class Write>
     HRESULT Change(VekVMUChange change, Write write);
-    HRESULT Notify(VekVMUChange change);
 
     VekDbiObservable observers_;
-    bool subscribed_ = false;
 };

@@ -1,7 +1,7 @@
 // The drafting plug of a view's sketch (registered on "View" for VekISketchApplPlug and VekIDftSktEltsObservable):
 // keeps the sketch-elements observers, with a reference each, in the order added, and tells them from the
-// sketcher's notices: AfterCreation tells OnElementsAdded, BeforeDeletion tells OnElementsRemoved, each over a
-// snapshot of the observers, going on after a failing one (the first failure is answered). An observer that no
+// sketcher's notices: AfterCreation tells OnElementsAdded (an empty list tells nobody), over a snapshot of the
+// observers, going on after a failing one (the first failure is answered). An observer that no
 // longer answers VekIDftSktEltsObserver is logged and skipped. Library plugs derive from it.
 #pragma once
 #include <vector>
@@ -14,7 +14,6 @@ class VekEViewSketchAppPlugAdapter : public VekImplements<VekSketchApplPlugAdapt
     VEK_DECLARE_CLASS(VekEViewSketchAppPlugAdapter)
 public:
     HRESULT AfterCreation(VekBaseUnknown* context, const VekListValVekBaseUnknown_var& elements) override;
-    HRESULT BeforeDeletion(VekBaseUnknown* context, const VekListValVekBaseUnknown_var& elements) override;
 
     // VekIDftSktEltsObservable
     HRESULT AddSktEltsObserver(VekBaseUnknown* observer) override;
@@ -29,6 +28,5 @@ protected:
     friend void* VekCreateExtension(VekBaseObject*, const VekDictEntry&, const VekIID&);
 
 private:
-    HRESULT Tell(const VekListValVekBaseUnknown_var& elements, bool added);
     std::vector<VekBaseUnknown_var> observers_;
 };

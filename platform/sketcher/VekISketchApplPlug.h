@@ -1,7 +1,7 @@
 // Interface of the application plug of a sketch: the sketcher calls it at fixed points of the sketch's life.
 // The context is the sketch the notice is about; the lists hold the 2D elements concerned.
-// The stand-in's sketcher calls AfterCreation (elements created), AfterIsolation (elements isolated),
-// BeforeDeletion and AfterDeletion (elements deleted); the other points are not reached on this platform.
+// The stand-in's sketcher calls AfterCreation (elements created) and AfterIsolation (elements isolated); the other
+// points are not reached on this platform.
 #pragma once
 #include "VekBaseUnknown.h"
 #include "VekList.h"

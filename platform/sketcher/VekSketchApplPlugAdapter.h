@@ -1,6 +1,6 @@
 // The sketcher's application plug adapter (VekISketchApplPlug): the base of plugs. Its operations are hooks in the
-// interface's order. The sketcher stand-in reaches AfterCreation, AfterIsolation, BeforeDeletion and
-// AfterDeletion, which answer S_OK and do nothing here; the other points are never reached on this platform and
+// interface's order. The sketcher stand-in reaches AfterCreation and AfterIsolation, which answer S_OK and do
+// nothing here; the other points are never reached on this platform and
 // answer E_NOTIMPL with "Not Implemented" logged, so that an unexpected call shows.
 #pragma once
 #include "VekClass.h"

@@ -1,0 +1,224 @@
+#include "VekDftViewMakeUpAdapter.h"
+
+#include <cmath>
+
+#include "VekAssert.h"
+#include "VekDbiInvokeOperation.h"
+#include "VekDrwAttr.h"
+#include "VekDrwTolerance.h"
+#include "VekFeature.h"
+#include "VekISheet.h"
+#include "VekISpecAttrAccess.h"
+
+VEK_DEFINE_CLASS(VekDftViewMakeUpAdapter, 2, VekExtension::MetaObject(), "DrwViewMakeUp", "VekDrafting")
+
+namespace {
+
+constexpr const char* ScaleAttr = "MakeUpScale";
+constexpr const char* AngleAttr = "MakeUpAngle";
+constexpr const char* AxisAttr = "MakeUpAxisData";
+constexpr const char* FrameAttr = "MakeUpFrame";
+constexpr const char* AxisShownAttr = "MakeUpAxis";
+constexpr const char* LinkAttr = "MakeUpViewLink";
+
+class MakeUpChanged : public VekDbiInvokeOperation {
+public:
+    MakeUpChanged(VekBaseUnknown* makeUp, VekVMUChange change) : makeUp_(makeUp), change_(change) {}
+    HRESULT Run(VekBaseUnknown* listener) override {
+        VekIDftVMUObserver_var observer(listener);
+        if (!observer) {
+            VEK_ASSERT_NULL_HANDLER();
+            return E_UNEXPECTED;
+        }
+        observer->OnMakeUpModified(makeUp_, change_);
+        return S_OK;
+    }
+
+private:
+    VekBaseUnknown* makeUp_;
+    VekVMUChange change_;
+};
+
+HRESULT Refuse() {
+    VEK_ASSERT_MSG("Invalid make-up value");
+    return E_INVALIDARG;
+}
+
+}  // namespace
+
+template <class Write>
+HRESULT VekDftViewMakeUpAdapter::Change(VekVMUChange change, Write write) {
+    HRESULT rc = DoBeforeChange(change);
+    if (FAILED(rc)) return rc;
+    const int stamp = VekFeature::FromUnknown(GetOwner()) ? VekFeature::FromUnknown(GetOwner())->GetTimeStamp() : 0;
+    rc = write();
+    if (FAILED(rc)) return rc;
+    // An equal value writes nothing and keeps the time stamp: no notice then.
+    if (VekFeature::FromUnknown(GetOwner())->GetTimeStamp() == stamp) return S_OK;
+    (void)DoAfterChange(change);
+    (void)Notify(change);
+    return S_OK;
+}
+
+HRESULT VekDftViewMakeUpAdapter::Notify(VekVMUChange change) {
+    MakeUpChanged operation(GetOwner(), change);
+    return observers_.InvokeClients(&operation, 0);
+}
+
+HRESULT VekDftViewMakeUpAdapter::GetSheet(VekBaseUnknown_var& sheet) {
+    VekFeature* f = VekFeature::FromUnknown(GetOwner());
+    if (f == nullptr || f->GetFather() == nullptr) return S_FALSE;
+    VekISheet_var owner(static_cast<VekBaseObject*>(f->GetFather()));
+    if (!owner) return S_FALSE;
+    sheet = VekBaseUnknown_var(owner->GetImpl());
+    return S_OK;
+}
+
+HRESULT VekDftViewMakeUpAdapter::GetScaleFactor(double& factor) {
+    double scale = 1.0;
+    HRESULT rc = GetScale(scale);
+    if (FAILED(rc)) return rc;
+    VekBaseUnknown_var sheet;
+    VekISheet_var s = SUCCEEDED(GetSheet(sheet)) && sheet ? VekISheet_var(sheet) : nullptr;
+    factor = scale * (s ? s->GetScale() : 1.0);
+    return S_OK;
+}
+
+HRESULT VekDftViewMakeUpAdapter::SetAxisVisibility(bool visible) {
+    return Change(VekVMUChange::AxisData, [&] { return VekDrwAttr::SetBool(GetOwner(), AxisShownAttr, visible); });
+}
+
+HRESULT VekDftViewMakeUpAdapter::IsAxisVisible(bool& visible) {
+    const HRESULT rc = VekDrwAttr::GetBool(GetOwner(), AxisShownAttr, visible);
+    return FAILED(rc) ? rc : S_OK;
+}
+
+HRESULT VekDftViewMakeUpAdapter::DoBeforeChange(VekVMUChange) { return S_OK; }
+HRESULT VekDftViewMakeUpAdapter::DoAfterChange(VekVMUChange) { return S_OK; }
+HRESULT VekDftViewMakeUpAdapter::DoCheckLink(VekBaseUnknown*) { return S_OK; }
+HRESULT VekDftViewMakeUpAdapter::DoGetDelegated(VekBaseUnknown_var& delegated) { return GetView(delegated); }
+
+HRESULT VekDftViewMakeUpAdapter::GetScale(double& scale) {
+    const HRESULT rc = VekDrwAttr::GetDouble(GetOwner(), ScaleAttr, scale);
+    return FAILED(rc) ? rc : S_OK;
+}
+
+HRESULT VekDftViewMakeUpAdapter::GetAngle(double& angle) {
+    const HRESULT rc = VekDrwAttr::GetDouble(GetOwner(), AngleAttr, angle);
+    return FAILED(rc) ? rc : S_OK;
+}
+
+HRESULT VekDftViewMakeUpAdapter::GetPosition(double& x, double& y) { return GetAxisData(x, y); }
+
+HRESULT VekDftViewMakeUpAdapter::SetScale(double scale) {
+    double low = 0.0, high = 0.0;
+    (void)GetDrwTolerance(6, low);
+    (void)GetDrwTolerance(7, high);
+    if (!std::isfinite(scale) || scale < low || scale > high) return Refuse();
+    return Change(VekVMUChange::Scale, [&] { return VekDrwAttr::SetDouble(GetOwner(), ScaleAttr, scale); });
+}
+
+HRESULT VekDftViewMakeUpAdapter::SetAngle(double angle) {
+    if (!std::isfinite(angle)) return Refuse();
+    return Change(VekVMUChange::Angle, [&] { return VekDrwAttr::SetDouble(GetOwner(), AngleAttr, angle); });
+}
+
+HRESULT VekDftViewMakeUpAdapter::SetPosition(double x, double y) { return SetAxisData(x, y); }
+
+HRESULT VekDftViewMakeUpAdapter::IsFrameVisible(bool& visible) {
+    const HRESULT rc = VekDrwAttr::GetBool(GetOwner(), FrameAttr, visible);
+    return FAILED(rc) ? rc : S_OK;
+}
+
+HRESULT VekDftViewMakeUpAdapter::SetFrameVisibility(bool visible) {
+    return Change(VekVMUChange::Frame, [&] { return VekDrwAttr::SetBool(GetOwner(), FrameAttr, visible); });
+}
+
+HRESULT VekDftViewMakeUpAdapter::LinkWith(VekBaseUnknown* view) {
+    VekISpecObject_var spec(view);
+    VekFeature* target = VekFeature::FromUnknown(view);
+    VekFeature* self = VekFeature::FromUnknown(GetOwner());
+    VekBaseUnknown_var own;
+    (void)GetView(own);
+    if (!spec || target == nullptr || self == nullptr || !spec->IsAKindOfType("View") ||
+        target->GetDocument() != self->GetDocument() || VekIsEqual(own.get(), view)) {
+        VEK_ASSERT_MSG("Cannot link the make-up with that object");
+        return E_INVALIDARG;
+    }
+    HRESULT rc = DoCheckLink(view);
+    if (FAILED(rc)) return rc;
+    return Change(VekVMUChange::Link, [&] { return VekDrwAttr::SetFeature(GetOwner(), LinkAttr, view); });
+}
+
+HRESULT VekDftViewMakeUpAdapter::RemoveViewLink() {
+    return Change(VekVMUChange::Link, [&] { return VekDrwAttr::SetFeature(GetOwner(), LinkAttr, nullptr); });
+}
+
+HRESULT VekDftViewMakeUpAdapter::GetViewLink(VekBaseUnknown_var& view) {
+    view = VekDrwAttr::GetFeature(GetOwner(), LinkAttr);
+    return view ? S_OK : S_FALSE;
+}
+
+HRESULT VekDftViewMakeUpAdapter::GetView(VekBaseUnknown_var& view) {
+    view = VekDrwAttr::GetFeature(GetOwner(), ViewAttr);
+    return view ? S_OK : S_FALSE;
+}
+
+HRESULT VekDftViewMakeUpAdapter::GetAxisData(double& x, double& y) {
+    VekISpecAttrAccess_var access(GetOwner());
+    if (!access) return E_UNEXPECTED;
+    auto key = VekISpecAttrKey_var::Adopt(access->GetAttrKey(AxisAttr));
+    if (!key) return E_ACCESSDENIED;
+    VekListOfDouble list;
+    const HRESULT rc = access->GetListOfDoubles(key.get(), list);
+    if (FAILED(rc)) return rc;
+    // An axis never written is the sheet's origin.
+    x = list.Size() == 2 ? list[1] : 0.0;
+    y = list.Size() == 2 ? list[2] : 0.0;
+    return S_OK;
+}
+
+HRESULT VekDftViewMakeUpAdapter::SetAxisData(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return Refuse();
+    return Change(VekVMUChange::AxisData, [&] {
+        VekISpecAttrAccess_var access(GetOwner());
+        if (!access) return E_UNEXPECTED;
+        auto key = VekISpecAttrKey_var::Adopt(access->GetAttrKey(AxisAttr));
+        if (!key) return E_ACCESSDENIED;
+        VekListOfDouble list;
+        list.Append(x);
+        list.Append(y);
+        return access->SetListOfDoubles(key.get(), list);
+    });
+}
+
+HRESULT VekDftViewMakeUpAdapter::AddVMUObserver(VekBaseUnknown* observer) {
+    VekIDftVMUObserver_var check(observer);
+    if (!check) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    return observers_.AddListener(observer);
+}
+
+HRESULT VekDftViewMakeUpAdapter::RemoveVMUObserver(VekBaseUnknown* observer) {
+    if (observer == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    return observers_.RemoveListener(observer);
+}
+
+HRESULT VekDftViewMakeUpAdapter::InitAttributes(double x, double y, double scale, double angle) {
+    VekISpecAttrAccess_var access(GetOwner());
+    if (!access) return E_UNEXPECTED;
+    auto key = VekISpecAttrKey_var::Adopt(access->GetAttrKey(AxisAttr));
+    if (!key) return E_ACCESSDENIED;
+    VekListOfDouble list;
+    list.Append(x);
+    list.Append(y);
+    HRESULT rc = access->SetListOfDoubles(key.get(), list);
+    if (SUCCEEDED(rc)) rc = VekDrwAttr::SetDouble(GetOwner(), ScaleAttr, scale);
+    if (SUCCEEDED(rc)) rc = VekDrwAttr::SetDouble(GetOwner(), AngleAttr, angle);
+    return rc;
+}

@@ -1,0 +1,41 @@
+#include "VekDrwFactoryExt.h"
+
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekFeature.h"
+#include "VekSpecModeler.h"
+
+VEK_DEFINE_CLASS(VekDrwFactoryExt, 4, VekExtension::MetaObject(), "VekMoxCont", "VekDrafting")
+
+namespace {
+
+HRESULT Make(VekBaseUnknown* container, const char* lateType, const VekIID& iid, void** out) {
+    if (out == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    *out = nullptr;
+    VekFeature* made = nullptr;
+    const HRESULT rc = VekSpecModeler::CreateFeature(fct_FindMetaObject(lateType), VekContainer::FromUnknown(container),
+                                                     {}, &made);
+    if (FAILED(rc) || made == nullptr) {
+        VEK_ASSERT_MSG("Cannot create the drafting object");
+        return FAILED(rc) ? rc : E_FAIL;
+    }
+    auto held = VekBaseUnknown_var::Adopt(static_cast<VekBaseObject*>(made));
+    return held->QueryInterface(iid, out);
+}
+
+}  // namespace
+
+HRESULT VekDrwFactoryExt::CreateDrwDressUp(const VekIID& iid, void** out) { return Make(GetOwner(), "DrwDressUp", iid, out); }
+
+HRESULT VekDrwFactoryExt::CreateSheet(const VekIID&, void** out) {
+    if (out != nullptr) *out = nullptr;
+    VEK_ASSERT_MSG("Not Implemented");
+    return E_NOTIMPL;
+}
+
+HRESULT VekDrwFactoryExt::CreateViewName(const VekIID& iid, void** out) {
+    return Make(GetOwner(), "DrwViewName", iid, out);
+}

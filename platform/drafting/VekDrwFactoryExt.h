@@ -1,0 +1,18 @@
+// The drawing factory of the layout container ("VekMoxCont"): dress-ups and view names of views.
+#pragma once
+#include "VekClass.h"
+#include "VekExtension.h"
+#include "VekIDrwFactory.h"
+
+class VekDrwFactoryExt : public VekImplements<VekExtension, VekIDrwFactory> {
+    VEK_DECLARE_CLASS(VekDrwFactoryExt)
+public:
+    HRESULT CreateDrwDressUp(const VekIID& iid, void** out) override;
+    HRESULT CreateSheet(const VekIID& iid, void** out) override;
+    HRESULT CreateViewName(const VekIID& iid, void** out) override;
+protected:
+    VekDrwFactoryExt() = default;
+    ~VekDrwFactoryExt() override = default;
+    template <class Ext>
+    friend void* VekCreateExtension(VekBaseObject*, const VekDictEntry&, const VekIID&);
+};

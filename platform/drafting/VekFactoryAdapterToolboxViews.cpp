@@ -1,0 +1,58 @@
+// The view-side finishing of VekFactoryAdapterToolbox: names, properties and make-ups of new views.
+#include "VekAssert.h"
+#include "VekDftViewMakeUpAdapter.h"
+#include "VekFactoryAdapterToolbox.h"
+#include "VekIDescendants.h"
+#include "VekIView.h"
+
+namespace {
+
+VekDftViewMakeUpAdapter* MakeUpAdapter(VekBaseUnknown* makeUp) {
+    VekIDftViewMakeUp_var m(makeUp);
+    return m ? dynamic_cast<VekDftViewMakeUpAdapter*>(m.get()) : nullptr;
+}
+
+}  // namespace
+
+HRESULT VekFactoryAdapterToolbox::FinishViewName(VekBaseUnknown* view, VekBaseUnknown* nameObject) {
+    VekIView_var v(view);
+    VekIDescendants_var children(view);
+    VekISpecObject_var name(nameObject);
+    if (!v || !children || !name || !name->IsAKindOfType("DrwViewName") || name->GetFather()) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    if (v->GetViewName()) {
+        VEK_ASSERT_MSG("The view already has a view name");
+        return E_FAIL;
+    }
+    return children->Append(name.get());
+}
+
+HRESULT VekFactoryAdapterToolbox::FinishViewProperties(VekBaseUnknown* view) {
+    VekIView_var v(view);
+    if (!v) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    // A new view shows its frame through its make-up; the view itself needs only its dress-up.
+    return v->GetDressUp() ? S_OK : E_FAIL;
+}
+
+HRESULT VekFactoryAdapterToolbox::FinishViewMakeUp(VekBaseUnknown* makeUp) {
+    return InitViewMakeUpAttr(makeUp, 0.0, 0.0, 1.0, 0.0);
+}
+
+HRESULT VekFactoryAdapterToolbox::FinishSubViewMakeUp(VekBaseUnknown* makeUp) {
+    return InitViewMakeUpAttr(makeUp, 0.0, 0.0, 1.0, 0.0);
+}
+
+HRESULT VekFactoryAdapterToolbox::InitViewMakeUpAttr(VekBaseUnknown* object, double x, double y, double scale,
+                                                     double angle) {
+    VekDftViewMakeUpAdapter* adapter = MakeUpAdapter(object);
+    if (adapter == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    return adapter->InitAttributes(x, y, scale, angle);
+}

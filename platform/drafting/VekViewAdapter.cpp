@@ -1,0 +1,302 @@
+#include "VekViewAdapter.h"
+
+#include "VekAssert.h"
+#include "VekDbiInvokeOperation.h"
+#include "VekDocument.h"
+#include "VekDrwAttr.h"
+#include "VekFeature.h"
+#include "VekIDescendants.h"
+#include "VekIViewPlaneObserver.h"
+
+VEK_DEFINE_CLASS(VekViewAdapter, 2, VekSketchExtISpecObject::MetaObject(), "View", "VekDrafting")
+
+namespace {
+
+constexpr const char* LockAttr = "DressUpLocked";
+constexpr const char* CommentAttr = "DressUpComment";
+constexpr const char* NameTextAttr = "ViewNameText";
+
+// The first child of a view of the late type named, null when none.
+VekBaseUnknown_var FirstChild(VekBaseUnknown* view, const char* lateType) {
+    VekIDescendants_var children(view);
+    VekListValVekISpecObject_var found;
+    if (!children || FAILED(children->GetDirectChildren("", found))) return nullptr;
+    for (int i = 1; i <= found.Size(); ++i)
+        if (found[i]->IsAKindOfType(lateType)) return VekBaseUnknown_var(found[i]->GetImpl());
+    return nullptr;
+}
+
+class PlaneChanged : public VekDbiInvokeOperation {
+public:
+    explicit PlaneChanged(VekBaseUnknown* view) : view_(view) {}
+    HRESULT Run(VekBaseUnknown* listener) override {
+        VekIViewPlaneObserver_var observer(listener);
+        if (!observer) {
+            VEK_ASSERT_NULL_HANDLER();
+            return E_UNEXPECTED;
+        }
+        observer->OnViewPlaneChanged(view_);
+        return S_OK;
+    }
+
+private:
+    VekBaseUnknown* view_;
+};
+
+const char* NamePrefix(int viewType) {
+    switch (viewType) {
+        case 0: return "Main View";
+        case 13: return "Background View";
+        case 2: return "Front view";
+        case 3: return "Top view";
+        case 7: return "Auxiliary view";
+        case 9: return "Section view";
+        case 10: return "Section cut";
+        default: return "View";
+    }
+}
+
+}  // namespace
+
+HRESULT VekViewAdapter::Build() { return VekSketchExtISpecObject::Build(); }
+
+void VekViewAdapter::SetUpToDate(bool upToDate) { VekSketchExtISpecObject::SetUpToDate(upToDate); }
+
+void VekViewAdapter::SetViewType(int viewType) {
+    if (FAILED(VekDrwAttr::SetInt(GetOwner(), ViewTypeAttr, viewType))) VEK_ASSERT_MSG("Cannot write the view type");
+}
+
+VekListValVekISpecObject_var VekViewAdapter::GetSpecList() {
+    (void)NotImplemented();
+    return {};
+}
+
+int VekViewAdapter::IsSketchView() { return 1; }
+
+VekILinkableObject_var VekViewAdapter::GetDoc() {
+    VekFeature* f = Feature();
+    return f && f->GetDocument() ? VekILinkableObject_var(static_cast<VekBaseObject*>(f->GetDocument())) : nullptr;
+}
+
+VekIGenerSpec_var VekViewAdapter::GetGenerSpec() { return VekIGenerSpec_var(GetOwner()); }
+
+VekIContainer_var VekViewAdapter::GetPart() {
+    (void)NotImplemented();
+    return nullptr;
+}
+
+void VekViewAdapter::SetPart(VekIContainer_var) { (void)NotImplemented(); }
+void VekViewAdapter::SetDoc(VekILinkableObject_var) { (void)NotImplemented(); }
+void VekViewAdapter::AddDrwCallout(VekBaseUnknown_var) { (void)NotImplemented(); }
+void VekViewAdapter::RemoveDrwCallout(VekBaseUnknown_var) { (void)NotImplemented(); }
+
+HRESULT VekViewAdapter::DoBeforeViewUpdate(VekISpecObject_var) { return S_OK; }
+HRESULT VekViewAdapter::DoAfterViewUpdate(VekISpecObject_var) { return S_OK; }
+HRESULT VekViewAdapter::DoBeforeNaming() { return S_OK; }
+
+HRESULT VekViewAdapter::UpdateViewContent(VekISpecObject_var context) {
+    return VekSketchExtISpecObject::Update(context);
+}
+
+HRESULT VekViewAdapter::RaiseLockedViewUpdateError() {
+    VEK_ASSERT_MSG("The view is locked");
+    return E_FAIL;
+}
+
+HRESULT VekViewAdapter::DoAfterLockChange(bool) { return S_OK; }
+
+HRESULT VekViewAdapter::GetViewTypeForNaming(int& viewType) {
+    viewType = GetViewType();
+    return S_OK;
+}
+
+HRESULT VekViewAdapter::DoAfterAxisChange() { return S_OK; }
+
+HRESULT VekViewAdapter::Update(VekISpecObject_var context) {
+    VekFeature* f = Feature();
+    if (f == nullptr || f->IsDeleted()) return S_FALSE;
+    if (IsUpToDate(context)) return S_OK;
+    VekBaseUnknown_var keep(GetOwner());
+    (void)DoBeforeViewUpdate(context);
+    bool locked = false;
+    if (SUCCEEDED(GetLock(locked)) && locked) {
+        // The hook throws the update error; one that returns leaves the view out of date.
+        (void)RaiseLockedViewUpdateError();
+        return E_FAIL;
+    }
+    const HRESULT rc = UpdateViewContent(context);
+    (void)DoAfterViewUpdate(context);
+    return rc;
+}
+
+HRESULT VekViewAdapter::SetAxisData(const double* origin, const double* firstDirection,
+                                    const double* secondDirection) {
+    const HRESULT rc = VekSketchExtISpecObject::SetAxisData(origin, firstDirection, secondDirection);
+    if (rc != S_OK) return rc;
+    (void)DoAfterAxisChange();
+    (void)NotifyPlaneObservers();
+    return S_OK;
+}
+
+VekUnicodeString VekViewAdapter::GetComment() {
+    VekUnicodeString text;
+    if (VekIDrwDressUp_var dressUp = GetDressUp()) (void)VekDrwAttr::GetString(dressUp.get(), CommentAttr, text);
+    return text;
+}
+
+VekISheet_var VekViewAdapter::GetSheet() {
+    VekFeature* f = Feature();
+    if (f == nullptr || f->GetFather() == nullptr) return nullptr;
+    return VekISheet_var(static_cast<VekBaseObject*>(f->GetFather()));
+}
+
+VekIDrwDressUp_var VekViewAdapter::GetDressUp() { return VekIDrwDressUp_var(FirstChild(GetOwner(), "DrwDressUp")); }
+
+HRESULT VekViewAdapter::SetComment(const VekUnicodeString& comment) {
+    VekIDrwDressUp_var dressUp = GetDressUp();
+    if (!dressUp) {
+        VEK_ASSERT_MSG("The view has no dress-up");
+        return E_FAIL;
+    }
+    return VekDrwAttr::SetString(dressUp.get(), CommentAttr, comment);
+}
+
+HRESULT VekViewAdapter::SetDressUp(VekIDrwDressUp_var dressUp) {
+    if (!dressUp) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_INVALIDARG;
+    }
+    if (GetDressUp()) {
+        VEK_ASSERT_MSG("The view already has a dress-up");
+        return E_FAIL;
+    }
+    VekIDescendants_var children(GetOwner());
+    VekISpecObject_var spec(dressUp);
+    if (!children || !spec) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_INVALIDARG;
+    }
+    return children->Append(spec.get());
+}
+
+int VekViewAdapter::GetViewType() {
+    int type = 0;
+    (void)VekDrwAttr::GetInt(GetOwner(), ViewTypeAttr, type);
+    return type;
+}
+
+VekBaseUnknown_var VekViewAdapter::GetViewName() { return FirstChild(GetOwner(), "DrwViewName"); }
+
+HRESULT VekViewAdapter::AddViewName(int) {
+    VekBaseUnknown_var name = GetViewName();
+    if (!name) {
+        VEK_ASSERT_MSG("The view has no view name");
+        return E_FAIL;
+    }
+    (void)DoBeforeNaming();
+    int namingType = 0;
+    HRESULT rc = GetViewTypeForNaming(namingType);
+    if (FAILED(rc)) return rc;
+    // Rank among the views of the same naming type on the sheet, this one included.
+    int rank = 1;
+    if (VekISheet_var sheet = GetSheet()) {
+        const VekListValVekBaseUnknown_var views = sheet->GetViewList();
+        for (int i = 1; i <= views.Size(); ++i) {
+            if (VekIsEqual(views[i].get(), GetOwner())) break;
+            VekIView_var other(views[i]);
+            if (other && dynamic_cast<VekViewAdapter*>(other.get()) != nullptr) {
+                int otherType = 0;
+                if (SUCCEEDED(dynamic_cast<VekViewAdapter*>(other.get())->GetViewTypeForNaming(otherType)) &&
+                    otherType == namingType)
+                    ++rank;
+            }
+        }
+    }
+    std::string text = NamePrefix(namingType);
+    if (rank > 1) text += " " + std::to_string(rank);
+    return VekDrwAttr::SetString(name.get(), NameTextAttr, VekUnicodeString(text));
+}
+
+VekUnicodeString VekViewAdapter::GetViewNameAsLiteral() {
+    VekUnicodeString text;
+    if (VekBaseUnknown_var name = GetViewName()) (void)VekDrwAttr::GetString(name.get(), NameTextAttr, text);
+    return text;
+}
+
+HRESULT VekViewAdapter::Update() { return Update(VekISpecObject_var()); }
+HRESULT VekViewAdapter::AddDimension(VekBaseUnknown*) { return NotImplemented(); }
+HRESULT VekViewAdapter::RemoveDimension(VekBaseUnknown*) { return NotImplemented(); }
+HRESULT VekViewAdapter::ListDimensions(VekListValVekBaseUnknown_var&) { return NotImplemented(); }
+HRESULT VekViewAdapter::ListDimensions(VekListValVekBaseUnknown_var&, VekListValVekBaseUnknown_var&,
+                                       VekListValVekBaseUnknown_var&, VekListValVekBaseUnknown_var&) {
+    return NotImplemented();
+}
+HRESULT VekViewAdapter::AddText(VekBaseUnknown*) { return NotImplemented(); }
+HRESULT VekViewAdapter::RemoveText(VekBaseUnknown*) { return NotImplemented(); }
+
+VekListValVekBaseUnknown_var VekViewAdapter::GetTextList() {
+    (void)NotImplemented();
+    return {};
+}
+
+bool VekViewAdapter::IsCurrent() {
+    VekISheet_var sheet = GetSheet();
+    if (!sheet) return false;
+    VekBaseUnknown_var current = sheet->GetCurrentView();
+    return current && VekIsEqual(current.get(), GetOwner());
+}
+
+VekISketch_var VekViewAdapter::GetSketch() { return VekISketch_var(static_cast<VekISketch*>(this)); }
+
+VekListValVekBaseUnknown_var VekViewAdapter::GetOleSiteList() {
+    (void)NotImplemented();
+    return {};
+}
+
+HRESULT VekViewAdapter::AddPlaneListener(VekBaseUnknown* observer) {
+    VekIViewPlaneObserver_var check(observer);
+    if (!check) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    return planeObservers_.AddListener(observer);
+}
+
+HRESULT VekViewAdapter::RemovePlaneListener(VekBaseUnknown* observer) {
+    if (observer == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    return planeObservers_.RemoveListener(observer);
+}
+
+HRESULT VekViewAdapter::AddOperatorsListener(VekBaseUnknown* listener) { return operatorsListeners_.AddListener(listener); }
+HRESULT VekViewAdapter::RemoveOperatorsListener(VekBaseUnknown* listener) {
+    return operatorsListeners_.RemoveListener(listener);
+}
+
+HRESULT VekViewAdapter::NotifyPlaneObservers() {
+    PlaneChanged operation(GetOwner());
+    return planeObservers_.InvokeClients(&operation, 0);
+}
+
+HRESULT VekViewAdapter::SetLock(bool locked) {
+    VekIDrwDressUp_var dressUp = GetDressUp();
+    if (!dressUp) {
+        VEK_ASSERT_MSG("The view has no dress-up");
+        return E_FAIL;
+    }
+    bool was = false;
+    (void)VekDrwAttr::GetBool(dressUp.get(), LockAttr, was);
+    const HRESULT rc = VekDrwAttr::SetBool(dressUp.get(), LockAttr, locked);
+    if (SUCCEEDED(rc) && was != locked) (void)DoAfterLockChange(locked);
+    return rc;
+}
+
+HRESULT VekViewAdapter::GetLock(bool& locked) {
+    locked = false;
+    VekIDrwDressUp_var dressUp = GetDressUp();
+    if (!dressUp) return S_FALSE;
+    const HRESULT rc = VekDrwAttr::GetBool(dressUp.get(), LockAttr, locked);
+    return FAILED(rc) ? rc : S_OK;
+}

@@ -1,0 +1,16 @@
+#include "VekViewNameOwnerExt.h"
+
+#include "VekAssert.h"
+#include "VekIView.h"
+
+VEK_DEFINE_CLASS(VekViewNameOwnerExt, 4, VekExtension::MetaObject(), "View", "VekDrafting")
+
+VekBaseUnknown_var VekViewNameOwnerExt::GetViewName() {
+    VekIView_var view(GetOwner());
+    return view ? view->GetViewName() : nullptr;
+}
+
+VekBaseUnknown_var VekViewNameOwnerExt::GetNameParm() {
+    VEK_ASSERT_MSG("Not Implemented");
+    return nullptr;
+}

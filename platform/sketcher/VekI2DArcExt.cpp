@@ -1,0 +1,60 @@
+#include "VekI2DArcExt.h"
+
+#include <cmath>
+
+#include "VekAssert.h"
+#include "VekDrwTolerance.h"
+#include "VekSketcherAttr.h"
+
+VEK_DEFINE_CLASS(VekI2DArcExt, 4, VekExtension::MetaObject(), "Circle2D", "VekSketcher")
+
+namespace {
+constexpr const char* DataAttr = "Circle2DData";
+}
+
+HRESULT VekI2DArcExt::Read(double (&data)[5]) {
+    VekListOfDouble values;
+    const HRESULT rc = VekSketcherAttr::GetDoubles(GetOwner(), DataAttr, values);
+    if (FAILED(rc)) return rc;
+    if (rc != S_OK || values.Size() != 5) return E_FAIL;
+    for (int i = 0; i < 5; ++i) data[i] = values[i + 1];
+    return S_OK;
+}
+
+HRESULT VekI2DArcExt::GetCenter(double& x, double& y) {
+    double d[5];
+    const HRESULT rc = Read(d);
+    if (SUCCEEDED(rc)) x = d[0], y = d[1];
+    return rc;
+}
+
+HRESULT VekI2DArcExt::GetRadius(double& radius) {
+    double d[5];
+    const HRESULT rc = Read(d);
+    if (SUCCEEDED(rc)) radius = d[2];
+    return rc;
+}
+
+HRESULT VekI2DArcExt::GetLimits(double& startAngle, double& endAngle) {
+    double d[5];
+    const HRESULT rc = Read(d);
+    if (SUCCEEDED(rc)) startAngle = d[3], endAngle = d[4];
+    return rc;
+}
+
+HRESULT VekI2DArcExt::SetArc(double x, double y, double radius, double startAngle, double endAngle) {
+    double minimum = 0.0;
+    (void)GetDrwTolerance(1, minimum);
+    for (double v : {x, y, radius, startAngle, endAngle})
+        if (!std::isfinite(v)) {
+            VEK_ASSERT_MSG("Invalid arc data");
+            return E_INVALIDARG;
+        }
+    if (radius <= minimum) {
+        VEK_ASSERT_MSG("Invalid arc data");
+        return E_INVALIDARG;
+    }
+    VekListOfDouble values;
+    for (double v : {x, y, radius, startAngle, endAngle}) values.Append(v);
+    return VekSketcherAttr::SetDoubles(GetOwner(), DataAttr, values);
+}

@@ -1,0 +1,123 @@
+#include "VekSketchFactoryExt.h"
+
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekFeature.h"
+#include "VekIDescendants.h"
+#include "VekISketch.h"
+#include "VekMathPlane.h"
+#include "VekSketchExtISpecObject.h"
+#include "VekSketcherAttr.h"
+#include "VekSpecCatalog.h"
+#include "VekSpecModeler.h"
+
+VEK_DEFINE_CLASS(VekSketchFactoryExt, 4, VekExtension::MetaObject(), "VekMoxCont", "VekSketcher")
+
+namespace {
+
+struct SketchType {
+    int code;
+    const char* catalog;
+    const char* startUp;
+};
+constexpr SketchType SketchTypes[] = {
+    {SketchTypeView, "Pellwise.feat", "ViewMox"},
+    {SketchTypeSectionSubView, "Korrun.feat", "SectionSubViewMox"},
+    {SketchTypeProfileView, "Stavel.feat", "ProfileView"},
+};
+
+// Creates one feature of a late type in the container; null on failure.
+VekBaseUnknown_var Create(const VekMetaClass* type, VekContainer* container) {
+    VekFeature* made = nullptr;
+    if (type == nullptr || FAILED(VekSpecModeler::CreateFeature(type, container, {}, &made)) || made == nullptr)
+        return nullptr;
+    return VekBaseUnknown_var::Adopt(static_cast<VekBaseObject*>(made));
+}
+
+}  // namespace
+
+HRESULT VekSketchFactoryExt::CreateSketch(int typeCode, VekBaseUnknown* support, VekISpecObject** sketch,
+                                          VekBaseUnknown** planarSupport) {
+    for (const SketchType& t : SketchTypes)
+        if (t.code == typeCode) return MakeSketch(GetOwner(), t.catalog, t.startUp, support, sketch, planarSupport);
+    VEK_ASSERT_INT(typeCode, "Unknown sketch type code");
+    if (sketch != nullptr) *sketch = nullptr;
+    if (planarSupport != nullptr) *planarSupport = nullptr;
+    return E_INVALIDARG;
+}
+
+HRESULT VekSketchFactoryExt::MakeSketch(VekBaseUnknown* containerObject, const char* catalogName,
+                                        const char* startUp, VekBaseUnknown* support, VekISpecObject** sketch,
+                                        VekBaseUnknown** planarSupport) {
+    if (sketch == nullptr || planarSupport == nullptr || catalogName == nullptr || startUp == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    *sketch = nullptr;
+    *planarSupport = nullptr;
+    VekContainer* container = VekContainer::FromUnknown(containerObject);
+    if (container == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    // Everything is checked before the first feature is made, so that a refusal makes nothing.
+    const VekSpecCatalog* catalog = VekSpecCatalog::Load(catalogName);
+    const VekMetaClass* type = catalog ? catalog->FindStartUp(startUp) : nullptr;
+    if (type == nullptr) {
+        VEK_ASSERT_MSG("No sketch start-up in the catalog");
+        return E_FAIL;
+    }
+    bool isSketch = false;
+    for (const VekMetaClass* t = type; t != nullptr; t = t->SuperType()) isSketch = isSketch || t->Name() == "Sketch";
+    VekMathPlane plane;
+    bool hasPlane = false;
+    if (support != nullptr) {
+        VekListOfDouble data;
+        if (VekSketcherAttr::GetDoubles(support, "PlaneData", data) == S_OK && data.Size() == 9) {
+            double values[9];
+            for (int i = 0; i < 9; ++i) values[i] = data[i + 1];
+            hasPlane = SUCCEEDED(plane.Set(values, values + 3, values + 6));
+        }
+    }
+    if (!isSketch) {
+        VEK_ASSERT_MSG("The start-up is not a sketch");
+        return E_FAIL;
+    }
+
+    VekBaseUnknown_var made = Create(type, container);
+    VekBaseUnknown_var planar = made ? Create(VekDeclareLateType("SketchSupport"), container) : nullptr;
+    VekBaseUnknown_var solver = planar ? Create(VekDeclareLateType("SketchSolveManager"), container) : nullptr;
+    HRESULT rc = solver ? S_OK : E_FAIL;
+    if (SUCCEEDED(rc)) rc = VekSketcherAttr::SetLink(made.get(), VekSketchExtISpecObject::PlanarSupportAttr, planar.get());
+    if (SUCCEEDED(rc) && support != nullptr) rc = VekSketcherAttr::SetLink(planar.get(), "Support", support);
+    VekIDescendants_var children(made);
+    VekISpecObject_var solverSpec(solver);
+    if (SUCCEEDED(rc)) rc = children && solverSpec ? children->Append(solverSpec.get()) : E_UNEXPECTED;
+    if (SUCCEEDED(rc)) rc = VekSketcherAttr::SetLink(made.get(), VekSketchExtISpecObject::SolveManagerAttr, solver.get());
+    if (SUCCEEDED(rc) && VekSketcherAttr::Has(made.get(), "SolveManager"))
+        rc = VekSketcherAttr::SetLink(made.get(), "SolveManager", solver.get());
+    if (SUCCEEDED(rc) && hasPlane) {
+        VekISketch_var axis(made);
+        VekMathVector d1, d2;
+        plane.GetDirections(d1, d2);
+        double o[3], a[3], b[3];
+        plane.GetOrigin().GetCoord(o[0], o[1], o[2]);
+        d1.GetCoord(a[0], a[1], a[2]);
+        d2.GetCoord(b[0], b[1], b[2]);
+        rc = axis ? axis->SetAxisData(o, a, b) : E_UNEXPECTED;
+    }
+    if (FAILED(rc)) {
+        // Nothing half-made stays behind: the sketch takes its support and solve manager with it.
+        for (VekBaseUnknown* f : {made.get(), planar.get(), solver.get()})
+            if (VekFeature* feature = VekFeature::FromUnknown(f); feature != nullptr && !feature->IsDeleted())
+                (void)VekSpecModeler::Delete(feature, 0);
+        VEK_ASSERT_MSG("Cannot make the sketch");
+        return FAILED(rc) ? rc : E_FAIL;
+    }
+    VekISpecObject_var result(made);
+    *sketch = result.get();
+    (*sketch)->AddRef();
+    *planarSupport = planar->GetImpl();
+    (*planarSupport)->AddRef();
+    return S_OK;
+}
