@@ -1,0 +1,67 @@
+#include "VekMoxModelToolbox.h"
+
+#include "VekAssert.h"
+#include "VekDftModelToolbox.h"
+#include "VekIDrawing.h"
+#include "VekISheet.h"
+#include "VekIViewSet.h"
+#include "VekIViewSetManager.h"
+#include "VekSheetAdapter.h"
+
+HRESULT VekMoxModelToolbox::GetViewSet(VekIView* view, const VekIID& iid, void** out) {
+    if (view == nullptr || out == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    const int viewType = view->GetViewType();
+    if (viewType == VekSheetAdapter::MainViewType || viewType == VekSheetAdapter::BackgroundViewType) {
+        *out = nullptr;
+        return S_FALSE;
+    }
+    VekISheet_var sheet = view->GetSheet();
+    VekIViewSetManager_var manager(sheet);
+    if (!manager) return E_FAIL;
+    return manager->GetViewSetOfView(view, iid, out);
+}
+
+VekBaseUnknown* VekMoxModelToolbox::FindViewSetOfView(VekBaseUnknown* object) {
+    if (object == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return nullptr;
+    }
+    VekBaseUnknown* target = object->GetImpl();
+    void* raw = nullptr;
+    if (FAILED(VekDftModelToolbox::FindDrawing(target, IID_VekIDrawing, &raw))) {
+        VEK_ASSERT_BOOL("");
+        return nullptr;
+    }
+    VekIDrawing_var drawing = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
+    if (!drawing) {
+        VEK_ASSERT_NULL_HANDLER();
+        return nullptr;
+    }
+    for (const VekBaseUnknown_var& sheet : drawing->GetSheetList()) {
+        VekIViewSetManager_var manager(sheet);
+        VekListValVekISpecObject_var sets;
+        if (!manager || FAILED(manager->GetViewSets(sets))) {
+            VEK_ASSERT_MSG("Internal error");
+            continue;
+        }
+        for (const VekISpecObject_var& set : sets) {
+            VekIViewSet_var viewSet(set);
+            VekListValVekISpecObject_var views;
+            if (!viewSet || FAILED(viewSet->GetViewsInSet(views))) {
+                VEK_ASSERT_MSG("Internal error");
+                continue;
+            }
+            for (const VekISpecObject_var& listed : views) {
+                if (!listed) {
+                    VEK_ASSERT_MSG("Internal error");
+                    continue;
+                }
+                if (VekIsEqual(listed.get(), target)) return viewSet->GetImpl();
+            }
+        }
+    }
+    return nullptr;
+}
