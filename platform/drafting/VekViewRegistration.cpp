@@ -3,6 +3,7 @@
 #include "LifeCycleObject.h"
 #include "VekDftViewMakeUpAdapter.h"
 #include "VekDictionary.h"
+#include "VekDrwDressUpExt.h"
 #include "VekDrwFactoryExt.h"
 #include "VekEViewSketchAppPlugAdapter.h"
 #include "VekGenerSpecExt.h"
@@ -60,6 +61,7 @@ bool Register() {
         {VekViewNameOwnerExt::MetaObject(), VekIViewNameOwner::MetaObject(), &VekCreateExtension<VekViewNameOwnerExt>},
         {makeUp, VekIDftViewMakeUp::MetaObject(), &VekCreateExtension<VekDftViewMakeUpAdapter>},
         {makeUp, VekIDftVMUObservable::MetaObject(), &VekCreateExtension<VekDftViewMakeUpAdapter>},
+        {VekDrwDressUpExt::MetaObject(), VekIDrwDressUp::MetaObject(), &VekCreateExtension<VekDrwDressUpExt>},
         {VekDrwFactoryExt::MetaObject(), VekIDrwFactory::MetaObject(), &VekCreateExtension<VekDrwFactoryExt>},
     };
     for (const Row& r : rows) {
