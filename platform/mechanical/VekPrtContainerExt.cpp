@@ -1,0 +1,164 @@
+#include "VekPrtContainerExt.h"
+
+#include <unordered_set>
+
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekIProduct.h"
+
+VEK_DEFINE_CLASS(VekPrtContainerExt, 2, VekExtension::MetaObject(), "VekPrtCont", "VekMechanical")
+
+namespace {
+
+bool SameObject(VekBaseUnknown* a, VekBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
+
+// The identifier of the interface named; null name or "" means every object. False for an unknown name.
+bool ResolveInterface(const char* name, const VekIID*& iid) {
+    iid = nullptr;
+    if (name == nullptr || *name == '\0') return true;
+    const VekMetaClass* meta = fct_FindMetaObject(name);
+    if (meta == nullptr || meta->Kind() != VekMetaClass::KindInterface) return false;
+    iid = &meta->Iid();
+    return true;
+}
+
+void AppendAnswering(const VekListValVekBaseUnknown_var& objects, const VekIID* iid,
+                     VekListValVekBaseUnknown_var& out) {
+    for (const auto& o : objects) {
+        if (iid == nullptr) {
+            out.Append(o);
+            continue;
+        }
+        void* answer = nullptr;
+        if (SUCCEEDED(o->QueryInterface(*iid, &answer)) && answer != nullptr)
+            out.Append(VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(answer)));
+    }
+}
+
+}  // namespace
+
+VekISpecObject_var VekPrtContainerExt::FindRoot(const char* lateType) {
+    VekContainer* container = VekContainer::FromUnknown(GetOwner());
+    if (container == nullptr) return nullptr;
+    VekListValVekBaseUnknown_var members;
+    (void)container->ListMembers("VekISpecObject", members);
+    for (const auto& m : members) {
+        VekISpecObject_var spec(m);
+        if (spec && spec->IsAKindOfType(lateType) && !spec->GetFather()) return spec;
+    }
+    return nullptr;
+}
+
+HRESULT VekPrtContainerExt::GetPart(VekISpecObject_var& part) {
+    part = FindRoot("MechanicalPart");
+    return part ? S_OK : E_FAIL;
+}
+
+VekIParmPublisher_var VekPrtContainerExt::GetLiteralsPublisher() {
+    return VekIParmPublisher_var(static_cast<VekIParmPublisher*>(this));
+}
+
+VekString VekPrtContainerExt::GetRootIdentifier() {
+    VekISpecObject_var root = FindRoot("MechanicalPart");
+    if (!root) root = FindRoot("ASMPRODUCT");
+    return root ? VekString(root->GetName().str()) : VekString();
+}
+
+HRESULT VekPrtContainerExt::Append(VekBaseUnknown* child) {
+    if (child == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    // The root never holds itself: that would keep the container alive for ever.
+    if (SameObject(child, GetImpl())) {
+        VEK_ASSERT_MSG("A publisher cannot publish itself");
+        return E_INVALIDARG;
+    }
+    for (const auto& c : children_)
+        if (SameObject(c.get(), child)) return S_FALSE;
+    children_.emplace_back(child);
+    return S_OK;
+}
+
+HRESULT VekPrtContainerExt::RemoveChild(VekBaseUnknown* child) {
+    if (child == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    for (auto it = children_.begin(); it != children_.end(); ++it) {
+        if (!SameObject(it->get(), child)) continue;
+        children_.erase(it);
+        return S_OK;
+    }
+    return S_FALSE;
+}
+
+void VekPrtContainerExt::Collect(bool recursive, VekListValVekBaseUnknown_var& out) {
+    std::unordered_set<VekBaseUnknown*> seen{GetImpl()};
+    // Depth first, without recursion: a stack of publishers still to read, each read in order.
+    struct Frame {
+        std::vector<VekBaseUnknown_var> items;
+        std::size_t next = 0;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({children_, 0});
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next == top.items.size()) {
+            stack.pop_back();
+            continue;
+        }
+        VekBaseUnknown_var item = top.items[top.next++];
+        if (!item || item->IsNull() || !seen.insert(item->GetImpl()).second) continue;
+        out.Append(item);
+        if (!recursive) continue;
+        VekIParmPublisher_var nested(item.get());
+        if (!nested) continue;
+        VekListValVekBaseUnknown_var inner;
+        (void)nested->GetDirectChildren(nullptr, inner);
+        Frame frame;
+        for (const auto& i : inner) frame.items.push_back(i);
+        stack.push_back(std::move(frame));
+    }
+}
+
+HRESULT VekPrtContainerExt::GetDirectChildren(const char* interfaceName, VekListValVekBaseUnknown_var& out) {
+    const VekIID* iid = nullptr;
+    if (!ResolveInterface(interfaceName, iid)) {
+        VEK_ASSERT_MSG("Unknown interface name");
+        return E_INVALIDARG;
+    }
+    VekListValVekBaseUnknown_var all;
+    Collect(false, all);
+    AppendAnswering(all, iid, out);
+    return S_OK;
+}
+
+HRESULT VekPrtContainerExt::GetAllChildren(const char* interfaceName, VekListValVekBaseUnknown_var& out) {
+    const VekIID* iid = nullptr;
+    if (!ResolveInterface(interfaceName, iid)) {
+        VEK_ASSERT_MSG("Unknown interface name");
+        return E_INVALIDARG;
+    }
+    VekListValVekBaseUnknown_var all;
+    Collect(true, all);
+    AppendAnswering(all, iid, out);
+    return S_OK;
+}
+
+VekBaseUnknown_var VekPrtContainerExt::GetContainer() { return VekBaseUnknown_var(GetOwner()); }
+
+HRESULT VekPrtContainerExt::VisitChildren(VekIParmVisitor* visitor, int recursive) {
+    if (visitor == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_INVALIDARG;
+    }
+    VekListValVekBaseUnknown_var all;
+    Collect(recursive != 0, all);
+    HRESULT result = S_OK;
+    for (const auto& c : all) {
+        const HRESULT rc = visitor->Visit(c.get());
+        if (FAILED(rc) && SUCCEEDED(result)) result = rc;
+    }
+    return result;
+}
