@@ -61,20 +61,14 @@ ULONG VekBaseObject::Release() {
     destroying_ = true;
     // Last reference: weak references empty first, then extensions go while the object is whole.
     if (weak_ != nullptr) weak_->target = nullptr;
-    // Held while the extensions go: one of them may drop the last weak reference to this very object.
-    if (weak_ != nullptr) ++weak_->weakRefs;
     DestroyExtensions();
-    if (weak_ != nullptr) --weak_->weakRefs;
     delete this;
     return 0;
 }
 
 VekBaseObject::~VekBaseObject() {
     DestroyExtensions();
-    if (weak_ != nullptr) {
-        weak_->target = nullptr;
-        if (weak_->weakRefs == 0) delete weak_;
-    }
+    if (weak_ != nullptr) weak_->ReleaseByTarget();
 }
 
 void VekBaseObject::DestroyExtensions() {
@@ -87,10 +81,7 @@ void VekBaseObject::DestroyExtensions() {
 }
 
 VekWeakBlock* VekBaseObject::GetWeakBlock() {
-    if (weak_ == nullptr) {
-        weak_ = new VekWeakBlock;
-        weak_->target = this;
-    }
+    if (weak_ == nullptr) weak_ = VekWeakBlock::Create(this);
     return weak_;
 }
 

@@ -11,9 +11,22 @@
 
 class VekExtension;
 
+// Shared by an object and the weak references to it. The object holds one count itself until its destructor
+// ends, so a weak reference dropped anywhere during the object's destruction never frees the block under it.
 struct VekWeakBlock {
-    VekBaseUnknown* target = nullptr;  // null once the target is gone
-    unsigned weakRefs = 0;
+    VekBaseUnknown* target = nullptr;  // null once the target is going
+    unsigned holds = 1;                // the target's own hold, plus one per weak reference
+
+    static VekWeakBlock* Create(VekBaseUnknown* target) { return new VekWeakBlock{target, 1}; }
+    void Hold() { ++holds; }
+    void Drop() {
+        if (--holds == 0) delete this;
+    }
+    // The target's last word: weak references read empty from now on.
+    void ReleaseByTarget() {
+        target = nullptr;
+        Drop();
+    }
 };
 
 class VekBaseObject : public VekBaseUnknown {

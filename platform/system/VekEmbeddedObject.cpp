@@ -21,16 +21,10 @@ void* VekEmbeddedObject::CastToInterface(const VekIID& iid) {
 }
 
 VekWeakBlock* VekEmbeddedObject::GetWeakBlock() {
-    if (weak_ == nullptr) {
-        weak_ = new VekWeakBlock;
-        weak_->target = this;
-    }
+    if (weak_ == nullptr) weak_ = VekWeakBlock::Create(this);
     return weak_;
 }
 
 VekEmbeddedObject::~VekEmbeddedObject() {
-    if (weak_ != nullptr) {
-        weak_->target = nullptr;
-        if (weak_->weakRefs == 0) delete weak_;
-    }
+    if (weak_ != nullptr) weak_->ReleaseByTarget();
 }

@@ -26,7 +26,7 @@ public:
     const VekMetaClass* GetMetaObject() const override { return impl_->GetMetaObject(); }
     // Its own block: the forwarder may die long before its implementation, and a weak reference to it must see that.
     VekWeakBlock* GetWeakBlock() override {
-        if (weak_ == nullptr) weak_ = new VekWeakBlock{static_cast<I*>(this), 0};
+        if (weak_ == nullptr) weak_ = VekWeakBlock::Create(static_cast<I*>(this));
         return weak_;
     }
     void* CastToInterface(const VekIID& iid) override {
@@ -35,10 +35,7 @@ public:
 
 protected:
     ~VekTie() override {
-        if (weak_ != nullptr) {
-            weak_->target = nullptr;
-            if (weak_->weakRefs == 0) delete weak_;
-        }
+        if (weak_ != nullptr) weak_->ReleaseByTarget();
         impl_->Release();
     }
     Impl* Target() const { return impl_; }

@@ -8,14 +8,14 @@ public:
     VekBaseUnknown_WR() = default;
     VekBaseUnknown_WR(VekBaseUnknown* target) { Set(target); }
     VekBaseUnknown_WR(const VekBaseUnknown_WR& other) : block_(other.block_), ptr_(other.ptr_) {
-        if (block_) ++block_->weakRefs;
+        if (block_) block_->Hold();
     }
     VekBaseUnknown_WR& operator=(const VekBaseUnknown_WR& other) {
         if (this != &other) {
             Drop();
             block_ = other.block_;
             ptr_ = other.ptr_;
-            if (block_) ++block_->weakRefs;
+            if (block_) block_->Hold();
         }
         return *this;
     }
@@ -37,11 +37,11 @@ private:
         if (target == nullptr) return;
         block_ = target->GetWeakBlock();
         if (block_ == nullptr) return;
-        ++block_->weakRefs;
+        block_->Hold();
         ptr_ = target;
     }
     void Drop() {
-        if (block_ && --block_->weakRefs == 0 && block_->target == nullptr) delete block_;
+        if (block_) block_->Drop();
         block_ = nullptr;
         ptr_ = nullptr;
     }

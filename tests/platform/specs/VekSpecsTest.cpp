@@ -430,7 +430,8 @@ TEST_F(SpecsTest, CatalogsAndStartUps) {
     // The layout's root and sheets extend the drafting host's types, which this program does not load.
     ASSERT_NE(VekSpecCatalog::LoadText("SpecsTestDrafting.feat",
                                        "type DrwDrawing\n  attr SheetList list feature aggregating\n"
-                                       "type DrwSheet\n  attr ViewList list feature aggregating\n"),
+                                       "type DrwSheet\n  attr ViewList list feature aggregating\n"
+                                       "type DrwViewMakeUp\n"),
               nullptr);
     VekOsmSUHandler layout("LayoutMox", "", "Pellwise.feat");
     VekISpecObject_var root;
