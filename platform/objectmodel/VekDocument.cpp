@@ -96,6 +96,27 @@ HRESULT VekDocument::RemoveContainer(VekContainer* container) {
     return E_INVALIDARG;
 }
 
+HRESULT VekDocument::WithdrawContainer(VekContainer* container) {
+    for (auto it = containers_.begin(); it != containers_.end(); ++it) {
+        if (it->get() != container) continue;
+        ForgetContainer(container);
+        return S_OK;
+    }
+    return E_INVALIDARG;
+}
+
+HRESULT VekDocument::RestoreContainer(VekContainer* container) {
+    if (closed_ || container == nullptr || FindContainer(container->GetName()) != nullptr) return E_INVALIDARG;
+    for (auto it = removedContainers_.begin(); it != removedContainers_.end(); ++it) {
+        if (it->get() != container) continue;
+        containers_.push_back(*it);
+        removedContainers_.erase(it);
+        dirty_ = true;
+        return S_OK;
+    }
+    return E_INVALIDARG;
+}
+
 void VekDocument::ForgetContainer(VekContainer* container) {
     for (auto it = containers_.begin(); it != containers_.end(); ++it) {
         if (it->get() != container) continue;

@@ -6,6 +6,9 @@
 //   FindContainer(name)                 a top-level container by name, without a reference; null when absent
 //   ListContainers()                    the top-level containers, in creation order
 //   RemoveContainer(container)          detaches a top-level container (its members are removed first)
+//   WithdrawContainer / RestoreContainer   take a top-level container out of the document with its members
+//                                       untouched (kept alive until the document closes) and put it back: what
+//                                       the undo and redo of a container's creation need; E_INVALIDARG otherwise
 //   VekIDocEvents: the end-of-undo/redo notification "VekEndUndoRedo" and callbacks by name
 //   VekIEventPublisher: the same callbacks through VekAddCallback
 //   SetModelData / GetModelData         the slot in which the feature modeler keeps its per-document state
@@ -59,6 +62,8 @@ public:
     VekContainer* FindContainer(const std::string& name) const;
     std::vector<VekContainer*> ListContainers() const;
     HRESULT RemoveContainer(VekContainer* container);
+    HRESULT WithdrawContainer(VekContainer* container);
+    HRESULT RestoreContainer(VekContainer* container);
 
     // VekIDocEvents
     const std::string& GetEndUndoRedoEventName() override;
