@@ -1,0 +1,187 @@
+#include "VekLayoutMoxExt.h"
+
+#include "VekAssert.h"
+#include "VekDrwUpdateToolbox.h"
+#include "VekIDftFormat.h"
+#include "VekISheetPageManager.h"
+#include "VekLayoutClass.h"
+
+VEK_DEFINE_LAYOUT_CLASS(VekLayoutMoxExt, 2, VekBaseUnknown::MetaObject(), "LayoutMox")
+
+bool VekLayoutMoxExt::GetDimAssociativity() {
+    VEK_ASSERT_MSG("GetDimAssociativity is mox_deprecated");
+    return false;
+}
+
+int VekLayoutMoxExt::GetDimUnicity() {
+    VEK_ASSERT_MSG("GetDimUnicity is mox_deprecated");
+    return 0;
+}
+
+HRESULT VekLayoutMoxExt::SetDimAssociativity(bool) {
+    VEK_ASSERT_MSG("SetDimAssociativity is mox_deprecated");
+    return E_FAIL;
+}
+
+HRESULT VekLayoutMoxExt::SetDimUnicity(int) {
+    VEK_ASSERT_MSG("SetDimUnicity is mox_deprecated");
+    return E_FAIL;
+}
+
+// A refused operation answers a failure: a caller must not take the refusal for a change made.
+HRESULT VekLayoutMoxExt::AddSheet(VekISheet*) {
+    // Sheets of a layout come only through AppendSheet, so the layout's hooks always see them.
+    VEK_ASSERT_MSG("AddSheet is mox_deprecated.");
+    return E_FAIL;
+}
+
+VekListValVekBaseUnknown_var VekLayoutMoxExt::GetFormatList() {
+    VEK_ASSERT_MSG("GetFormatList is mox_deprecated");
+    return {};
+}
+
+HRESULT VekLayoutMoxExt::AddTechnoFeature(VekBaseUnknown*) {
+    VEK_ASSERT_MSG("AddTechnoFeature is mox_deprecated");
+    return E_FAIL;
+}
+
+HRESULT VekLayoutMoxExt::RemoveTechnoFeature(VekBaseUnknown*) {
+    VEK_ASSERT_MSG("RemoveTechnoFeature is mox_deprecated");
+    return E_FAIL;
+}
+
+HRESULT VekLayoutMoxExt::GetTechnoFeatures(VekListValVekBaseUnknown_var&) {
+    VEK_ASSERT_MSG("GetTechnoFeatures is mox_deprecated");
+    return E_FAIL;
+}
+
+VekListValVekBaseUnknown_var VekLayoutMoxExt::GetAvalaibleFormatList(const VekUnicodeString&) {
+    VEK_ASSERT_MSG("GetAvalaibleFormatList is mox_deprecated");
+    return {};
+}
+
+HRESULT VekLayoutMoxExt::Update(VekISpecObject_var context) {
+    bool changed = false;
+    // The size is read again at each step: a sheet update may change the list.
+    for (int pos = 1; pos <= GetSheetList().Size(); ++pos) {
+        const VekListValVekBaseUnknown_var now = GetSheetList();
+        if (pos > now.Size()) break;
+        VekISpecObject_var sheet(now[pos]);
+        if (sheet && sheet->Update(nullptr) != S_OK) changed = true;
+    }
+    if (VekSpecObjectExt::Update(context) != S_OK) changed = true;
+    return changed ? S_FALSE : S_OK;
+}
+
+void VekLayoutMoxExt::remove(int context) { VekSpecObjectExt::remove(context); }
+
+HRESULT VekLayoutMoxExt::SetBeingRemoved(int beingRemoved) {
+    beingRemoved_ = beingRemoved;
+    return S_OK;
+}
+
+int VekLayoutMoxExt::IsBeingRemoved() { return beingRemoved_; }
+
+HRESULT VekLayoutMoxExt::OnAddSheet(VekISheet* sheet, DfsSheetType, DfsSheetParam param) {
+    if (sheet == nullptr) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    if (FAILED(AddSheetInDrawingSheetList(sheet))) {
+        VEK_ASSERT_MSG("Cant manage to add the sheet in the drawing sheet list.");
+        return E_FAIL;
+    }
+    // From here on the sheet stays listed, whatever fails.
+    if (param == DfsMakeCurrent && FAILED(SetAsCurrentSheetForDrawing(sheet))) {
+        VEK_ASSERT_MSG("Unable to set the Sheet as current.");
+        return E_FAIL;
+    }
+    HRESULT rc = VekDrwUpdateToolbox::AddUpdateDependency(GetOwner(), sheet);
+    if (SUCCEEDED(rc)) rc = OnSheetAdded(sheet);
+    if (SUCCEEDED(rc) && param == DfsMakeCurrent) rc = OnSheetMadeCurrent(sheet);
+    if (FAILED(rc)) {
+        VEK_ASSERT_MSG("Failure during event dispatching.");
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT VekLayoutMoxExt::CheckSheetToAdd(VekISheet* sheet, DfsSheetType, DfsSheetParam param) {
+    if (sheet == nullptr) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    const VekListValVekBaseUnknown_var sheets = GetSheetList();
+    if (!sheets.IsEmpty() && !GetCurrentSheet() && param == DfsKeepCurrent) {
+        VEK_ASSERT_MSG(
+            "There is no current Sheet in this drawing, so you can t request the previous current Sheet to remain "
+            "current");
+        return E_FAIL;
+    }
+    if (sheets.Locate(VekBaseUnknown_var(sheet->GetImpl())) != 0) {
+        VEK_ASSERT_MSG("Trying to add a Sheet that is already in the Sheet list of this drawing.");
+        return S_FALSE;
+    }
+    return S_OK;
+}
+
+HRESULT VekLayoutMoxExt::CheckCurrentSheetFormat() {
+    VEK_ASSERT_MSG("Corrupted model: current sheet has no format.");
+    return E_FAIL;
+}
+
+HRESULT VekLayoutMoxExt::DefaultSuccessHook() { return S_OK; }
+
+HRESULT VekLayoutMoxExt::IsFormatObject(VekBaseUnknown* object) {
+    if (object == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    void* format = nullptr;
+    if (SUCCEEDED(object->QueryInterface(IID_VekIDftFormat, &format)) && format != nullptr) {
+        static_cast<VekBaseUnknown*>(format)->Release();
+        return S_OK;
+    }
+    return S_FALSE;
+}
+
+HRESULT VekLayoutMoxExt::OnSheetMadeCurrent(VekISheet* sheet) {
+    VekISheetPageManager_var pages(GetOwner());
+    if (sheet == nullptr || !pages) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    return pages->SheetMadeCurrent(sheet);
+}
+
+HRESULT VekLayoutMoxExt::OnSheetAdded(VekISheet* sheet) {
+    VekISheetPageManager_var pages(GetOwner());
+    if (!pages) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    return pages->SheetAdded(sheet);
+}
+
+int VekLayoutMoxExt::CheckSheetHandle(const VekISheet_var& sheet) {
+    if (!sheet) {
+        VEK_ASSERT_NULL_HANDLER();
+        return 0;
+    }
+    return 1;
+}
+
+HRESULT VekLayoutMoxExt::NotifySheetPage(VekISheet* sheet, int change) {
+    VekISheetPageManager_var pages(GetOwner());
+    if (!pages) return E_FAIL;
+    return pages->SheetChanged(sheet, change);
+}
+
+bool VekLayoutMoxExt::DefaultFalseHook() { return false; }
+
+// The feature's name or default alias, read without the alias interface: that interface answers this very name.
+VekUnicodeString VekLayoutMoxExt::GetDrawingName() { return VekDrawingAdapter::GetDrawingName(); }
+
+void VekLayoutMoxExt::SetDrawingName(const VekUnicodeString& name) { VekDrawingAdapter::SetDrawingName(name); }
+
+int VekLayoutMoxExt::IsDrawingBeingRemoved() { return beingRemoved_; }
