@@ -9,6 +9,8 @@
 #include "VekDrwUpdateModification.h"
 #include "VekECompMoxDrwAppUpdateListener.h"
 #include "VekIDrwAppUpdateListener.h"
+// Sheets.
+#include "VekSheetMoxExt.h"
 #include "VekRegistrationRun.h"
 
 namespace {
@@ -18,6 +20,11 @@ const VekRegistrationRun tarnwickRows(
         // (class, interface) rows
         VEK_ROW_UNLINKED(VekDrwUpdateModification, VekISpecModification, VekDrwUpdateModificationTie),
         VEK_ROW_DIRECT(VekECompMoxDrwAppUpdateListener, VekIDrwAppUpdateListener),
+        // Sheets.
+        VEK_ROW_LINKED(VekSheetMoxExt, VekISheet),
+        VEK_ROW_LINKED(VekSheetMoxExt, VekISheetViewsObservable),
+        VEK_ROW_LINKED(VekSheetMoxExt, VekISpecObject),
+        VEK_ROW_LINKED(VekSheetMoxExt, LifeCycleObject),
     },
     {
         // create-by-name rows; "VekGormLayoutComponentsToolboxObject" joins with its class

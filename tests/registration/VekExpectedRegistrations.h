@@ -58,6 +58,11 @@ inline const std::vector<VekExpectedInterface> kVekExpectedInterfaces = {
 inline const std::vector<std::string> kVekExpectedEntries = {
     "VekDrwUpdateModification 1 VekSpecModification VekNull VekISpecModification 6",
     "VekECompMoxDrwAppUpdateListener 4 VekIDrwAppUpdateListener ViewMox,SheetMox,LayoutMox VekIDrwAppUpdateListener 0",
+    // Sheets.
+    "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheet 7",
+    "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheetViewsObservable 7",
+    "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISpecObject 7",
+    "VekSheetMoxExt 2 VekBaseUnknown SheetMox LifeCycleObject 7",
 };
 
 inline bool VekIsLibraryFramework(const std::string& fw) {

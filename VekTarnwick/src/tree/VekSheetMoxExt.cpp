@@ -1,0 +1,328 @@
+#include "VekSheetMoxExt.h"
+
+#include "VekAssert.h"
+#include "VekDfsVisuEventsToolbox.h"
+#include "VekDftModelToolbox.h"
+#include "VekDftReorderToolbox.h"
+#include "VekDrwUpdateToolbox.h"
+#include "VekIDbiApplicativeRemoveLock.h"
+#include "VekIDrwSubscriber.h"
+#include "VekIModelEvents.h"
+#include "VekIMoxSection.h"
+#include "VekIMoxSectionSubViewManager.h"
+#include "VekIMoxViewInSection.h"
+#include "VekIMoxViewInSet.h"
+#include "VekISpecAttrAccess.h"
+#include "VekIView.h"
+#include "VekIViewSet.h"
+#include "VekKeySetPellwise.h"
+#include "VekLayoutClass.h"
+#include "VekMoxSectionModelOperation.h"
+
+VEK_DEFINE_LAYOUT_CLASS(VekSheetMoxExt, 2, VekBaseUnknown::MetaObject(), "SheetMox")
+
+namespace {
+
+// Event kind of a section about to be removed.
+constexpr int SectionRemovalEvent = 0;
+
+// The lower object's model events go on to the upper one (this host chains a child to its parent).
+void Chain(VekBaseUnknown* lower, VekBaseUnknown* upper) {
+    VekIModelEvents_var events(lower);
+    if (!events) {
+        VEK_ASSERT_MSG("Failed to retrieve VekIModelEvents.");
+        return;
+    }
+    if (FAILED(events->ConnectTo(upper))) VEK_ASSERT_BOOL("");
+}
+
+}  // namespace
+
+HRESULT VekSheetMoxExt::SetAsDetail() {
+    VEK_ASSERT_MSG("VekISheet::SetAsDetail is deprecated for Mox");
+    return E_FAIL;
+}
+
+VekListValVekBaseUnknown_var VekSheetMoxExt::GetListGenDimStorage() {
+    VEK_ASSERT_MSG("GetListGenDimStorage is mox_deprecated");
+    return {};
+}
+
+HRESULT VekSheetMoxExt::AddGenDimStorage(VekBaseUnknown_var) {
+    VEK_ASSERT_MSG("AddGenDimStorage is mox_deprecated");
+    return E_FAIL;
+}
+
+HRESULT VekSheetMoxExt::RemoveGenDimStorage(VekBaseUnknown*) {
+    VEK_ASSERT_MSG("RemoveGenDimStorage is mox_deprecated");
+    return E_FAIL;
+}
+
+HRESULT VekSheetMoxExt::GetFramePoints(VekListOfDouble&) {
+    VEK_ASSERT_MSG("GetFramePoints is mox_deprecated");
+    return S_FALSE;
+}
+
+VekBaseUnknown_var VekSheetMoxExt::GetFormat() {
+    VEK_ASSERT_MSG("GetFormat is mox_deprecated");
+    return nullptr;
+}
+
+HRESULT VekSheetMoxExt::SetFormat(VekBaseUnknown_var) {
+    VEK_ASSERT_MSG("SetFormat is mox_deprecated");
+    return E_FAIL;
+}
+
+HRESULT VekSheetMoxExt::ValidateViewOrder(VekListValVekBaseUnknown_var& views) {
+    int i = 1;
+    while (i <= views.Size()) {
+        VekIView_var view(views[i]);
+        if (!view) {
+            VEK_ASSERT_NULL_HANDLER();
+            ++i;
+            continue;
+        }
+        VekIMoxViewInSection_var inSection(view);
+        if (!inSection) {
+            ++i;
+            continue;
+        }
+        VekISpecObject* rawSection = nullptr;
+        if (FAILED(inSection->GetSection(&rawSection))) {
+            VEK_ASSERT_BOOL("");
+            ++i;
+            continue;
+        }
+        VekISpecObject_var sectionFeature = VekISpecObject_var::Adopt(rawSection);
+        VekIMoxSection_var section(sectionFeature);
+        if (!section) {
+            VEK_ASSERT_NULL_HANDLER();
+            ++i;
+            continue;
+        }
+        VekListValVekBaseUnknown_var subViews;
+        if (FAILED(section->GetSubViews(subViews))) {
+            VEK_ASSERT_BOOL("");
+            ++i;
+            continue;
+        }
+        for (const VekBaseUnknown_var& subView : subViews) {
+            const bool inPlace = i <= views.Size() && views[i] && subView && VekIsEqual(views[i].get(), subView.get());
+            if (!inPlace) VEK_ASSERT_BOOL("");
+            ++i;
+        }
+        // A section without sub-views still moves the walk on.
+        if (subViews.IsEmpty()) ++i;
+    }
+    VekISheet_var self(GetOwner());
+    if (!self) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    return VekDftReorderToolbox::ValidateViewOrder(self.get(), views);
+}
+
+HRESULT VekSheetMoxExt::Update(VekISpecObject_var context) {
+    bool changed = false;
+    // An update error of a view goes on to the caller; the sheet's own update does not run then.
+    for (const VekBaseUnknown_var& view : GetViewList()) {
+        VekISpecObject_var spec(view);
+        if (spec && spec->Update(nullptr) != S_OK) changed = true;
+    }
+    if (VekSheetAdapter::Update(context) != S_OK) changed = true;
+    return changed ? S_FALSE : S_OK;
+}
+
+void VekSheetMoxExt::SetUpToDate(bool upToDate) {
+    VekSpecObjectExt::SetUpToDate(upToDate);
+    if (upToDate) return;
+    VekISpecObject_var layout(GetDrawing());
+    if (layout) layout->SetUpToDate(false);
+}
+
+void VekSheetMoxExt::remove(int context) { VekSpecObjectExt::remove(context); }
+
+HRESULT VekSheetMoxExt::OnRemoveView(VekBaseUnknown* object, int flag) {
+    if (object == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    if (flag != 0) return S_FALSE;
+    if (VekIMoxSectionSubViewManager_var(object)) return OnRemoveSection(object);
+    if (VekIMoxViewInSection_var(object)) {
+        VekIDbiApplicativeRemoveLock_var lock(object);
+        if (!lock) {
+            VEK_ASSERT_NULL_HANDLER();
+            return S_OK;
+        }
+        // The section removes its locked sub-views itself.
+        if (lock->IsRemoveLocked()) return S_OK;
+    }
+    if (!IsNotBeingRemoved()) return S_FALSE;
+    return OnRemoveViewOfSet(object);
+}
+
+HRESULT VekSheetMoxExt::OnRemoveSection(VekBaseUnknown* section) {
+    VekMoxSectionModelOperation operation(GetOwner(), section, SectionRemovalEvent);
+    if (FAILED(GetViewsObservable().InvokeClients(&operation, 0))) {
+        VEK_ASSERT_BOOL("Could not dispatch sectionMox deletion cb");
+    }
+    VekIMoxSectionSubViewManager_var manager(section);
+    if (!manager || FAILED(manager->RemoveSubViews())) VEK_ASSERT_BOOL("Internal error");
+    return S_FALSE;
+}
+
+HRESULT VekSheetMoxExt::OnRemoveViewOfSet(VekBaseUnknown* view) {
+    VekIMoxViewInSet_var inSet(view);
+    if (!inSet) return S_FALSE;
+    VekISpecObject* rawSet = nullptr;
+    if (FAILED(inSet->GetViewSet(&rawSet))) {
+        VEK_ASSERT_BOOL("Internal error");
+        rawSet = nullptr;
+    }
+    VekISpecObject_var set = VekISpecObject_var::Adopt(rawSet);
+    VekIViewSet_var viewSet(set);
+    if (!viewSet) return S_FALSE;
+    VekListValVekISpecObject_var views;
+    if (FAILED(viewSet->GetViewsInSet(views))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    if (views.Size() != 1) return S_FALSE;
+    if (!views[1] || !VekIsEqual(views[1].get(), view)) {
+        VEK_ASSERT_BOOL("last view in set should be the one under removal");
+    }
+    if (FAILED(VekDftModelToolbox::DeleteSpec(set.get()))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    return S_FALSE;
+}
+
+// The adapter lists the view and its make-up itself.
+HRESULT VekSheetMoxExt::DoAddViewCustom() { return E_FAIL; }
+
+HRESULT VekSheetMoxExt::AddViewUpdateDependency(VekBaseUnknown* view) {
+    if (view == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    if (FAILED(VekDrwUpdateToolbox::AddUpdateDependency(GetOwner(), view))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    return S_OK;
+}
+
+HRESULT VekSheetMoxExt::TestNullHandle(VekBaseUnknown_var object, int& isNull) {
+    if (!object) isNull = 1;
+    return S_OK;
+}
+
+HRESULT VekSheetMoxExt::AcceptViewObject(VekBaseUnknown* object) {
+    if (object == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    return S_OK;
+}
+
+HRESULT VekSheetMoxExt::OnBeforeViewAdded() { return S_OK; }
+HRESULT VekSheetMoxExt::OnAfterViewListed() { return S_OK; }
+
+// The adapter writes the view found by DoGetViewToSetAsCurrentIndex.
+HRESULT VekSheetMoxExt::DoSetCurrentViewCustom() { return E_FAIL; }
+
+HRESULT VekSheetMoxExt::DoGetViewToSetAsCurrentIndex(VekBaseUnknown* view, int& index) {
+    if (view == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    VekISpecAttrAccess_var attrs(GetOwner());
+    if (!attrs) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    index = 0;
+    VekISpecAttrKey* key = VekKeySetPellwise::GetKeySheetMoxViewList();
+    int size = 0;
+    (void)attrs->GetListSize(key, size);
+    int found = 0;
+    for (int pos = size; pos >= 1; --pos) {
+        VekISpecObject* raw = nullptr;
+        if (FAILED(attrs->GetSpecObject(key, &raw, pos))) {
+            VEK_ASSERT_POINTER("");
+            return E_UNEXPECTED;
+        }
+        VekISpecObject_var entry = VekISpecObject_var::Adopt(raw);
+        if (!entry) {
+            VEK_ASSERT_MSG(
+                "VekSheetMoxExt::DoGetViewToSetAsCurrentIndex : a null view is retrieve from the attribut ViewList of "
+                "the sheet");
+            return E_FAIL;
+        }
+        // Scanning down to the first position: a view listed twice gets its lowest position.
+        if (VekIsEqual(entry.get(), view)) found = pos;
+    }
+    if (found == 0) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    index = found;
+    return S_OK;
+}
+
+HRESULT VekSheetMoxExt::OnViewAdded(VekBaseUnknown_var view, VekBaseUnknown_var makeUp) {
+    VekBaseUnknown* sheet = GetOwner();
+    VekIModelEvents_var sheetEvents(sheet);
+    VekIDrwSubscriber_var subscriber(makeUp);
+    VekIModelEvents_var makeUpEvents(makeUp);
+    if (!makeUpEvents) {
+        VEK_ASSERT_MSG("Failed to retrieve VekIModelEvents on the viewmakeup.");
+    } else {
+        Chain(view.get(), makeUp.get());
+    }
+    // Without the subscriber the make-up could never follow what it shows.
+    if (!subscriber) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    if (FAILED(subscriber->Subscribe())) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    VekIMoxViewInSection_var inSection(view);
+    if (inSection) {
+        VekISpecObject* rawSection = nullptr;
+        if (FAILED(inSection->GetSection(&rawSection)) || rawSection == nullptr) {
+            if (rawSection != nullptr) rawSection->Release();
+            VEK_ASSERT_NULL_HANDLER();
+            return E_UNEXPECTED;
+        }
+        VekISpecObject_var section = VekISpecObject_var::Adopt(rawSection);
+        VekIModelEvents_var sectionEvents(section);
+        if (!sectionEvents) {
+            VEK_ASSERT_MSG("Failed to retrieve VekIModelEvents on the section.");
+        } else if (makeUpEvents) {
+            Chain(makeUp.get(), section.get());
+        }
+        if (!sheetEvents) {
+            VEK_ASSERT_MSG("Failed to retrieve VekIModelEvents for this sheet.");
+        } else if (sectionEvents) {
+            Chain(section.get(), sheet);
+        }
+        if (FAILED(VekDfsVisuEventsToolbox::DispatchCreate(view.get(), sheet))) {
+            VEK_ASSERT_BOOL("");
+            return E_UNEXPECTED;
+        }
+    } else if (!sheetEvents) {
+        VEK_ASSERT_MSG("Failed to retrieve VekIModelEvents for this sheet.");
+    } else if (makeUpEvents) {
+        Chain(makeUp.get(), sheet);
+    }
+    if (FAILED(VekDfsVisuEventsToolbox::DispatchCreate(makeUp.get(), sheet))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    return S_OK;
+}
