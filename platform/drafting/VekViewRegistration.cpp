@@ -7,6 +7,7 @@
 #include "VekDrwFactoryExt.h"
 #include "VekEViewSketchAppPlugAdapter.h"
 #include "VekGenerSpecExt.h"
+#include "VekMakeUpSubscriberExt.h"
 #include "VekSpecCatalog.h"
 #include "VekViewAdapter.h"
 #include "VekViewLockExt.h"
@@ -61,6 +62,8 @@ bool Register() {
         {VekViewNameOwnerExt::MetaObject(), VekIViewNameOwner::MetaObject(), &VekCreateExtension<VekViewNameOwnerExt>},
         {makeUp, VekIDftViewMakeUp::MetaObject(), &VekCreateExtension<VekDftViewMakeUpAdapter>},
         {makeUp, VekIDftVMUObservable::MetaObject(), &VekCreateExtension<VekDftViewMakeUpAdapter>},
+        {VekMakeUpSubscriberExt::MetaObject(), VekIDrwSubscriber::MetaObject(),
+         &VekCreateExtension<VekMakeUpSubscriberExt>},
         {VekDrwDressUpExt::MetaObject(), VekIDrwDressUp::MetaObject(), &VekCreateExtension<VekDrwDressUpExt>},
         {VekDrwFactoryExt::MetaObject(), VekIDrwFactory::MetaObject(), &VekCreateExtension<VekDrwFactoryExt>},
     };

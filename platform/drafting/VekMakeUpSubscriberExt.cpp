@@ -1,0 +1,40 @@
+#include "VekMakeUpSubscriberExt.h"
+
+#include "VekAssert.h"
+#include "VekDrwAttr.h"
+#include "VekSpecNewEvents.h"
+
+VEK_DEFINE_CLASS(VekMakeUpSubscriberExt, 2, VekExtension::MetaObject(), "DrwViewMakeUp", "VekDrafting")
+
+void VekMakeUpSubscriberExt::OnViewUpdated(const std::string&, void*, VekBaseUnknown*, void* clientData,
+                                           VekCallbackHandle) {
+    ++static_cast<VekMakeUpSubscriberExt*>(clientData)->heard_;
+}
+
+HRESULT VekMakeUpSubscriberExt::Subscribe() {
+    if (subscribed_) return S_OK;
+    VekBaseUnknown_var view = VekDrwAttr::GetFeature(GetOwner(), "ViewMakeUpView");
+    if (!view) {
+        VEK_ASSERT_MSG("A make-up without view cannot subscribe");
+        return E_FAIL;
+    }
+    if (AddSubscription(view.get(), VekSpecNewEvents::UpdateEvent, &OnViewUpdated, this) == 0) {
+        VEK_ASSERT_BOOL("");
+        return E_FAIL;
+    }
+    subscribed_ = true;
+    return S_OK;
+}
+
+HRESULT VekMakeUpSubscriberExt::Unsubscribe() {
+    RemoveAllSubscriptions();
+    const bool was = subscribed_;
+    subscribed_ = false;
+    return was ? S_OK : S_FALSE;
+}
+
+HRESULT VekMakeUpSubscriberExt::ChangeComponentState(int fromState, int toState, VekBaseUnknown*) {
+    // A deleted make-up hears nothing; undoing the deletion does not subscribe it again by itself.
+    if (fromState == ComponentExisting && toState == ComponentDeleted) (void)Unsubscribe();
+    return S_OK;
+}
