@@ -1,6 +1,7 @@
 // Interface of a knowledge parameter publisher: the objects (parameters, relations, ...) published under an owner.
 //   Append(child)                       publishes a child: S_OK; S_FALSE when already published; a null child
-//                                       answers E_INVALIDARG and logs
+//                                       answers E_INVALIDARG and logs, and so does the publisher itself or a
+//                                       publisher that already reaches it (publishers never hold each other)
 //   RemoveChild(child)                  S_OK; S_FALSE when it was not published; E_INVALIDARG (logged) for null
 //   GetDirectChildren(itf, out)         appends the live children answering the interface named (null or "" = all)
 //   GetAllChildren(itf, out)            the same over the children and, depth first, the children of children that

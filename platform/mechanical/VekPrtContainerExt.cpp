@@ -76,6 +76,16 @@ HRESULT VekPrtContainerExt::Append(VekBaseUnknown* child) {
     }
     for (const auto& c : children_)
         if (SameObject(c.get(), child)) return S_FALSE;
+    // Nor a publisher that already reaches this one: the two would hold each other for ever.
+    if (VekIParmPublisher_var nested(child); nested) {
+        VekListValVekBaseUnknown_var reached;
+        (void)nested->GetAllChildren(nullptr, reached);
+        for (const auto& r : reached)
+            if (SameObject(r.get(), GetImpl())) {
+                VEK_ASSERT_MSG("Publishers would publish each other");
+                return E_INVALIDARG;
+            }
+    }
     children_.emplace_back(child);
     return S_OK;
 }
