@@ -11,6 +11,11 @@
 #include "VekIDrwAppUpdateListener.h"
 // Sheets.
 #include "VekSheetMoxExt.h"
+// Layout views and their make-ups.
+#include "VekEViewMox.h"
+#include "VekViewMUMoxExtIDftViewMakeUp.h"
+#include "VekViewMoxExt.h"
+#include "VekViewMoxExtIMoxViewInSet.h"
 #include "VekRegistrationRun.h"
 
 namespace {
@@ -25,6 +30,21 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheetViewsObservable),
         VEK_ROW_LINKED(VekSheetMoxExt, VekISpecObject),
         VEK_ROW_LINKED(VekSheetMoxExt, LifeCycleObject),
+        // Layout views and their make-ups.
+        VEK_ROW_LINKED(VekViewMUMoxExtIDftViewMakeUp, VekIDftViewMakeUp),
+        VEK_ROW_LINKED(VekViewMUMoxExtIDftViewMakeUp, VekIDftVMUObservable),
+        VEK_ROW_LINKED(VekViewMoxExt, VekIMoxViewLinkModification),
+        VEK_ROW_LINKED(VekViewMoxExt, VekIDbiLinkViewObservable),
+        VEK_ROW_LINKED(VekViewMoxExt, VekIMechanicalFeature),
+        VEK_ROW_LINKED(VekViewMoxExt, VekISketch),
+        VEK_ROW_LINKED(VekViewMoxExt, VekISpecObject),
+        VEK_ROW_LINKED(VekViewMoxExt, VekIView),
+        VEK_ROW_LINKED(VekViewMoxExt, VekIViewOperatorsObservable),
+        VEK_ROW_LINKED(VekViewMoxExt, VekIViewPlaneObservable),
+        VEK_ROW_LINKED(VekViewMoxExt, LifeCycleObject),
+        VEK_ROW_LINKED(VekViewMoxExt, VekI2DElementFactory),
+        VEK_ROW_DIRECT(VekEViewMox, VekIMoxView),
+        VEK_ROW_DIRECT(VekViewMoxExtIMoxViewInSet, VekIMoxViewInSet),
     },
     {
         // create-by-name rows; "VekGormLayoutComponentsToolboxObject" joins with its class

@@ -63,6 +63,21 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheetViewsObservable 7",
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISpecObject 7",
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox LifeCycleObject 7",
+    // Layout views and their make-ups.
+    "VekViewMUMoxExtIDftViewMakeUp 2 VekViewMUMoxAdapter ViewMakeUpMox VekIDftViewMakeUp 7",
+    "VekViewMUMoxExtIDftViewMakeUp 2 VekViewMUMoxAdapter ViewMakeUpMox VekIDftVMUObservable 7",
+    "VekViewMoxExt 2 VekBaseUnknown ViewMox VekIMoxViewLinkModification 7",
+    "VekViewMoxExt 2 VekBaseUnknown ViewMox VekIDbiLinkViewObservable 7",
+    "VekViewMoxExt 2 VekBaseUnknown ViewMox VekIMechanicalFeature 7",
+    "VekViewMoxExt 2 VekBaseUnknown ViewMox VekISketch 7",
+    "VekViewMoxExt 2 VekBaseUnknown ViewMox VekISpecObject 7",
+    "VekViewMoxExt 2 VekBaseUnknown ViewMox VekIView 7",
+    "VekViewMoxExt 2 VekBaseUnknown ViewMox VekIViewOperatorsObservable 7",
+    "VekViewMoxExt 2 VekBaseUnknown ViewMox VekIViewPlaneObservable 7",
+    "VekViewMoxExt 2 VekBaseUnknown ViewMox LifeCycleObject 7",
+    "VekViewMoxExt 2 VekBaseUnknown ViewMox VekI2DElementFactory 7",
+    "VekEViewMox 4 VekIMoxView ViewMox VekIMoxView 0",
+    "VekViewMoxExtIMoxViewInSet 4 VekIMoxViewInSet ViewMox VekIMoxViewInSet 0",
 };
 
 inline bool VekIsLibraryFramework(const std::string& fw) {

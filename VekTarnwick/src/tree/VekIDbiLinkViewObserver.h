@@ -1,0 +1,14 @@
+// Host interface of a listener of a view's positioning links: told with the view's implementation object. Declared here
+// until the platform offers it.
+#pragma once
+#include "VekExport.h"
+#include "VekLayoutInterface.h"
+
+inline constexpr VekIID IID_VekIDbiLinkViewObserver = VekIID::Parse("{2C06AED3-9B70-42E7-894F-491B842AF32E}");
+
+class VEK_EXPORT VekIDbiLinkViewObserver : public VekBaseUnknown {
+    VEK_DECLARE_INTERFACE(VekIDbiLinkViewObserver)
+public:
+    virtual HRESULT OnLinkViewModified(VekBaseUnknown* view) = 0;
+};
+VEK_DECLARE_HANDLE(VekIDbiLinkViewObserver);

@@ -1,0 +1,263 @@
+#include "VekViewMoxBasicCreationToolbox.h"
+
+#include <exception>
+
+#include "VekAssert.h"
+#include "VekDftModelToolbox.h"
+#include "VekFactoryAdapterToolbox.h"
+#include "VekIDrwDressUp.h"
+#include "VekIDrwFactory.h"
+#include "VekIDrwLock.h"
+#include "VekISheet.h"
+#include "VekISketchFactory.h"
+#include "VekISpecAttrAccess.h"
+#include "VekKeySetPellwise.h"
+#include "VekOsmSUHandler.h"
+
+namespace {
+
+// Queries object for iid into out; the query's answer.
+HRESULT QueryInto(VekBaseUnknown* object, const VekIID& iid, void** out) {
+    if (out == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    return object->QueryInterface(iid, out);
+}
+
+// A new feature of a catalog start-up in the container, or null (logged).
+VekISpecObject_var Instantiate(VekIContainer* container, const char* startUp, const char* catalog) {
+    VekOsmSUHandler handler(startUp, "", catalog);
+    VekISpecObject_var feature;
+    if (FAILED(handler.Instanciate(feature, container, "")) || !feature) {
+        VEK_ASSERT_NULL_HANDLER();
+        return nullptr;
+    }
+    return feature;
+}
+
+// What CreateView and its siblings share: the new feature handed out for iid, the toolbox's reference released.
+template <class Made>
+HRESULT HandOut(HRESULT rc, Made* made, const VekIID& iid, void** out) {
+    VekVar<Made> feature = VekVar<Made>::Adopt(made);
+    if (FAILED(rc) || !feature) return rc;
+    return QueryInto(feature.get(), iid, out);
+}
+
+}  // namespace
+
+HRESULT VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject* sheet, int viewType, double x, double y,
+                                                          const VekIID& iid, void** out) {
+    if (sheet == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    VekISheet_var target(sheet);
+    if (!target) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    VekIView* rawView = nullptr;
+    VekIDftViewMakeUp* rawMakeUp = nullptr;
+    const HRESULT rc = InstantiateViewWithMakeUp(sheet, &rawView, &rawMakeUp);
+    VekIView_var view = VekIView_var::Adopt(rawView);
+    VekIDftViewMakeUp_var makeUp = VekIDftViewMakeUp_var::Adopt(rawMakeUp);
+    if (FAILED(rc) || !view || !makeUp) return rc;
+
+    (void)makeUp->SetAxisData(x, y);
+    (void)makeUp->SetScale(1.0);
+    if (FAILED(SetViewType(view.get(), viewType))) return E_FAIL;
+
+    (void)target->AddView(makeUp.get(), 1);
+    (void)view->AddViewName(0);
+    return QueryInto(view.get(), iid, out);
+}
+
+HRESULT VekViewMoxBasicCreationToolbox::CreateSectionSubView(VekIContainer* container, const VekIID& iid, void** out) {
+    if (container == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    VekIView* made = nullptr;
+    const HRESULT rc = InstantiateViewFeature(container, SketchTypeSectionSubView, &made);
+    return HandOut(rc, made, iid, out);
+}
+
+HRESULT VekViewMoxBasicCreationToolbox::CreateSectionSubMakeUp(VekIContainer* container, const VekIID& iid,
+                                                               void** out) {
+    if (container == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    VekIDftViewMakeUp* made = nullptr;
+    const HRESULT rc = InstantiateSectionSubMakeUp(container, &made);
+    return HandOut(rc, made, iid, out);
+}
+
+HRESULT VekViewMoxBasicCreationToolbox::CreateView(VekIContainer* container, const VekIID& iid, void** out) {
+    if (container == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    VekIView* made = nullptr;
+    const HRESULT rc = InstantiateViewFeature(container, SketchTypeView, &made);
+    return HandOut(rc, made, iid, out);
+}
+
+HRESULT VekViewMoxBasicCreationToolbox::CreateViewMakeUp(VekIContainer* container, const VekIID& iid, void** out) {
+    if (container == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    VekIDftViewMakeUp* made = nullptr;
+    const HRESULT rc = InstantiateViewMakeUp(container, &made);
+    return HandOut(rc, made, iid, out);
+}
+
+HRESULT VekViewMoxBasicCreationToolbox::SetViewType(VekIView* view, const int& viewType) {
+    if (view == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    // A placed view keeps its type: the sheet's naming and fixed views rely on it.
+    if (view->GetSheet()) {
+        VEK_ASSERT_MSG("VekIView::SetViewType is called and the view is already belonging to a sheet");
+        return E_FAIL;
+    }
+    VekISpecAttrAccess_var access(view);
+    if (!access) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    (void)access->SetInteger(VekKeySetPellwise::GetKeyViewType(), viewType);
+    return S_OK;
+}
+
+HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewWithMakeUp(VekISpecObject* sheet, VekIView** view,
+                                                                  VekIDftViewMakeUp** makeUp) {
+    if (sheet == nullptr || view == nullptr || makeUp == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    VekIContainer_var container = sheet->GetFeatContainer();
+    if (!container) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    VekIView* rawView = nullptr;
+    HRESULT rc = InstantiateViewFeature(container.get(), SketchTypeView, &rawView);
+    VekIView_var newView = VekIView_var::Adopt(rawView);
+    if (FAILED(rc) || !newView) return rc;
+
+    VekIDftViewMakeUp* rawMakeUp = nullptr;
+    rc = InstantiateViewMakeUp(container.get(), &rawMakeUp);
+    VekIDftViewMakeUp_var newMakeUp = VekIDftViewMakeUp_var::Adopt(rawMakeUp);
+    if (FAILED(rc) || !newMakeUp) {
+        // A view without make-up could never be placed: it goes again, with its support and dress-up.
+        (void)VekDftModelToolbox::DeleteSpec(newView.get());
+        return FAILED(rc) ? rc : E_FAIL;
+    }
+
+    VekISpecAttrAccess_var access(newMakeUp);
+    VekISpecObject_var viewSpec(newView);
+    if (access && viewSpec) (void)access->SetSpecObject(VekKeySetPellwise::GetKeyViewMakeUpView(), viewSpec.get());
+
+    rc = newMakeUp->QueryInterface(IID_VekIDftViewMakeUp, reinterpret_cast<void**>(makeUp));
+    if (SUCCEEDED(rc)) rc = newView->QueryInterface(IID_VekIView, reinterpret_cast<void**>(view));
+    return rc;
+}
+
+HRESULT VekViewMoxBasicCreationToolbox::InstantiateSectionSubMakeUp(VekIContainer* container,
+                                                                    VekIDftViewMakeUp** makeUp) {
+    if (container == nullptr || makeUp == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    *makeUp = nullptr;
+    VekISpecObject_var feature = Instantiate(container, "SectionSubMakeupMox", "Korrun.feat");
+    if (!feature) return E_UNEXPECTED;
+    if (FAILED(VekFactoryAdapterToolbox::FinishSubViewMakeUp(feature.get()))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    return feature->QueryInterface(IID_VekIDftViewMakeUp, reinterpret_cast<void**>(makeUp));
+}
+
+HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewFeature(VekIContainer* container, int typeCode,
+                                                               VekIView** view) {
+    if (container == nullptr || view == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    if (typeCode != SketchTypeView && typeCode != SketchTypeSectionSubView) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    VekISketchFactory_var factory(container);
+    if (!factory) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    VekISpecObject* rawSketch = nullptr;
+    VekBaseUnknown* rawSupport = nullptr;
+    (void)factory->CreateSketch(typeCode, nullptr, &rawSketch, &rawSupport);
+    VekISpecObject_var feature = VekISpecObject_var::Adopt(rawSketch);
+    VekBaseUnknown_var::Adopt(rawSupport);  // the support goes with the sketch; nothing here needs it
+    if (!feature) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+
+    // A host error in the first update is reported; the new feature is still worth finishing.
+    try {
+        (void)feature->Update(VekISpecObject_var());
+    } catch (const std::exception&) {
+        VEK_ASSERT_MSG("Internal error");
+    }
+
+    VekISpecAttrAccess_var access(feature);
+    if (!access) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    (void)access->SetInteger(VekKeySetPellwise::GetKeyViewDocStamp(), 0);
+
+    VekIView_var newView(feature);
+    VekIDrwFactory_var drawingFactory(container);
+    if (!newView || !drawingFactory) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+
+    void* raw = nullptr;
+    HRESULT rc = drawingFactory->CreateDrwDressUp(IID_VekISpecObject, &raw);
+    VekISpecObject_var dressUp = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
+    if (FAILED(rc)) return rc;
+    (void)newView->SetDressUp(VekIDrwDressUp_var(dressUp));
+
+    raw = nullptr;
+    if (SUCCEEDED(drawingFactory->CreateViewName(IID_VekISpecObject, &raw))) {
+        VekISpecObject_var name = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
+        if (name) (void)VekFactoryAdapterToolbox::FinishViewName(feature.get(), name.get());
+    }
+
+    (void)SetViewType(newView.get(), CreationViewType);
+    if (VekIDrwLock_var lock(newView); lock) (void)lock->SetLock(false, VekUnicodeString());
+
+    rc = VekFactoryAdapterToolbox::FinishViewProperties(feature.get());
+    dressUp = nullptr;
+    if (FAILED(rc)) return rc;
+    return newView->QueryInterface(IID_VekIView, reinterpret_cast<void**>(view));
+}
+
+HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewMakeUp(VekIContainer* container, VekIDftViewMakeUp** makeUp) {
+    if (container == nullptr || makeUp == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    VekISpecObject_var feature = Instantiate(container, "ViewMakeUpMox", "Pellwise.feat");
+    if (!feature) return E_UNEXPECTED;
+    const HRESULT rc = VekFactoryAdapterToolbox::FinishViewMakeUp(feature.get());
+    if (FAILED(rc)) return rc;
+    return feature->QueryInterface(IID_VekIDftViewMakeUp, reinterpret_cast<void**>(makeUp));
+}

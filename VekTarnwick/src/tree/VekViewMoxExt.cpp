@@ -1,0 +1,39 @@
+#include "VekViewMoxExt.h"
+
+#include "VekAssert.h"
+#include "VekDbiLinkViewInvoker.h"
+#include "VekIDbiLinkViewObserver.h"
+#include "VekLayoutClass.h"
+
+VEK_DEFINE_LAYOUT_CLASS(VekViewMoxExt, 2, VekBaseUnknown::MetaObject(), "ViewMox")
+
+HRESULT VekViewMoxExt::AddLinkViewObserver(VekBaseUnknown* observer) {
+    VekIDbiLinkViewObserver_var checked(observer);
+    if (!checked) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    (void)linkViewObservers_.AddListener(checked->GetImpl());
+    return S_OK;
+}
+
+HRESULT VekViewMoxExt::RemoveLinkViewObserver(VekBaseUnknown* observer) {
+    VekIDbiLinkViewObserver_var checked(observer);
+    if (!checked) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    (void)linkViewObservers_.RemoveListener(checked->GetImpl());
+    return S_OK;
+}
+
+HRESULT VekViewMoxExt::NotifyLinkViewObservers() {
+    VekBaseUnknown* view = GetImpl();
+    if (view == nullptr) VEK_ASSERT_NULL_HANDLER();
+    VekDbiLinkViewInvoker invoker(view);
+    if (FAILED(linkViewObservers_.InvokeClients(&invoker, 0))) {
+        VEK_ASSERT_BOOL("");
+        return E_UNEXPECTED;
+    }
+    return S_OK;
+}

@@ -1,0 +1,34 @@
+// The layout view feature "ViewMox": the drafting view, sketch and feature of the host through the layout's view
+// base, plus the observable of the view's positioning links, through which the views linked to this one learn
+// that it moved or changed. Link-view observers live in memory only.
+#pragma once
+#include "VekDbiObservable.h"
+#include "VekExport.h"
+#include "VekIDbiLinkViewObservable.h"
+#include "VekIMechanicalFeature.h"
+#include "VekIMoxViewLinkModification.h"
+#include "VekViewMoxAdapter.h"
+
+class VEK_TESTED_INTERNAL VekViewMoxExt
+    : public VekImplements<VekViewMoxAdapter, VekIMoxViewLinkModification, VekIDbiLinkViewObservable,
+                           VekIMechanicalFeature> {
+    VEK_DECLARE_CLASS(VekViewMoxExt)
+public:
+    VekViewMoxExt() = default;
+
+    // The refusal of VekIView::GetPart answers VekIMechanicalFeature::GetPart as well.
+    VekIContainer_var GetPart() override { return VekViewMoxAdapter::GetPart(); }
+
+    // VekIDbiLinkViewObservable: the observer must answer VekIDbiLinkViewObserver (else E_UNEXPECTED, logged).
+    HRESULT AddLinkViewObserver(VekBaseUnknown* observer) override;
+    HRESULT RemoveLinkViewObserver(VekBaseUnknown* observer) override;
+
+    // VekIMoxViewLinkModification: tells every listener present now; E_UNEXPECTED (logged) when one failed.
+    HRESULT NotifyLinkViewObservers() override;
+
+protected:
+    ~VekViewMoxExt() override = default;
+
+private:
+    VekDbiObservable linkViewObservers_;
+};
