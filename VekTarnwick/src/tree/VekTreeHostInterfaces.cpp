@@ -2,17 +2,11 @@
 // the host frameworks they belong to.
 #include "VekClass.h"
 #include "VekIJopCustomNaming.h"
-#include "VekILiteralsRoot.h"
 #include "VekINavigateFilter.h"
 #include "VekIParmProvider.h"
-#include "VekIParmPublisher.h"
-#include "VekIProduct.h"
 #include "VekIZandorProxyType.h"
 
-VEK_DEFINE_INTERFACE(VekIParmPublisher, "VekKnowledge")
-VEK_DEFINE_INTERFACE(VekILiteralsRoot, "VekKnowledge")
 VEK_DEFINE_INTERFACE(VekIParmProvider, "VekKnowledge")
 VEK_DEFINE_INTERFACE(VekIJopCustomNaming, "VekKnowledge")
 VEK_DEFINE_INTERFACE(VekIZandorProxyType, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekINavigateFilter, "VekNavigation")
-VEK_DEFINE_INTERFACE(VekIProduct, "VekProduct")
