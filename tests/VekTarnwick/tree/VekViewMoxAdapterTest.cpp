@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "VekAssert.h"
+#include "VekEnvironment.h"
+#include "VekIDrwLock.h"
+#include "VekIMechanicalFeature.h"
+#include "VekISpecAttrAccess.h"
+#include "VekIUpdateError.h"
+#include "VekKeySetPellwise.h"
+#include "VekMfErrUpdate.h"
+#include "VekMsgCatalog.h"
+#include "VekViewMoxAdapter.h"
+#include "VekViewMoxBasicCreationToolbox.h"
+#include "VekViewMoxTestDocument.h"
+
+using namespace view_test;
+
+namespace {
+
+class ViewMoxAdapterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // This program runs without the switch, so that the refusal of GetPart is logged.
+        (void)VekEnvironment::Override(VekViewMoxAdapter::AllowGetPartVariable, false);
+        view_ = doc_.PlaceView(13);
+        ASSERT_TRUE(view_);
+        VekAssertionLog::Instance().Clear();
+    }
+    Document doc_;
+    VekIView_var view_;
+};
+
+TEST_F(ViewMoxAdapterTest, RefusedDrawingViewOperationsLogTheirMessageAnswerNothingAndChangeNothing) {
+    VekISpecObject_var spec(view_);
+    VekIMechanicalFeature_var mechanical(view_);
+    ASSERT_TRUE(mechanical);
+    VekIContainer_var container(doc_.Container());
+    const int stamp = spec->GetTimeStamp();
+    struct Case {
+        const char* method;
+        std::function<bool()> call;  // true when the answer is the neutral one
+        const char* message;
+    };
+    const Case cases[] = {
+        {"SetViewType", [&] { view_->SetViewType(2); return true; }, "VekIView::SetViewType is deprecated for mox"},
+        {"GetDoc", [&] { return !view_->GetDoc(); }, "GetDoc is Mox deprecated"},
+        {"SetDoc", [&] { view_->SetDoc(VekILinkableObject_var()); return true; }, "SetDoc is Mox deprecated"},
+        {"GetPart", [&] { return !view_->GetPart(); }, "GetPart is Mox deprecated"},
+        {"VekIMechanicalFeature::GetPart", [&] { return !mechanical->GetPart(); }, "GetPart is Mox deprecated"},
+        {"SetPart", [&] { view_->SetPart(container); return true; }, "SetPart is Mox deprecated"},
+        {"AddDrwCallout", [&] { view_->AddDrwCallout(VekBaseUnknown_var(doc_.Sheet())); return true; },
+         "AddDrwCallout is Mox deprecated"},
+        {"RemoveDrwCallout", [&] { view_->RemoveDrwCallout(VekBaseUnknown_var(doc_.Sheet())); return true; },
+         "RemoveDrwCallout is Mox deprecated"},
+    };
+    for (const Case& c : cases) {
+        VekAssertionLog::Instance().Clear();
+        EXPECT_TRUE(c.call()) << c.method;
+        EXPECT_EQ(LogCount("", c.message), 1) << c.method;
+        EXPECT_EQ(VekAssertionLog::Instance().Records().size(), 1u) << c.method;
+        EXPECT_EQ(view_->GetViewType(), 13) << c.method;
+        EXPECT_EQ(spec->GetTimeStamp(), stamp) << c.method;
+    }
+}
+
+TEST_F(ViewMoxAdapterTest, SpecListGenerativeSpecAndSketchQueryAnswerWithoutLogging) {
+    EXPECT_EQ(view_->GetSpecList().Size(), 0);
+    EXPECT_FALSE(view_->GetGenerSpec());
+    EXPECT_EQ(view_->IsSketchView(), 1);
+    EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
+}
+
+TEST_F(ViewMoxAdapterTest, NamingTypeSwapsTwoAndThreeOnlyUnderStrategyOne) {
+    struct Case {
+        int strategy;  // -1: not valuated
+        int viewType;
+        int named;
+        bool logged;
+    };
+    const Case cases[] = {
+        {-1, 2, 2, false}, {0, 2, 2, false}, {1, 2, 3, false}, {1, 3, 2, false}, {0, 3, 3, false},
+        {0, 5, 5, false},  {1, 5, 5, false}, {1, 0, 0, false}, {2, 2, 2, true},  {-4, 3, 3, true},
+    };
+    for (const Case& c : cases) {
+        VekIView_var view = doc_.MakeView();
+        ASSERT_TRUE(view);
+        ASSERT_EQ(VekViewMoxBasicCreationToolbox::SetViewType(view.get(), c.viewType), S_OK);
+        VekISpecAttrAccess_var access(view);
+        if (c.strategy != -1) {
+            ASSERT_EQ(access->SetInteger(VekKeySetPellwise::GetKeyViewMoxNamingStrategy(), c.strategy), S_OK);
+        }
+        VekAssertionLog::Instance().Clear();
+        int named = -100;
+        auto* adapter = dynamic_cast<VekViewMoxAdapter*>(view.get());
+        ASSERT_NE(adapter, nullptr);
+        EXPECT_EQ(adapter->GetViewTypeForNaming(named), S_OK) << c.strategy << "/" << c.viewType;
+        EXPECT_EQ(named, c.named) << c.strategy << "/" << c.viewType;
+        EXPECT_EQ(LogCount("", "Unknown naming strategy."), c.logged ? 1 : 0) << c.strategy << "/" << c.viewType;
+    }
+}
+
+TEST_F(ViewMoxAdapterTest, NamingStrategyOneNamesAFrontViewAsATopView) {
+    VekIView_var view = doc_.MakeView();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(VekViewMoxBasicCreationToolbox::SetViewType(view.get(), 2), S_OK);
+    VekISpecAttrAccess_var access(view);
+    ASSERT_EQ(access->SetInteger(VekKeySetPellwise::GetKeyViewMoxNamingStrategy(), 1), S_OK);
+    ASSERT_EQ(view->AddViewName(0), S_OK);
+    EXPECT_EQ(view->GetViewNameAsLiteral().str(), "Top view");
+    EXPECT_EQ(view->GetViewType(), 2);
+}
+
+TEST_F(ViewMoxAdapterTest, LockedViewUpdateThrowsTheCatalogErrorAndRecordsItOnTheView) {
+    VekIDrwLock_var lock(view_);
+    ASSERT_TRUE(lock);
+    ASSERT_EQ(lock->SetLock(true, VekUnicodeString()), S_OK);
+    VekISpecObject_var spec(view_);
+    spec->SetUpToDate(false);
+    const std::string text = VekMsgCatalog::BuildMessage("VekViewMoxErrorUpdate", "LockedView").str();
+    ASSERT_FALSE(text.empty());
+
+    std::string thrown;
+    VekBaseUnknown_var failing;
+    try {
+        (void)view_->Update();
+        ADD_FAILURE() << "a locked view was updated";
+    } catch (const VekMfErrUpdate& error) {
+        thrown = error.GetDiagnostic();
+        failing = error.GetAssociatedFeature();
+    }
+    EXPECT_EQ(thrown, text);
+    EXPECT_TRUE(VekIsEqual(failing.get(), view_.get()));
+    VekIUpdateError_var errors(view_);
+    ASSERT_TRUE(errors);
+    ASSERT_NE(errors->GetUpdateError(), nullptr);
+    EXPECT_EQ(errors->GetUpdateError()->GetDiagnostic(), text);
+    EXPECT_TRUE(VekIsEqual(errors->GetUpdateError()->GetAssociatedFeature().get(), view_.get()));
+    EXPECT_FALSE(spec->IsUpToDate());
+
+    // Unlocked, the same view updates and forgets the error.
+    ASSERT_EQ(lock->SetLock(false, VekUnicodeString()), S_OK);
+    EXPECT_EQ(view_->Update(), S_OK);
+    EXPECT_TRUE(spec->IsUpToDate());
+    EXPECT_EQ(errors->GetUpdateError(), nullptr);
+}
+
+TEST_F(ViewMoxAdapterTest, ViewGoingOutOfDateTakesItsSheetAlongComingUpToDateLeavesItAlone) {
+    VekISpecObject_var view(view_);
+    VekISpecObject_var sheet(doc_.Sheet());
+    sheet->SetUpToDate(true);
+    view->SetUpToDate(true);
+    EXPECT_TRUE(sheet->IsUpToDate());
+    view->SetUpToDate(false);
+    EXPECT_FALSE(view->IsUpToDate());
+    EXPECT_FALSE(sheet->IsUpToDate());
+
+    sheet->SetUpToDate(true);
+    view->SetUpToDate(true);
+    EXPECT_TRUE(view->IsUpToDate());
+    EXPECT_TRUE(sheet->IsUpToDate());
+
+    // A view on no sheet has nothing to take along.
+    VekISpecObject_var loose(doc_.MakeView());
+    ASSERT_TRUE(loose);
+    loose->SetUpToDate(false);
+    EXPECT_TRUE(sheet->IsUpToDate());
+}
+
+}  // namespace
