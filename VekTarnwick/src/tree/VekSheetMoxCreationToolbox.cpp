@@ -114,8 +114,6 @@ HRESULT VekSheetMoxCreationToolbox::DoCompleteSheet(VekBaseUnknown* drawing, con
     return S_OK;
 }
 
-// The basic view creation lands in its own change; until it does, a sheet cannot get its fixed views.
-#if __has_include("VekViewMoxBasicCreationToolbox.cpp")
 HRESULT VekSheetMoxCreationToolbox::DoCreateViewsForSheet(VekIContainer*, VekISpecObject* sheet) {
     VekISheet_var target(sheet);
     if (!target) {
@@ -136,12 +134,6 @@ HRESULT VekSheetMoxCreationToolbox::DoCreateViewsForSheet(VekIContainer*, VekISp
     VekIView_var main = VekIView_var::Adopt(static_cast<VekIView*>(raw));
     return rc;
 }
-#else
-HRESULT VekSheetMoxCreationToolbox::DoCreateViewsForSheet(VekIContainer*, VekISpecObject*) {
-    VEK_ASSERT_MSG("No view creation in this build");
-    return E_FAIL;
-}
-#endif
 
 HRESULT VekSheetMoxCreationToolbox::DoSetAsDetail(VekISheet* sheet) {
     if (sheet == nullptr) {
