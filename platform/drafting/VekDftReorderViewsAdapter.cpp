@@ -1,0 +1,85 @@
+#include "VekDftReorderViewsAdapter.h"
+
+#include "VekAssert.h"
+#include "VekIDftSheetViews.h"
+
+VEK_DEFINE_CLASS(VekDftReorderViewsAdapter, 4, VekIDftReorderViews::MetaObject(), "DrwSheet", "VekDrafting")
+
+namespace {
+
+constexpr const char* NotChildren = "The objects to move are not children of the sheet";
+
+VekBaseUnknown* ImplOf(VekBaseUnknown* object) { return object ? object->GetImpl() : nullptr; }
+
+int PositionOf(const VekListValVekISpecObject_var& list, VekBaseUnknown* object) {
+    for (int i = 1; i <= list.Size(); ++i)
+        if (list[i] && ImplOf(list[i].get()) == object) return i;
+    return 0;
+}
+
+}  // namespace
+
+HRESULT VekDftReorderViewsAdapter::ValidateObjectsOrder(const VekListValVekISpecObject_var&) {
+    VEK_ASSERT_MSG("Not Implemented");
+    return E_NOTIMPL;
+}
+
+HRESULT VekDftReorderViewsAdapter::ReorderObjects(const VekListValVekISpecObject_var&, const VekBaseUnknown_var&,
+                                                  unsigned char) {
+    VEK_ASSERT_MSG("Not Implemented");
+    return E_NOTIMPL;
+}
+
+HRESULT VekDftReorderViewsAdapter::GetSpecsTreeOrderedChildren(VekListValVekISpecObject_var& children) {
+    VekIDftSheetViews_var views(GetOwner());
+    if (!views) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    VekListValVekBaseUnknown_var found;
+    const HRESULT rc = views->GetViewsAndSections(found);
+    if (FAILED(rc)) return rc;
+    for (const VekBaseUnknown_var& child : found) {
+        VekISpecObject_var feature(child);
+        if (feature) children.Append(feature);
+    }
+    return S_OK;
+}
+
+HRESULT VekDftReorderViewsAdapter::ReorderViewsAndSections(const VekListValVekISpecObject_var& objects,
+                                                           const VekBaseUnknown_var& target, unsigned char flag,
+                                                           VekListValVekISpecObject_var& ordered) {
+    VekListValVekISpecObject_var rest;
+    const HRESULT rc = GetSpecsTreeOrderedChildren(rest);
+    if (FAILED(rc)) return rc;
+    VekListValVekISpecObject_var moved;
+    bool valid = flag <= 1;
+    for (int i = 1; valid && i <= objects.Size(); ++i) {
+        VekBaseUnknown* object = ImplOf(objects[i].get());
+        const int at = object ? PositionOf(rest, object) : 0;
+        valid = at != 0;
+        if (valid) {
+            moved.Append(rest[at]);
+            rest.RemovePosition(at);
+        }
+    }
+    int insertAt = rest.Size() + 1;
+    if (valid && target) {
+        const int at = PositionOf(rest, ImplOf(target.get()));
+        valid = at != 0;
+        insertAt = flag == 0 ? at : at + 1;
+    }
+    if (!valid) {
+        VEK_ASSERT_MSG(NotChildren);
+        return E_INVALIDARG;
+    }
+    for (int i = 1; i <= moved.Size(); ++i) rest.InsertAt(insertAt + i - 1, moved[i]);
+    ordered.Append(rest);
+    return S_OK;
+}
+
+HRESULT VekDftReorderViewsAdapter::GetReorderedViews(const VekListValVekISpecObject_var& objects,
+                                                     const VekBaseUnknown_var& target, unsigned char flag,
+                                                     VekListValVekISpecObject_var& views) {
+    return ReorderViewsAndSections(objects, target, flag, views);
+}

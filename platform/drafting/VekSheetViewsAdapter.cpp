@@ -1,0 +1,26 @@
+#include "VekSheetViewsAdapter.h"
+
+#include "VekAssert.h"
+#include "VekISheet.h"
+
+VEK_DEFINE_CLASS(VekSheetViewsAdapter, 4, VekIDftSheetViews::MetaObject(), "DrwSheet", "VekDrafting")
+
+HRESULT VekSheetViewsAdapter::GetViews(VekListValVekBaseUnknown_var& views) {
+    VekISheet_var sheet(GetOwner());
+    if (!sheet) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    const VekListValVekBaseUnknown_var raw = sheet->GetViewList();
+    for (const VekBaseUnknown_var& view : raw)
+        if (view) views.Append(VekBaseUnknown_var(view->GetImpl()));
+    return S_OK;
+}
+
+HRESULT VekSheetViewsAdapter::GetViewsSectionsAndSubViews(VekListValVekBaseUnknown_var& views) {
+    return GetViews(views);
+}
+
+HRESULT VekSheetViewsAdapter::GetSections(VekListValVekBaseUnknown_var&) { return S_OK; }
+
+HRESULT VekSheetViewsAdapter::GetViewsAndSections(VekListValVekBaseUnknown_var& views) { return GetViews(views); }
