@@ -9,6 +9,22 @@
 #include "VekDrwUpdateModification.h"
 #include "VekECompMoxDrwAppUpdateListener.h"
 #include "VekIDrwAppUpdateListener.h"
+// Drawing-update nodes of the tree, the sketch plug of views, sheet views and the sheet marker.
+#include "VekEDftReorderMoxViews.h"
+#include "VekEDrwDetailDrwUpdateObservable.h"
+#include "VekELayoutMoxDrwUpdate.h"
+#include "VekEMoxSheetViews.h"
+#include "VekEMoxViewSketchAppPlug.h"
+#include "VekESheetMox.h"
+#include "VekESheetMoxDrwUpdate.h"
+#include "VekESketcherFeatureDrwUpdate.h"
+#include "VekEViewMoxDrwUpdate.h"
+#include "VekEViewMoxDrwUpdateListener.h"
+#include "VekIDftReorderViews.h"
+#include "VekIDftSheetViews.h"
+#include "VekIMoxSheet.h"
+#include "VekISketchApplPlug.h"
+#include "VekIViewElemIsolateObservable.h"
 // Sheets.
 #include "VekSheetMoxExt.h"
 // Layout views and their make-ups.
@@ -25,6 +41,22 @@ const VekRegistrationRun tarnwickRows(
         // (class, interface) rows
         VEK_ROW_UNLINKED(VekDrwUpdateModification, VekISpecModification, VekDrwUpdateModificationTie),
         VEK_ROW_DIRECT(VekECompMoxDrwAppUpdateListener, VekIDrwAppUpdateListener),
+        // Drawing-update nodes of the tree, the sketch plug of views, sheet views and the sheet marker.
+        VEK_ROW_DIRECT(VekEDrwDetailDrwUpdateObservable, VekIDrwUpdateObservable),
+        VEK_ROW_LINKED(VekELayoutMoxDrwUpdate, VekIDrwUpdateListener),
+        VEK_ROW_DIRECT(VekELayoutMoxDrwUpdate, VekIDrwUpdateObservable),
+        VEK_ROW_LINKED(VekESheetMoxDrwUpdate, VekIDrwUpdateListener),
+        VEK_ROW_DIRECT(VekESheetMoxDrwUpdate, VekIDrwUpdateObservable),
+        VEK_ROW_LINKED(VekEViewMoxDrwUpdate, VekIDrwUpdateListener),
+        VEK_ROW_DIRECT(VekEViewMoxDrwUpdate, VekIDrwUpdateObservable),
+        VEK_ROW_NOTHING(VekEViewMoxDrwUpdateListener, VekIDftSktEltsObserver, VekBinding::Direct),
+        VEK_ROW_DIRECT(VekESketcherFeatureDrwUpdate, VekIDrwUpdateObservable),
+        VEK_ROW_LINKED(VekEMoxViewSketchAppPlug, VekIDftSktEltsObservable),
+        VEK_ROW_LINKED(VekEMoxViewSketchAppPlug, VekISketchApplPlug),
+        VEK_ROW_LINKED(VekEMoxViewSketchAppPlug, VekIViewElemIsolateObservable),
+        VEK_ROW_DIRECT(VekEMoxSheetViews, VekIDftSheetViews),
+        VEK_ROW_DIRECT(VekEDftReorderMoxViews, VekIDftReorderViews),
+        VEK_ROW_DIRECT(VekESheetMox, VekIMoxSheet),
         // Sheets.
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheet),
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheetViewsObservable),

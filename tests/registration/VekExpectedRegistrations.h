@@ -58,6 +58,25 @@ inline const std::vector<VekExpectedInterface> kVekExpectedInterfaces = {
 inline const std::vector<std::string> kVekExpectedEntries = {
     "VekDrwUpdateModification 1 VekSpecModification VekNull VekISpecModification 6",
     "VekECompMoxDrwAppUpdateListener 4 VekIDrwAppUpdateListener ViewMox,SheetMox,LayoutMox VekIDrwAppUpdateListener 0",
+    // Drawing-update nodes of the tree, the sketch plug of views, sheet views and the sheet marker.
+    "VekEDrwDetailDrwUpdateObservable 4 VekIDrwUpdateObservable DrwDetail VekIDrwUpdateObservable 0",
+    "VekELayoutMoxDrwUpdate 2 VekECompDrwUpdateAdapter LayoutMox VekIDrwUpdateListener 7",
+    "VekELayoutMoxDrwUpdate 2 VekECompDrwUpdateAdapter LayoutMox VekIDrwUpdateObservable 0",
+    "VekESheetMoxDrwUpdate 2 VekECompDrwUpdateAdapter SheetMox VekIDrwUpdateListener 7",
+    "VekESheetMoxDrwUpdate 2 VekECompDrwUpdateAdapter SheetMox VekIDrwUpdateObservable 0",
+    "VekEViewMoxDrwUpdate 2 VekECompDrwUpdateAdapter ViewMox VekIDrwUpdateListener 7",
+    "VekEViewMoxDrwUpdate 2 VekECompDrwUpdateAdapter ViewMox VekIDrwUpdateObservable 0",
+    "VekEViewMoxDrwUpdateListener 1 VekIDftSktEltsObserver VekNull VekIDftSktEltsObserver 0",
+    "VekESketcherFeatureDrwUpdate 2 VekIDrwUpdateObservable "
+    "ProjectedGeometryMox,IntersectedGeometryMox,OffsetGeometryMox,SilhouetteGeometryMox,"
+    "R21SilhouetteGeometryMox,R21ProjectedGeometryMox,R21IntersectedGeometryMox,SketchSupport,Imported3DArc "
+    "VekIDrwUpdateObservable 0",
+    "VekEMoxViewSketchAppPlug 2 VekBaseUnknown ViewMox VekIDftSktEltsObservable 7",
+    "VekEMoxViewSketchAppPlug 2 VekBaseUnknown ViewMox VekISketchApplPlug 7",
+    "VekEMoxViewSketchAppPlug 2 VekBaseUnknown ViewMox VekIViewElemIsolateObservable 7",
+    "VekEMoxSheetViews 4 VekSheetViewsAdapter SheetMox VekIDftSheetViews 0",
+    "VekEDftReorderMoxViews 4 VekDftReorderViewsAdapter SheetMox VekIDftReorderViews 0",
+    "VekESheetMox 4 VekIMoxSheet SheetMox VekIMoxSheet 0",
     // Sheets.
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheet 7",
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheetViewsObservable 7",

@@ -1,0 +1,17 @@
+#include "VekELayoutMoxDrwUpdate.h"
+
+#include "VekAssert.h"
+#include "VekIDrawing.h"
+#include "VekLayoutClass.h"
+
+VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxDrwUpdate, 2, VekECompDrwUpdateAdapter::MetaObject(), "LayoutMox")
+
+void VekELayoutMoxDrwUpdate::GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) {
+    VekIDrawing_var drawing(GetOwner());
+    if (!drawing) {
+        VEK_ASSERT_NULL_HANDLER();
+        return;
+    }
+    const VekListValVekBaseUnknown_var sheets = drawing->GetSheetList();
+    for (const VekBaseUnknown_var& sheet : sheets) dependencies.Append(VekISpecObject_var(sheet));
+}

@@ -1,0 +1,17 @@
+#include "VekESheetMoxDrwUpdate.h"
+
+#include "VekAssert.h"
+#include "VekISheet.h"
+#include "VekLayoutClass.h"
+
+VEK_DEFINE_LAYOUT_CLASS(VekESheetMoxDrwUpdate, 2, VekECompDrwUpdateAdapter::MetaObject(), "SheetMox")
+
+void VekESheetMoxDrwUpdate::GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) {
+    VekISheet_var sheet(GetOwner());
+    if (!sheet) {
+        VEK_ASSERT_NULL_HANDLER();
+        return;
+    }
+    const VekListValVekBaseUnknown_var views = sheet->GetViewList();
+    for (const VekBaseUnknown_var& view : views) dependencies.Append(VekISpecObject_var(view));
+}

@@ -1,0 +1,23 @@
+// A layout view as a node of the drawing-update graph: up to date when its use-edges, their imported arcs, its
+// axis manager, its sketch's planar support (for the view types that have one) and the imported geometry later
+// created in its sketch all are.
+#pragma once
+#include "VekECompDrwUpdateAdapter.h"
+#include "VekEViewMoxDrwUpdateListener.h"
+
+class VEK_TESTED_INTERNAL VekEViewMoxDrwUpdate : public VekECompDrwUpdateAdapter {
+    VEK_DECLARE_CLASS(VekEViewMoxDrwUpdate)
+public:
+    VekEViewMoxDrwUpdate() = default;
+
+    void GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) override;
+
+    // Null until the first call of GetUpdateDependencies.
+    VekEViewMoxDrwUpdateListener* GetSketchListener() const { return listener_.get(); }
+
+protected:
+    ~VekEViewMoxDrwUpdate() override;
+
+private:
+    VekVar<VekEViewMoxDrwUpdateListener> listener_;
+};

@@ -1,0 +1,18 @@
+#include "VekElemIsolatedOperation.h"
+
+#include "VekAssert.h"
+#include "VekIViewElemIsolateObserver.h"
+
+VekElemIsolatedOperation::VekElemIsolatedOperation(VekBaseUnknown* plug, VekBaseUnknown* context,
+                                                   const VekListValVekBaseUnknown_var& elements)
+    : plug_(plug), context_(context), elements_(elements) {}
+
+HRESULT VekElemIsolatedOperation::Run(VekBaseUnknown* listener) {
+    VekIViewElemIsolateObserver_var observer(listener);
+    if (!observer) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    (void)observer->OnElementsIsolated(plug_, context_, elements_);
+    return S_OK;
+}
