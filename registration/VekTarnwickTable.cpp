@@ -32,6 +32,15 @@
 #include "VekViewMUMoxExtIDftViewMakeUp.h"
 #include "VekViewMoxExt.h"
 #include "VekViewMoxExtIMoxViewInSet.h"
+// Layout root, container and proxy.
+#include "VekELayoutMoxDrwFactory.h"
+#include "VekELayoutMoxJopCustomNaming.h"
+#include "VekELayoutProxyNavigateFilter.h"
+#include "VekEMoxContLiteralsRoot.h"
+#include "VekEMoxContParmProvider.h"
+#include "VekEMoxLayoutProxyType.h"
+#include "VekGormLayoutComponentsToolboxObject.h"
+#include "VekLayoutMoxExt.h"
 #include "VekRegistrationRun.h"
 
 namespace {
@@ -77,9 +86,23 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekViewMoxExt, VekI2DElementFactory),
         VEK_ROW_DIRECT(VekEViewMox, VekIMoxView),
         VEK_ROW_DIRECT(VekViewMoxExtIMoxViewInSet, VekIMoxViewInSet),
+        // Layout root, container and proxy.
+        VEK_ROW_LINKED(VekLayoutMoxExt, VekIZandorRemove),
+        VEK_ROW_LINKED(VekLayoutMoxExt, VekIAlias),
+        VEK_ROW_LINKED(VekLayoutMoxExt, VekIDescendants),
+        VEK_ROW_LINKED(VekLayoutMoxExt, VekIDrawing),
+        VEK_ROW_LINKED(VekLayoutMoxExt, VekISpecObject),
+        VEK_ROW_LINKED(VekLayoutMoxExt, LifeCycleObject),
+        VEK_ROW_DIRECT(VekELayoutMoxDrwFactory, VekIDrwFactory),
+        VEK_ROW_DIRECT(VekELayoutMoxJopCustomNaming, VekIJopCustomNaming),
+        VEK_ROW_DIRECT(VekEMoxContLiteralsRoot, VekILiteralsRoot),
+        VEK_ROW_DIRECT(VekEMoxContParmProvider, VekIParmProvider),
+        VEK_ROW_DIRECT(VekEMoxLayoutProxyType, VekIZandorProxyType),
+        VEK_ROW_DIRECT(VekELayoutProxyNavigateFilter, VekINavigateFilter),
     },
     {
-        // create-by-name rows; "VekGormLayoutComponentsToolboxObject" joins with its class
+        // create-by-name rows
+        {"VekGormLayoutComponentsToolboxObject", &fctCreateVekGormLayoutComponentsToolboxObject},
     });
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "VekIDrwUpdateListener.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekILiteralsRoot.h"
-#include "VekIProduct.h"
 #include "VekMoxDataToolbox.h"
 #include "VekOsmSUHandler.h"
+#include "VekPartStandIn.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecObjectExt.h"
 
@@ -23,32 +23,6 @@ startup LayoutTstRoot LayoutTstRoot
 startup LayoutTstSheet LayoutTstSheet
 startup LayoutTstPlainSheet LayoutTstPlainSheet
 )";
-
-// The part's own publisher: one object per part container.
-class Publisher : public VekImplements<VekBaseObject, VekIParmPublisher> {
-protected:
-    ~Publisher() override = default;
-};
-
-// The part container's literals root, as the host's knowledge area would answer it.
-class PartLiterals : public VekImplements<VekExtension, VekILiteralsRoot> {
-    VEK_DECLARE_CLASS(PartLiterals)
-public:
-    VekIParmPublisher_var GetLiteralsPublisher() override {
-        if (!publisher_) publisher_ = VekIParmPublisher_var::Adopt(new Publisher());
-        return publisher_;
-    }
-    VekString GetRootIdentifier() override { return "PartLiterals"; }
-
-private:
-    VekIParmPublisher_var publisher_;
-};
-VEK_DEFINE_CLASS(PartLiterals, 4, VekExtension::MetaObject(), "VekPrtCont", "LayoutTests")
-
-class Product : public VekImplements<VekExtension, VekIProduct> {
-    VEK_DECLARE_CLASS(Product)
-};
-VEK_DEFINE_CLASS(Product, 4, VekExtension::MetaObject(), "ASMPRODUCT", "LayoutTests")
 
 // Update node of the test layouts: records the dependencies it is given.
 class RootNode : public VekImplements<VekExtension, VekIDrwUpdateListener> {
@@ -99,8 +73,6 @@ bool Register() {
             e.creator = fn;
             (void)VekDictionary::Instance().Add(e);
         };
-        add(PartLiterals::MetaObject(), VekILiteralsRoot::MetaObject(), &VekCreateExtension<PartLiterals>);
-        add(Product::MetaObject(), VekIProduct::MetaObject(), &VekCreateExtension<Product>);
         add(RootNode::MetaObject(), VekIDrwUpdateListener::MetaObject(), &VekCreateExtension<RootNode>);
         add(SheetNode::MetaObject(), VekIDrwUpdateObservable::MetaObject(), &VekCreateExtension<SheetNode>);
         add(SheetSpec::MetaObject(), VekISpecObject::MetaObject(), &VekCreateExtension<SheetSpec>);
@@ -123,9 +95,7 @@ std::vector<std::string>& SheetUpdates() {
 
 Part::Part() {
     Register();
-    doc_ = VekDocument::Create("Part");
-    VekOsmSUHandler handler("MechanicalPart", "", "VekHost.feat");
-    (void)handler.Instanciate(part_, static_cast<VekIContainer*>(PartContainer()), "Part1");
+    (void)VekPartStandIn::CreatePart("Part1", doc_, part_);
     Dependencies().clear();
     SheetUpdates().clear();
     VekAssertionLog::Instance().Clear();

@@ -1,6 +1,5 @@
-// A part document for the layout tests: its part feature, the layout container and root, sheets, and stand-ins
-// for the host objects the layout reaches outside itself (the part's literals root and publisher, products, the
-// update nodes of test sheets and test layouts).
+// A part document for the layout tests (the platform's part stand-in): its part feature, the layout container and
+// root, sheets, and the update nodes of test sheets and test layouts.
 #pragma once
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@
 namespace layout_test {
 
 // Test types: a layout root whose update node records its dependencies, a sheet that is an update node, a sheet
-// that is none, and a product.
+// that is none.
 inline constexpr const char* RootType = "LayoutTstRoot";
 inline constexpr const char* NodeSheetType = "LayoutTstSheet";
 inline constexpr const char* PlainSheetType = "LayoutTstPlainSheet";

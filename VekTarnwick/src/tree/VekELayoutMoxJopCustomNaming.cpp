@@ -1,0 +1,25 @@
+#include "VekELayoutMoxJopCustomNaming.h"
+
+#include "VekAssert.h"
+#include "VekILiteralsRoot.h"
+#include "VekISpecObject.h"
+#include "VekLayoutClass.h"
+
+VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxJopCustomNaming, 4, VekIJopCustomNaming::MetaObject(), "LayoutMox")
+
+VekUnicodeString VekELayoutMoxJopCustomNaming::GetCustomName() {
+    VEK_ASSERT_MSG("VekELayoutMoxJopCustomNaming::GetCustomName should not be called");
+    return {};
+}
+
+VekIParmPublisher_var VekELayoutMoxJopCustomNaming::GetNamingPublisher() {
+    VekISpecObject_var root(GetOwner());
+    VekIContainer_var container = root ? root->GetFeatContainer() : nullptr;
+    VekILiteralsRoot_var literals(container);
+    VekIParmPublisher_var publisher = literals ? literals->GetLiteralsPublisher() : nullptr;
+    if (!publisher) {
+        VEK_ASSERT_NULL_HANDLER();
+        return nullptr;
+    }
+    return publisher;
+}

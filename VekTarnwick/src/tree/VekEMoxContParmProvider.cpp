@@ -1,0 +1,50 @@
+#include "VekEMoxContParmProvider.h"
+
+#include "VekAssert.h"
+#include "VekBaseObject.h"
+#include "VekDftModelToolbox.h"
+#include "VekIProduct.h"
+#include "VekLayoutClass.h"
+
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxContParmProvider, 2, VekIParmProvider::MetaObject(), "VekMoxCont")
+
+HRESULT VekEMoxContParmProvider::AppendProvidedObjects(const char* interfaceName, VekListValVekBaseUnknown_var* list,
+                                                       VekBaseUnknown* object) {
+    if (object == nullptr || list == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    auto* impl = dynamic_cast<VekBaseObject*>(object->GetImpl());
+    const VekMetaClass* type = impl ? impl->GetLookupType() : nullptr;
+    const VekMetaClass* partType = VekFindLateType("MechanicalPart");
+    const VekMetaClass* productType = VekFindLateType("ASMPRODUCT");
+    if (type == nullptr || (type != partType && type != productType)) {
+        VEK_ASSERT_MSG("iObj is not available");
+        return E_FAIL;
+    }
+    if (type == productType) {
+        VekIProduct_var product(object);
+        if (!product) {
+            VEK_ASSERT_NULL_HANDLER();
+            return E_UNEXPECTED;
+        }
+        if (!VekPrdIsItARootProduct(product.get())) return E_FAIL;
+    }
+    VekBaseUnknown_var root = root_.Get();
+    if (!root) {
+        void* found = nullptr;
+        if (SUCCEEDED(VekDftModelToolbox::FindDrawing(GetOwner(), IID_VekBaseUnknown, &found)) && found != nullptr)
+            root = VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(found));
+        root_ = root.get();
+    }
+    if (!root) {
+        VEK_ASSERT_NULL_HANDLER();
+        return E_UNEXPECTED;
+    }
+    const VekMetaClass* itf = interfaceName ? fct_FindMetaObject(interfaceName) : nullptr;
+    if (itf == nullptr || itf->Kind() != VekMetaClass::KindInterface) return E_FAIL;
+    void* answer = nullptr;
+    if (FAILED(root->QueryInterface(itf->Iid(), &answer)) || answer == nullptr) return E_FAIL;
+    list->Append(VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(answer)));
+    return S_OK;
+}

@@ -1,0 +1,197 @@
+#include "VekLayoutMoxToolbox.h"
+
+#include <vector>
+
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekDftModelToolbox.h"
+#include "VekDocument.h"
+#include "VekFactoryAdapterToolbox.h"
+#include "VekIDftDrawingFormats.h"
+#include "VekIDftFormat.h"
+#include "VekISpecAttrAccess.h"
+#include "VekLayoutContainerModification.h"
+#include "VekMoxDataToolbox.h"
+#include "VekOsmSUHandler.h"
+#include "VekSheetMoxCreationToolbox.h"
+
+namespace {
+
+// The name as zero-terminated wide characters (UTF-8 decoded); empty for an empty name.
+std::vector<wchar_t> WideName(const VekUnicodeString& name) {
+    std::vector<wchar_t> wide;
+    const std::string& text = name.str();
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        unsigned long code = extra == 0 ? c : c & (0x3Fu >> extra);
+        ++i;
+        for (; extra > 0 && i < text.size(); --extra, ++i)
+            code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3Fu);
+        wide.push_back(static_cast<wchar_t>(code));
+    }
+    if (!wide.empty()) wide.push_back(L'\0');
+    return wide;
+}
+
+HRESULT QueryInto(VekBaseUnknown* object, const VekIID& iid, VekBaseUnknown** out) {
+    void* raw = nullptr;
+    const HRESULT rc = object->QueryInterface(iid, &raw);
+    if (SUCCEEDED(rc) && raw != nullptr) *out = static_cast<VekBaseUnknown*>(raw);
+    return rc;
+}
+
+}  // namespace
+
+HRESULT VekLayoutMoxToolbox::CreateLayoutMox(VekBaseUnknown* part, const VekUnicodeString& name, const VekIID& iid,
+                                             VekBaseUnknown** out) {
+    if (part == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    if (out == nullptr) return E_FAIL;
+
+    VekIContainer* found = nullptr;
+    const HRESULT lookup = VekMoxDataToolbox::GetContainer(part, &found);
+    VekIContainer_var existing = VekIContainer_var::Adopt(found);
+    if (lookup == S_OK) {
+        // The part has its layout already: hand its root out, create nothing.
+        if (existing) {
+            void* root = nullptr;
+            if (SUCCEEDED(VekDftModelToolbox::FindDrawing(existing.get(), iid, &root)) && root != nullptr)
+                *out = static_cast<VekBaseUnknown*>(root);
+        }
+        return E_FAIL;
+    }
+    if (lookup != S_FALSE) return E_FAIL;
+
+    VekIContainer* created = nullptr;
+    const HRESULT creation = VekMoxDataToolbox::CreateContainer(part, &created);
+    if (FAILED(creation)) return creation;
+    VekIContainer_var container = VekIContainer_var::Adopt(created);
+    if (!container) {
+        VEK_ASSERT_POINTER("");
+        return E_FAIL;
+    }
+    (void)VekLayoutContainerModification::Record(VekContainer::FromUnknown(container.get()),
+                                                 VekLayoutContainerModification::Change::Created);
+
+    VekIDrawing_var drawing;
+    if (MakeRoot(container.get(), name, drawing) != Step::Done) {
+        TakeBack(container.get(), nullptr);
+        return E_FAIL;
+    }
+    VekUnicodeString formatName;
+    if (!FirstFormatName(drawing.get(), formatName) || FAILED(MakeFirstSheet(drawing.get(), formatName))) {
+        TakeBack(container.get(), drawing.get());
+        return E_FAIL;
+    }
+    return QueryInto(drawing.get(), iid, out);
+}
+
+HRESULT VekLayoutMoxToolbox::GetLayoutMox(VekBaseUnknown* part, const VekIID& iid, VekBaseUnknown** out) {
+    if (part == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    if (out == nullptr) return E_UNEXPECTED;
+    VekIContainer* found = nullptr;
+    const HRESULT lookup = VekMoxDataToolbox::GetContainer(part, &found);
+    VekIContainer_var container = VekIContainer_var::Adopt(found);
+    if (lookup != S_OK) return lookup;
+    if (!container) return E_FAIL;
+    void* root = nullptr;
+    if (FAILED(VekDftModelToolbox::FindDrawing(container.get(), iid, &root)) || root == nullptr) return E_FAIL;
+    *out = static_cast<VekBaseUnknown*>(root);
+    return S_OK;
+}
+
+HRESULT VekLayoutMoxToolbox::DoSimpleLayout(VekIContainer* container, const VekUnicodeString& name, VekIDrawing** out) {
+    if (container == nullptr || out == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    VekIDrawing_var drawing;
+    switch (MakeRoot(container, name, drawing)) {
+        case Step::NoFeature:
+            return E_UNEXPECTED;
+        case Step::NotFinished:
+            return E_FAIL;
+        case Step::Done:
+            break;
+    }
+    *out = drawing.Detach();
+    return S_OK;
+}
+
+HRESULT VekLayoutMoxToolbox::DoPostProcess(VekIDrawing* drawing) {
+    if (drawing == nullptr) {
+        VEK_ASSERT_POINTER("");
+        return E_UNEXPECTED;
+    }
+    VekUnicodeString formatName;
+    if (!FirstFormatName(drawing, formatName)) return E_UNEXPECTED;
+    return SUCCEEDED(MakeFirstSheet(drawing, formatName)) ? S_OK : E_FAIL;
+}
+
+VekLayoutMoxToolbox::Step VekLayoutMoxToolbox::MakeRoot(VekIContainer* container, const VekUnicodeString& name,
+                                                        VekIDrawing_var& drawing) {
+    VekOsmSUHandler handler("LayoutMox", "", "Pellwise.feat");
+    VekISpecObject_var root;
+    if (FAILED(handler.Instanciate(root, container, "")) || !root) {
+        VEK_ASSERT_NULL_HANDLER();
+        return Step::NoFeature;
+    }
+    // The data version; a layout without it is still a layout, so creation goes on.
+    VekISpecAttrAccess_var access(root);
+    VekISpecAttrKey_var key = access ? VekISpecAttrKey_var::Adopt(access->GetAttrKey("Version")) : nullptr;
+    if (!key) {
+        VEK_ASSERT_NULL_HANDLER();
+    } else if (FAILED(access->SetInteger(key.get(), LayoutVersion))) {
+        VEK_ASSERT_BOOL("");
+    }
+    const std::vector<wchar_t> wide = WideName(name);
+    HRESULT rc = VekFactoryAdapterToolbox::FinishDrawing(container, root.get(), wide.empty() ? nullptr : wide.data());
+    if (SUCCEEDED(rc)) {
+        drawing = root;
+        if (!drawing) rc = E_FAIL;
+    }
+    if (FAILED(rc)) {
+        (void)VekDftModelToolbox::DeleteSpec(root.get());
+        return Step::NotFinished;
+    }
+    return Step::Done;
+}
+
+bool VekLayoutMoxToolbox::FirstFormatName(VekIDrawing* drawing, VekUnicodeString& name) {
+    VekIDftDrawingFormats_var formats(drawing);
+    if (!formats) {
+        VEK_ASSERT_NULL_HANDLER();
+        return false;
+    }
+    VekListValVekBaseUnknown_var list;
+    if (SUCCEEDED(formats->GetFormats(list)) && !list.IsEmpty()) {
+        VekIDftFormat_var first(list[1]);
+        if (first) (void)first->GetName(name);
+    }
+    return true;
+}
+
+HRESULT VekLayoutMoxToolbox::MakeFirstSheet(VekIDrawing* drawing, const VekUnicodeString& formatName) {
+    VekBaseUnknown* raw = nullptr;
+    (void)VekSheetMoxCreationToolbox::CreateSheetMox(drawing, formatName, IID_VekISheet, &raw);
+    VekISheet_var sheet = VekISheet_var::Adopt(static_cast<VekISheet*>(raw));
+    if (!sheet) return E_FAIL;
+    return drawing->SetCurrentSheet(sheet.get());
+}
+
+void VekLayoutMoxToolbox::TakeBack(VekIContainer* container, VekBaseUnknown* root) {
+    if (root != nullptr && FAILED(VekDftModelToolbox::DeleteSpec(root))) VEK_ASSERT_MSG("Layout root not deleted");
+    VekContainer* impl = VekContainer::FromUnknown(container);
+    VekDocument* doc = impl ? impl->GetDocument() : nullptr;
+    if (doc == nullptr || FAILED(doc->WithdrawContainer(impl))) {
+        VEK_ASSERT_MSG("Layout container not withdrawn");
+        return;
+    }
+    (void)VekLayoutContainerModification::Record(impl, VekLayoutContainerModification::Change::Withdrawn);
+}
