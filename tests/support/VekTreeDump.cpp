@@ -28,10 +28,11 @@ std::string NameOf(VekBaseUnknown* object) {
 
 std::string IntAttr(VekBaseUnknown* object, const char* name) {
     VekISpecAttrAccess_var attrs(object);
-    VekISpecAttrKey* key = attrs ? attrs->GetAttrKey(name) : nullptr;
+    // The key comes with a reference.
+    VekVar<VekISpecAttrKey> key = VekVar<VekISpecAttrKey>::Adopt(attrs ? attrs->GetAttrKey(name) : nullptr);
     int value = 0;
-    if (key == nullptr) return "<none>";
-    if (attrs->GetInteger(key, value) != S_OK) return "<unset>";
+    if (!key) return "<none>";
+    if (attrs->GetInteger(key.get(), value) != S_OK) return "<unset>";
     return std::to_string(value);
 }
 
