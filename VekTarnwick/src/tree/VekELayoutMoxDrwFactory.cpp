@@ -14,10 +14,14 @@ HRESULT Refuse(const char* message) {
 
 }  // namespace
 
-HRESULT VekELayoutMoxDrwFactory::CreateDrwDressUp(const VekIID&, void**) { return Refuse("Not Implemented"); }
+HRESULT VekELayoutMoxDrwFactory::CreateDrwDressUp(const VekIID&, void**) {
+    return Refuse("Not Implemented");
+}
 
 HRESULT VekELayoutMoxDrwFactory::CreateSheet(const VekIID&, void**) {
     return Refuse("VekIDrwFactory::CreateSheet on layoutmox Not Implemented");
 }
 
-HRESULT VekELayoutMoxDrwFactory::CreateViewName(const VekIID&, void**) { return Refuse("Not Implemented"); }
+HRESULT VekELayoutMoxDrwFactory::CreateViewName(const VekIID&, void**) {
+    return Refuse("Not Implemented");
+}

@@ -4,4 +4,6 @@
 
 VEK_DEFINE_LAYOUT_CLASS(VekELayoutProxyNavigateFilter, 4, VekINavigateFilter::MetaObject(), "LayoutProxy")
 
-bool VekELayoutProxyNavigateFilter::Evaluate(VekBaseUnknown*) { return false; }
+bool VekELayoutProxyNavigateFilter::Evaluate(VekBaseUnknown*) {
+    return false;
+}

@@ -15,4 +15,6 @@ HRESULT VekGormLayoutComponentsToolboxObject::GetLayoutMox(VekBaseUnknown* part,
     return VekLayoutMoxToolbox::GetLayoutMox(part, iid, out);
 }
 
-VekBaseUnknown* fctCreateVekGormLayoutComponentsToolboxObject() { return new VekGormLayoutComponentsToolboxObject(); }
+VekBaseUnknown* fctCreateVekGormLayoutComponentsToolboxObject() {
+    return new VekGormLayoutComponentsToolboxObject();
+}

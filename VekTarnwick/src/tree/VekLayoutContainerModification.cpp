@@ -20,8 +20,12 @@ HRESULT VekLayoutContainerModification::Record(VekContainer* container, Change c
     return rc;
 }
 
-void VekLayoutContainerModification::UndoModification() { Apply(change_ != Change::Created); }
-void VekLayoutContainerModification::RedoModification() { Apply(change_ == Change::Created); }
+void VekLayoutContainerModification::UndoModification() {
+    Apply(change_ != Change::Created);
+}
+void VekLayoutContainerModification::RedoModification() {
+    Apply(change_ == Change::Created);
+}
 
 void VekLayoutContainerModification::Apply(bool present) {
     VekDocument* doc = container_ ? container_->GetDocument() : nullptr;

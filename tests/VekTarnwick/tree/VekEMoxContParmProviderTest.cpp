@@ -3,16 +3,16 @@
 #include "VekDftModelToolbox.h"
 #include "VekILiteralsRoot.h"
 #include "VekINavigateFilter.h"
+#include "VekIParmProvider.h"
+#include "VekIProduct.h"
 #include "VekISpecAttrAccess.h"
 #include "VekIZandorProxyType.h"
-#include "VekIProduct.h"
-#include "VekMoxDataToolbox.h"
-#include "VekPartStandIn.h"
-#include "VekWeakRef.h"
-#include "VekIParmProvider.h"
 #include "VekIZandorRemove.h"
 #include "VekLayoutTestPart.h"
+#include "VekMoxDataToolbox.h"
 #include "VekOsmSUHandler.h"
+#include "VekPartStandIn.h"
+#include "VekWeakRef.h"
 
 using namespace layout_test;
 

@@ -14,7 +14,9 @@ using namespace layout_test;
 namespace {
 
 // The log keeps what the line shows of a message: its first 40 characters.
-std::string Shown(const std::string& message) { return message.substr(0, 40); }
+std::string Shown(const std::string& message) {
+    return message.substr(0, 40);
+}
 
 class LayoutMoxExtTest : public ::testing::Test {
 protected:
@@ -185,8 +187,8 @@ TEST_F(LayoutMoxExtTest, HooksAnswerAsTheLayoutDecides) {
          "NULL handler"},
         {"OnSheetMadeCurrent(null)", [&] { return long(ext->OnSheetMadeCurrent(nullptr)); }, E_UNEXPECTED,
          "ON POINTER ", "NULL handler"},
-        {"OnAddSheet(null)", [&] { return long(ext->OnAddSheet(nullptr, VekIDrawing::DfsStandardSheet,
-                                                                VekIDrawing::DfsMakeCurrent)); },
+        {"OnAddSheet(null)",
+         [&] { return long(ext->OnAddSheet(nullptr, VekIDrawing::DfsStandardSheet, VekIDrawing::DfsMakeCurrent)); },
          E_UNEXPECTED, "ON POINTER ", "NULL handler"},
         {"IsDrawingBeingRemoved", [&] { return long(ext->IsDrawingBeingRemoved()); }, 0, nullptr, ""},
     };
@@ -229,8 +231,7 @@ TEST_F(LayoutMoxExtTest, UpdateBringsTheSheetsUpToDateInOrderBeforeTheLayout) {
         std::vector<std::string> names;
         for (const char* name : c.sheets) {
             VekISheet_var sheet = part.MakeSheet(NodeSheetType, name);
-            ASSERT_EQ(root->AppendSheet(sheet.get(), VekIDrawing::DfsStandardSheet, VekIDrawing::DfsMakeCurrent),
-                      S_OK);
+            ASSERT_EQ(root->AppendSheet(sheet.get(), VekIDrawing::DfsStandardSheet, VekIDrawing::DfsMakeCurrent), S_OK);
             names.push_back(name);
         }
         SheetUpdates().clear();

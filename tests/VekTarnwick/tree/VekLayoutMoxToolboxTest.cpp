@@ -113,21 +113,23 @@ TEST(LayoutMoxToolboxTest, RefusalsLeaveEverythingUntouched) {
     };
     VekBaseObject* nothing = nullptr;
     const Case cases[] = {
-        {"create, null part", [&](VekBaseUnknown** o) {
-             return VekLayoutMoxToolbox::CreateLayoutMox(nothing, "L", IID_VekIDrawing, o);
-         }, false, E_UNEXPECTED, "ON POINTER "},
-        {"create, null out", [&](VekBaseUnknown** o) {
+        {"create, null part",
+         [&](VekBaseUnknown** o) { return VekLayoutMoxToolbox::CreateLayoutMox(nothing, "L", IID_VekIDrawing, o); },
+         false, E_UNEXPECTED, "ON POINTER "},
+        {"create, null out",
+         [&](VekBaseUnknown** o) {
              return VekLayoutMoxToolbox::CreateLayoutMox(part.PartFeature(), "L", IID_VekIDrawing, o);
-         }, true, E_FAIL, nullptr},
-        {"get, null part", [&](VekBaseUnknown** o) {
-             return VekLayoutMoxToolbox::GetLayoutMox(nothing, IID_VekIDrawing, o);
-         }, false, E_UNEXPECTED, "ON POINTER "},
-        {"get, null out", [&](VekBaseUnknown** o) {
-             return VekLayoutMoxToolbox::GetLayoutMox(part.PartFeature(), IID_VekIDrawing, o);
-         }, true, E_UNEXPECTED, nullptr},
-        {"get, part without layout", [&](VekBaseUnknown** o) {
-             return VekLayoutMoxToolbox::GetLayoutMox(part.PartFeature(), IID_VekIDrawing, o);
-         }, false, S_FALSE, nullptr},
+         },
+         true, E_FAIL, nullptr},
+        {"get, null part",
+         [&](VekBaseUnknown** o) { return VekLayoutMoxToolbox::GetLayoutMox(nothing, IID_VekIDrawing, o); }, false,
+         E_UNEXPECTED, "ON POINTER "},
+        {"get, null out",
+         [&](VekBaseUnknown** o) { return VekLayoutMoxToolbox::GetLayoutMox(part.PartFeature(), IID_VekIDrawing, o); },
+         true, E_UNEXPECTED, nullptr},
+        {"get, part without layout",
+         [&](VekBaseUnknown** o) { return VekLayoutMoxToolbox::GetLayoutMox(part.PartFeature(), IID_VekIDrawing, o); },
+         false, S_FALSE, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -277,8 +279,8 @@ TEST(LayoutMoxToolboxTest, ObjectCreatedByNameForwardsBothOperations) {
         return o ? o->GetLayoutMox(p, IID_VekIZandorRemove, out)
                  : VekLayoutMoxToolbox::GetLayoutMox(p, IID_VekIZandorRemove, out);
     };
-    const Case cases[] = {{"get before", get}, {"create", create("Plan")}, {"get after", get},
-                          {"create again", create("Other")}};
+    const Case cases[] = {
+        {"get before", get}, {"create", create("Plan")}, {"get after", get}, {"create again", create("Other")}};
     Part viaObject;
     Part viaToolbox;
     for (const Case& c : cases) {

@@ -107,8 +107,12 @@ Part::~Part() {
     if (doc_) doc_->Close();
 }
 
-VekContainer* Part::PartContainer() const { return doc_->FindContainer(VekDocument::PartContainerType); }
-VekContainer* Part::LayoutContainer() const { return doc_->FindContainer(VekMoxDataToolbox::ContainerType); }
+VekContainer* Part::PartContainer() const {
+    return doc_->FindContainer(VekDocument::PartContainerType);
+}
+VekContainer* Part::LayoutContainer() const {
+    return doc_->FindContainer(VekMoxDataToolbox::ContainerType);
+}
 
 VekIContainer_var Part::MakeLayoutContainer() {
     VekIContainer* container = nullptr;
@@ -138,7 +142,9 @@ VekIParmPublisher* Part::PartPublisher() const {
     return literals ? literals->GetLiteralsPublisher().get() : nullptr;
 }
 
-VekLayoutMoxExt* Ext(VekIDrawing* drawing) { return dynamic_cast<VekLayoutMoxExt*>(drawing); }
+VekLayoutMoxExt* Ext(VekIDrawing* drawing) {
+    return dynamic_cast<VekLayoutMoxExt*>(drawing);
+}
 
 std::vector<std::string> SheetNames(VekIDrawing* drawing) {
     std::vector<std::string> names;
