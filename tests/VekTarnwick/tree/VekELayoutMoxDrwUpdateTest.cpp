@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "VekDrwUpdateToolbox.h"
+#include "VekEViewMoxDrwUpdateFixture.h"
+#include "VekI2DElementFactory.h"
+#include "VekIDrwUpdateListener.h"
+#include "VekISketch.h"
+#include "VekIView.h"
+#include "VekOsmSUHandler.h"
+
+using namespace nodes_test;
+
+namespace {
+
+using LayoutTreeNodesTest = NodesFixture;
+
+TEST_F(LayoutTreeNodesTest, LayoutDependsOnSheetsAndSheetOnViews) {
+    VekISpecObject_var view = AddView(2);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+
+    EXPECT_EQ(Comp(layout_)->GetDependencyCount(), layout_->GetSheetList().Size());
+    EXPECT_EQ(Comp(sheet_)->GetDependencyCount(), sheet_->GetViewList().Size());
+    EXPECT_EQ(sheet_->GetViewList().Size(), 3);
+    EXPECT_EQ(Comp(view)->GetImpactCount(), 1);
+    EXPECT_EQ(Comp(sheet_)->GetImpactCount(), 1);
+    EXPECT_EQ(Cache(view), 1);
+    EXPECT_EQ(Cache(sheet_), 1);
+    EXPECT_TRUE(Redraws().empty());
+}
+
+TEST_F(LayoutTreeNodesTest, ViewOutOfDateReachesSheetAndLayoutAndUpdateBringsThemBack) {
+    VekISpecObject_var view = AddView(2);
+    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+    const std::vector<VekBaseUnknown*> chain = RedrawChain(view);
+
+    MovePlane(plane_, 5.0);
+
+    EXPECT_EQ(Cache(view), 0);
+    EXPECT_EQ(Cache(sheet_), 0);
+    EXPECT_EQ(Cache(layout_), 0);
+    EXPECT_FALSE(Node(layout_)->IsUpToDate());
+    EXPECT_EQ(Redraws(), chain);
+
+    ClearRecords();
+    ASSERT_EQ(view->Update(), S_OK);
+
+    EXPECT_EQ(Cache(view), 1);
+    EXPECT_EQ(Cache(sheet_), 1);
+    EXPECT_EQ(Cache(layout_), 1);
+    EXPECT_TRUE(Node(layout_)->IsUpToDate());
+    EXPECT_EQ(Redraws(), chain);
+    EXPECT_EQ(VekAssertionLog::Instance().Records().size(), 0u);
+}
+
+TEST_F(LayoutTreeNodesTest, ImportedArcBecomesADependencyOfItsView) {
+    VekISpecObject_var view = AddView(2);
+    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+    const int before = Comp(view)->GetDependencyCount();
+    const std::vector<VekBaseUnknown*> chain = RedrawChain(view);
+
+    // A new arc starts out of date: the view follows at once.
+    VekISpecObject_var arc = ImportArc(view);
+    ASSERT_TRUE(arc);
+    EXPECT_EQ(Comp(view)->GetDependencyCount(), before + 1);
+    EXPECT_EQ(Cache(view), 0);
+    EXPECT_EQ(Cache(layout_), 0);
+    EXPECT_EQ(Redraws(), chain);
+
+    ASSERT_EQ(arc->Update(), S_OK);
+    EXPECT_EQ(Cache(view), 1);
+    EXPECT_EQ(Cache(sheet_), 1);
+    EXPECT_EQ(Cache(layout_), 1);
+
+    ClearRecords();
+    MovePlane(edgePlane_, 3.0);
+    EXPECT_FALSE(arc->IsUpToDate());
+    EXPECT_EQ(Cache(view), 0);
+    EXPECT_EQ(Cache(sheet_), 0);
+    EXPECT_EQ(Cache(layout_), 0);
+    EXPECT_EQ(Redraws(), chain);
+
+    ClearRecords();
+    ASSERT_EQ(arc->Update(), S_OK);
+    EXPECT_EQ(Cache(view), 1);
+    EXPECT_EQ(Cache(sheet_), 1);
+    EXPECT_EQ(Cache(layout_), 1);
+    EXPECT_EQ(Redraws(), chain);
+}
+
+TEST_F(LayoutTreeNodesTest, UseEdgesAndTheirImportedArcsAreTheFirstDependencies) {
+    VekISpecObject_var view = AddView(2);
+    VekISpecObject_var set = AddUseEdge(view, "ProjectedGeometryMox");
+    VekISpecObject_var arc = ImportArc(view, set);
+    VekI2DElementFactory_var factory(view);
+    VekISpecObject* line = nullptr;
+    ASSERT_EQ(factory->CreateImportedLine(set.get(), edgePlane_.get(), 0.0, 0.0, 5.0, 0.0, &line), S_OK);
+    VekISpecObject_var::Adopt(line);
+    ASSERT_EQ(set->Update(), S_OK);
+    ASSERT_EQ(arc->Update(), S_OK);
+
+    VekListValVekISpecObject_var dependencies;
+    dynamic_cast<VekECompDrwUpdateAdapter*>(Node(view).get())->GetUpdateDependencies(dependencies);
+
+    // The set, its arc (not its line), then the sketch support.
+    ASSERT_EQ(dependencies.Size(), 3);
+    EXPECT_EQ(dependencies[1]->GetImpl(), set->GetImpl());
+    EXPECT_EQ(dependencies[2]->GetImpl(), arc->GetImpl());
+    VekISpecObject_var support;
+    ASSERT_EQ(VekISketch_var(view)->GetPlanarSupport(support), S_OK);
+    EXPECT_EQ(dependencies[3]->GetImpl(), support->GetImpl());
+
+    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+    ClearRecords();
+    MovePlane(edgePlane_, 2.0);
+    EXPECT_EQ(Cache(view), 0);
+    EXPECT_EQ(Cache(layout_), 0);
+    EXPECT_EQ(Redraws(), RedrawChain(view));
+}
+
+struct SupportCase {
+    int viewType;
+    bool followsSupport;
+};
+
+class ViewTypeSupportTest : public NodesFixture, public ::testing::WithParamInterface<SupportCase> {};
+
+TEST_P(ViewTypeSupportTest, SketchSupportIsADependencyByViewType) {
+    VekISpecObject_var view = AddView(GetParam().viewType);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(VekIView_var(view)->GetViewType(), GetParam().viewType);
+    ASSERT_TRUE(Node(view)->IsUpToDate());
+
+    MovePlane(plane_, 7.0);
+
+    EXPECT_EQ(Node(view)->IsUpToDate(), !GetParam().followsSupport);
+    EXPECT_EQ(Node(layout_)->IsUpToDate(), !GetParam().followsSupport);
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewTypes, ViewTypeSupportTest,
+                         ::testing::Values(SupportCase{0, false}, SupportCase{12, false}, SupportCase{13, false},
+                                           SupportCase{14, false}, SupportCase{2, true}, SupportCase{3, true},
+                                           SupportCase{7, true}, SupportCase{9, true}));
+
+TEST_F(LayoutTreeNodesTest, DetailIsAlwaysUpToDateAndNeverHoldsItsDependentsBack) {
+    VekISpecObject_var view = AddView(2);
+    VekOsmSUHandler handler("DrwDetail", "", "VekHost.feat");
+    VekISpecObject_var detail;
+    ASSERT_EQ(handler.Instanciate(detail, view->GetFeatContainer().get(), "Detail"), S_OK);
+    ASSERT_FALSE(detail->IsUpToDate());
+    VekIDrwUpdateObservable_var node = Node(detail);
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+
+    EXPECT_TRUE(node->IsUpToDate());
+    EXPECT_EQ(VekDrwUpdateToolbox::AddUpdateDependency(VekIDrwUpdateListener_var(view).get(), node.get()), S_OK);
+    EXPECT_EQ(node->RemoveUpdateImpact(VekIDrwUpdateListener_var(view).get()), S_OK);
+    EXPECT_EQ(node->AddApplicativeUpdateListener(nullptr), S_OK);
+    EXPECT_EQ(node->RemoveApplicativeUpdateListener(nullptr), S_OK);
+    EXPECT_EQ(Cache(view), 1);
+    EXPECT_EQ(Cache(layout_), 1);
+    EXPECT_TRUE(Redraws().empty());
+}
+
+}  // namespace
