@@ -7,7 +7,7 @@ VEK_DEFINE_CLASS(VekDftReorderViewsAdapter, 4, VekIDftReorderViews::MetaObject()
 
 namespace {
 
-constexpr const char* NotChildren = "The objects to move are not children of the sheet";
+constexpr const char* NotChildren = "Objects to move are not sheet children";
 
 VekBaseUnknown* ImplOf(VekBaseUnknown* object) { return object ? object->GetImpl() : nullptr; }
 

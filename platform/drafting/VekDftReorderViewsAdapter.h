@@ -3,7 +3,7 @@
 //   ReorderViewsAndSections(objects, target, flag, out)   appends the children in the order the move gives: the
 //       objects, in the order given, before (flag 0) or after (flag 1) the target, or last when the target is
 //       null. An object or target that is no child, an object given twice, a target among the objects or another
-//       flag: E_INVALIDARG, logged "The objects to move are not children of the sheet", nothing appended
+//       flag: E_INVALIDARG, logged "Objects to move are not sheet children", nothing appended
 //   GetReorderedViews                                     by default that same order
 // Applying an order (ValidateObjectsOrder, ReorderObjects) is not modelled: E_NOTIMPL, "Not Implemented" logged.
 #pragma once
