@@ -1,64 +1,120 @@
-// The demo driver: loads the layout library as the host does and prints what it registered, in a stable text form.
-#include <algorithm>
+// The demo driver: plays the layout's main road on the stand-in host and prints the result in a stable text form.
+// The host loads the layout library, a part gets its layout through the toolbox object created by name, a second
+// sheet is added and taken back by undo, and the tree is printed after each step with the failed checks logged.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "VekAssert.h"
+#include "VekContainer.h"
 #include "VekDictionary.h"
+#include "VekDocument.h"
+#include "VekGormLayoutComponentsToolboxObject.h"
+#include "VekIDrawing.h"
+#include "VekISheet.h"
 #include "VekLibraryLoader.h"
+#include "VekPartStandIn.h"
+#include "VekSheetMoxCreationToolbox.h"
+#include "VekSpecObjServices.h"
+#include "VekTreeDump.h"
 
 namespace {
 
-const char* BindingName(VekBinding b) {
-    switch (b) {
-        case VekBinding::Direct: return "direct";
-        case VekBinding::TieLinked: return "tie 7";
-        case VekBinding::TieUnlinked: return "tie 6";
+const char* Status(HRESULT rc) {
+    switch (rc) {
+        case S_OK: return "S_OK";
+        case S_FALSE: return "S_FALSE";
+        case E_FAIL: return "E_FAIL";
+        case E_NOTIMPL: return "E_NOTIMPL";
+        case E_UNEXPECTED: return "E_UNEXPECTED";
+        case E_ACCESSDENIED: return "E_ACCESSDENIED";
+        case E_INVALIDARG: return "E_INVALIDARG";
+        default: return "other failure";
     }
-    return "?";
 }
 
-void PrintRegistrations(std::size_t platformEntries, std::size_t platformInterfaces) {
-    auto& dictionary = VekDictionary::Instance();
-    const auto entries = dictionary.Entries();
-    const auto interfaces = dictionary.Interfaces();
-    // Interfaces the host registers on first use may join meanwhile: keep those of the library's frameworks.
-    std::vector<std::string> names;
-    for (std::size_t i = platformInterfaces; i < interfaces.size(); ++i) {
-        const std::string& fw = interfaces[i]->FWName();
-        if (fw == "Tarnwick" || fw == "VekNuxInterfaces") names.push_back(interfaces[i]->Name() + " (" + fw + ")");
-    }
-    std::sort(names.begin(), names.end());
-    std::printf("Interfaces registered by the layout library: %zu\n", names.size());
-    for (const auto& n : names) std::printf("  %s\n", n.c_str());
-    std::printf("Extension entries registered by the layout library: %zu\n", entries.size() - platformEntries);
-    for (std::size_t i = platformEntries; i < entries.size(); ++i) {
-        const VekDictEntry* e = entries[i];
-        std::string types;
-        for (const VekMetaClass* t : e->classMeta->ExtendedTypes()) types += (types.empty() ? "" : ", ") + t->Name();
-        if (types.empty()) types = e->classMeta->LateTypeName();
-        std::printf("  %s on [%s]: %s, %s, kind %d\n", e->classMeta->Name().c_str(), types.c_str(),
-                    e->interfaceMeta->Name().c_str(), BindingName(e->binding), e->classMeta->Kind());
-    }
+void Step(const char* what, HRESULT rc) { std::printf("%s: %s\n", what, Status(rc)); }
+
+// Check kind and message only: file and line would make the text depend on the build.
+void PrintChecksSinceLast() {
+    static std::size_t printed = 0;
+    const auto& records = VekAssertionLog::Instance().Records();
+    for (; printed < records.size(); ++printed)
+        std::printf("  check logged: [%s] %s\n", records[printed].check.c_str(), records[printed].message.c_str());
+}
+
+void PrintTree(const char* title, VekBaseUnknown* drawing) {
+    std::printf("-- %s\n%s", title, VekDumpLayoutTree(drawing).c_str());
+    PrintChecksSinceLast();
 }
 
 }  // namespace
 
 int main() {
     auto& dictionary = VekDictionary::Instance();
-    const std::size_t platformEntries = dictionary.Entries().size();
-    const std::size_t platformInterfaces = dictionary.Interfaces().size();
-
     VekLibraryLoader loader;
-    if (FAILED(loader.Load(VEK_LAYOUT_LIBRARY_PATH))) {
+    HRESULT rc = loader.Load(VEK_LAYOUT_LIBRARY_PATH);
+    if (FAILED(rc)) {
         std::fprintf(stderr, "cannot load the layout library: %s\n", loader.LastError().c_str());
         return 1;
     }
-    PrintRegistrations(platformEntries, platformInterfaces);
+    int libraryEntries = 0;
+    for (const VekDictEntry* e : dictionary.Entries())
+        if (e->classMeta->FWName() == "Tarnwick") ++libraryEntries;
+    std::printf("layout library loaded: %d dictionary entries of its own\n", libraryEntries);
 
-    const auto& log = VekAssertionLog::Instance().Records();
-    std::printf("Failed checks logged: %zu\n", log.size());
-    for (const auto& r : log) std::printf("  %s", r.line.c_str());
-    return log.empty() ? 0 : 2;
+    VekVar<VekDocument> doc;
+    VekISpecObject_var part;
+    Step("create part \"Part1\"", VekPartStandIn::CreatePart("Part1", doc, part));
+    if (!doc || !part) return 1;
+
+    // The host creates the layout components toolbox object by name and asks it for the part's layout.
+    VekBaseUnknown_var toolbox = VekBaseUnknown_var::Adopt(dictionary.CreateByName("VekGormLayoutComponentsToolboxObject"));
+    if (!toolbox) {
+        std::printf("no layout components toolbox object\n");
+        return 1;
+    }
+    auto* components = static_cast<VekGormLayoutComponentsToolboxObject*>(toolbox.get());
+
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc.get(), "Create layout"));
+    VekBaseUnknown* raw = nullptr;
+    rc = components->CreateLayoutMox(part.get(), "Layout", IID_VekIDrawing, &raw);
+    VekIDrawing_var drawing = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
+    Step("create layout \"Layout\"", rc);
+    Step("commit", VekSpecObjServices::CommitTransaction(doc.get()));
+    if (!drawing) return 1;
+    std::printf("containers:");
+    for (VekContainer* c : doc->ListContainers()) std::printf(" %s", c->GetName().c_str());
+    std::printf("\n");
+    PrintTree("layout created", drawing.get());
+
+    raw = nullptr;
+    Step("ask the layout again", components->CreateLayoutMox(part.get(), "Again", IID_VekIDrawing, &raw));
+    VekIDrawing_var again = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
+    std::printf("existing root handed out: %s\n", again && VekIsEqual(again.get(), drawing.get()) ? "yes" : "no");
+    again = nullptr;
+    PrintChecksSinceLast();
+
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc.get(), "Second sheet"));
+    raw = nullptr;
+    Step("create sheet on \"A3\"", VekSheetMoxCreationToolbox::CreateSheetMox(drawing.get(), "A3", IID_VekISheet, &raw));
+    VekISheet_var second = VekISheet_var::Adopt(static_cast<VekISheet*>(raw));
+    Step("commit", VekSpecObjServices::CommitTransaction(doc.get()));
+    PrintTree("second sheet added", drawing.get());
+
+    raw = nullptr;
+    Step("create sheet on \"a3\"", VekSheetMoxCreationToolbox::CreateSheetMox(drawing.get(), "a3", IID_VekISheet, &raw));
+    if (raw != nullptr) raw->Release();
+    PrintChecksSinceLast();
+
+    second = nullptr;
+    Step("undo", VekSpecObjServices::Undo(doc.get()));
+    PrintTree("after undo", drawing.get());
+    Step("redo", VekSpecObjServices::Redo(doc.get()));
+    PrintTree("after redo", drawing.get());
+
+    drawing = nullptr;
+    toolbox = nullptr;
+    part = nullptr;
+    doc->Close();
+    return 0;
 }

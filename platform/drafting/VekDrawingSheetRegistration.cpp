@@ -71,7 +71,8 @@ bool Register() {
     const VekMetaClass* drawingHook = extend(VekDrawingRemovalHook::MetaObject(), {"LayoutMox"});
     const VekMetaClass* sheetHook = extend(VekSheetRemovalHook::MetaObject(), {"SheetMox"});
     const VekMetaClass* sheetFormat = extend(VekDftSheetFormatExt::MetaObject(), {"SheetMox"});
-    const VekMetaClass* events = extend(VekModelEventsExt::MetaObject(), {"SheetMox"});
+    // Views and make-ups are shown too: their model events chain up to their sheet.
+    const VekMetaClass* events = extend(VekModelEventsExt::MetaObject(), {"SheetMox", "View", "DrwViewMakeUp"});
     const VekMetaClass* sheetChildren = extend(VekSheetDescendantsExt::MetaObject(), {"SheetMox"});
     const Row rows[] = {
         {VekDrawingAdapter::MetaObject(), VekIDrawing::MetaObject(), &VekCreateExtension<VekDrawingAdapter>},
