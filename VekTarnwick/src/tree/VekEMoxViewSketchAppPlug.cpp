@@ -7,7 +7,8 @@
 
 VEK_DEFINE_LAYOUT_CLASS(VekEMoxViewSketchAppPlug, 2, VekBaseUnknown::MetaObject(), "ViewMox")
 
-HRESULT VekEMoxViewSketchAppPlug::AfterIsolation(VekBaseUnknown* context, const VekListValVekBaseUnknown_var& elements) {
+HRESULT VekEMoxViewSketchAppPlug::AfterIsolation(VekBaseUnknown* context,
+                                                 const VekListValVekBaseUnknown_var& elements) {
     if (context == nullptr) {
         VEK_ASSERT_POINTER("");
         return E_UNEXPECTED;

@@ -7,7 +7,8 @@
 class VEK_TESTED_INTERNAL VekElemIsolatedOperation : public VekDbiInvokeOperation {
 public:
     // The plug and the context are not counted: the operation lives for one notice. The list is copied.
-    VekElemIsolatedOperation(VekBaseUnknown* plug, VekBaseUnknown* context, const VekListValVekBaseUnknown_var& elements);
+    VekElemIsolatedOperation(VekBaseUnknown* plug, VekBaseUnknown* context,
+                             const VekListValVekBaseUnknown_var& elements);
 
     HRESULT Run(VekBaseUnknown* listener) override;
 

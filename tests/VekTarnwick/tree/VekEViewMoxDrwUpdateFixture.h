@@ -60,7 +60,9 @@ protected:
     std::vector<VekBaseUnknown*> RedrawChain(const VekBaseUnknown_var& view) const;
     static void ClearRecords();
     static std::string Name(const VekBaseUnknown_var& object);
-    static int Count(const char* check, const char* message) { return VekAssertionLog::Instance().Count(check, message); }
+    static int Count(const char* check, const char* message) {
+        return VekAssertionLog::Instance().Count(check, message);
+    }
 
     VekVar<VekDocument> doc_;
     VekISpecObject_var part_;
