@@ -1,0 +1,10 @@
+# Runs the demo and fails when its output differs from the golden text (the actual text is kept to diff).
+execute_process(COMMAND ${DEMO} OUTPUT_FILE ${ACTUAL} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the demo failed with ${rc}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${GOLDEN} ${ACTUAL} RESULT_VARIABLE differs)
+if(differs)
+  file(READ ${ACTUAL} text)
+  message(FATAL_ERROR "the demo's output differs from ${GOLDEN}; it printed:\n${text}")
+endif()
