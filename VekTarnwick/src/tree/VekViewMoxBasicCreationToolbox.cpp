@@ -36,6 +36,12 @@ VekISpecObject_var Instantiate(VekIContainer* container, const char* startUp, co
     return feature;
 }
 
+// A view that could not be placed on its sheet goes with its make-up: nothing half-built stays in the model.
+void Discard(VekBaseUnknown* view, VekBaseUnknown* makeUp) {
+    if (makeUp != nullptr) (void)VekDftModelToolbox::DeleteSpec(makeUp);
+    if (view != nullptr) (void)VekDftModelToolbox::DeleteSpec(view);
+}
+
 // What CreateView and its siblings share: the new feature handed out for iid, the toolbox's reference released.
 template <class Made>
 HRESULT HandOut(HRESULT rc, Made* made, const VekIID& iid, void** out) {
@@ -66,9 +72,17 @@ HRESULT VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject* sheet,
 
     (void)makeUp->SetAxisData(x, y);
     (void)makeUp->SetScale(1.0);
-    if (FAILED(SetViewType(view.get(), viewType))) return E_FAIL;
+    if (FAILED(SetViewType(view.get(), viewType))) {
+        Discard(view.get(), makeUp.get());
+        return E_FAIL;
+    }
 
-    (void)target->AddView(makeUp.get(), 1);
+    // A view the sheet refused is no view of the sheet: answering success would hand out a stray view.
+    if (const HRESULT added = target->AddView(makeUp.get(), 1); FAILED(added)) {
+        VEK_ASSERT_BOOL("");
+        Discard(view.get(), makeUp.get());
+        return added;
+    }
     (void)view->AddViewName(0);
     return QueryInto(view.get(), iid, out);
 }

@@ -7,7 +7,11 @@
 #include "VekIDrwFactory.h"
 #include "VekISketchFactory.h"
 #include "VekISpecAttrAccess.h"
+#include "VekClass.h"
 #include "VekKeySetPellwise.h"
+#include "VekOsmSUHandler.h"
+#include "VekSheetAdapter.h"
+#include "VekSpecCatalog.h"
 #include "VekSpecObjServices.h"
 #include "VekViewMoxBasicCreationToolbox.h"
 #include "VekViewMoxTestDocument.h"
@@ -75,6 +79,30 @@ protected:
 private:
     VekIContainer_var container_;
 };
+
+// A drafting sheet that refuses every view offered to it.
+class RefusingSheetAdapter : public VekSheetAdapter {
+    VEK_DECLARE_CLASS(RefusingSheetAdapter)
+public:
+    HRESULT AcceptViewObject(VekBaseUnknown*) override { return E_FAIL; }
+};
+VEK_DEFINE_CLASS(RefusingSheetAdapter, 2, VekSheetAdapter::MetaObject(), "ViewTstRefusingSheet", "VekTest")
+
+VekISpecObject_var MakeRefusingSheet(VekIContainer* container) {
+    static const bool registered = [] {
+        (void)VekSpecCatalog::LoadText("ViewTstRefusing.feat",
+                                       "type ViewTstRefusingSheet : DrwSheet\n"
+                                       "startup ViewTstRefusingSheet ViewTstRefusingSheet\n");
+        for (const VekMetaClass* itf : {VekISheet::MetaObject(), VekISpecObject::MetaObject()})
+            (void)VekFillDictionary(RefusingSheetAdapter::MetaObject(), itf, &VekCreateExtension<RefusingSheetAdapter>,
+                                    nullptr, 1);
+        return true;
+    }();
+    (void)registered;
+    VekISpecObject_var sheet;
+    (void)VekOsmSUHandler("ViewTstRefusingSheet", "", "ViewTstRefusing.feat").Instanciate(sheet, container, "Refusing");
+    return sheet;
+}
 
 class ViewCreationTest : public ::testing::Test {
 protected:
@@ -219,6 +247,20 @@ TEST_F(ViewCreationTest, RefusedCreationsAnswerTheirStatusAndLeaveNothingBehind)
         EXPECT_EQ(doc_.MemberTypes(), before) << c.what;
         EXPECT_EQ(doc_.SheetItf()->GetViewList().Size(), 0) << c.what;
     }
+}
+
+TEST_F(ViewCreationTest, ViewTheSheetRefusesIsTakenBackWithItsMakeUp) {
+    VekISpecObject_var refusing = MakeRefusingSheet(doc_.Container());
+    ASSERT_TRUE(refusing);
+    const std::vector<std::string> before = doc_.MemberTypes();
+    VekAssertionLog::Instance().Clear();
+    void* raw = nullptr;
+    // The sheet's refusal is the answer.
+    EXPECT_TRUE(FAILED(Toolbox::CreateViewInSheet(refusing.get(), 3, 10.0, 20.0, IID_VekIView, &raw)));
+    EXPECT_EQ(raw, nullptr);
+    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
+    EXPECT_EQ(doc_.MemberTypes(), before);
+    EXPECT_EQ(VekISheet_var(refusing)->GetViewList().Size(), 0);
 }
 
 TEST_F(ViewCreationTest, UndoOfAViewCreatedInATransactionLeavesNoViewMakeUpOrSupportAndRedoBringsThemBack) {
