@@ -25,13 +25,6 @@
 #include "VekIMoxSheet.h"
 #include "VekISketchApplPlug.h"
 #include "VekIViewElemIsolateObservable.h"
-// Sheets.
-#include "VekSheetMoxExt.h"
-// Layout views and their make-ups.
-#include "VekEViewMox.h"
-#include "VekViewMUMoxExtIDftViewMakeUp.h"
-#include "VekViewMoxExt.h"
-#include "VekViewMoxExtIMoxViewInSet.h"
 // Layout root, container and proxy.
 #include "VekELayoutMoxDrwFactory.h"
 #include "VekELayoutMoxJopCustomNaming.h"
@@ -41,6 +34,13 @@
 #include "VekEMoxLayoutProxyType.h"
 #include "VekGormLayoutComponentsToolboxObject.h"
 #include "VekLayoutMoxExt.h"
+// Layout views and their make-ups.
+#include "VekEViewMox.h"
+#include "VekViewMUMoxExtIDftViewMakeUp.h"
+#include "VekViewMoxExt.h"
+#include "VekViewMoxExtIMoxViewInSet.h"
+// Sheets.
+#include "VekSheetMoxExt.h"
 #include "VekRegistrationRun.h"
 
 namespace {
@@ -66,11 +66,19 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_DIRECT(VekEMoxSheetViews, VekIDftSheetViews),
         VEK_ROW_DIRECT(VekEDftReorderMoxViews, VekIDftReorderViews),
         VEK_ROW_DIRECT(VekESheetMox, VekIMoxSheet),
-        // Sheets.
-        VEK_ROW_LINKED(VekSheetMoxExt, VekISheet),
-        VEK_ROW_LINKED(VekSheetMoxExt, VekISheetViewsObservable),
-        VEK_ROW_LINKED(VekSheetMoxExt, VekISpecObject),
-        VEK_ROW_LINKED(VekSheetMoxExt, LifeCycleObject),
+        // Layout root, container and proxy.
+        VEK_ROW_LINKED(VekLayoutMoxExt, VekIZandorRemove),
+        VEK_ROW_LINKED(VekLayoutMoxExt, VekIAlias),
+        VEK_ROW_LINKED(VekLayoutMoxExt, VekIDescendants),
+        VEK_ROW_LINKED(VekLayoutMoxExt, VekIDrawing),
+        VEK_ROW_LINKED(VekLayoutMoxExt, VekISpecObject),
+        VEK_ROW_LINKED(VekLayoutMoxExt, LifeCycleObject),
+        VEK_ROW_DIRECT(VekELayoutMoxDrwFactory, VekIDrwFactory),
+        VEK_ROW_DIRECT(VekELayoutMoxJopCustomNaming, VekIJopCustomNaming),
+        VEK_ROW_DIRECT(VekEMoxContLiteralsRoot, VekILiteralsRoot),
+        VEK_ROW_DIRECT(VekEMoxContParmProvider, VekIParmProvider),
+        VEK_ROW_DIRECT(VekEMoxLayoutProxyType, VekIZandorProxyType),
+        VEK_ROW_DIRECT(VekELayoutProxyNavigateFilter, VekINavigateFilter),
         // Layout views and their make-ups.
         VEK_ROW_LINKED(VekViewMUMoxExtIDftViewMakeUp, VekIDftViewMakeUp),
         VEK_ROW_LINKED(VekViewMUMoxExtIDftViewMakeUp, VekIDftVMUObservable),
@@ -86,19 +94,11 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekViewMoxExt, VekI2DElementFactory),
         VEK_ROW_DIRECT(VekEViewMox, VekIMoxView),
         VEK_ROW_DIRECT(VekViewMoxExtIMoxViewInSet, VekIMoxViewInSet),
-        // Layout root, container and proxy.
-        VEK_ROW_LINKED(VekLayoutMoxExt, VekIZandorRemove),
-        VEK_ROW_LINKED(VekLayoutMoxExt, VekIAlias),
-        VEK_ROW_LINKED(VekLayoutMoxExt, VekIDescendants),
-        VEK_ROW_LINKED(VekLayoutMoxExt, VekIDrawing),
-        VEK_ROW_LINKED(VekLayoutMoxExt, VekISpecObject),
-        VEK_ROW_LINKED(VekLayoutMoxExt, LifeCycleObject),
-        VEK_ROW_DIRECT(VekELayoutMoxDrwFactory, VekIDrwFactory),
-        VEK_ROW_DIRECT(VekELayoutMoxJopCustomNaming, VekIJopCustomNaming),
-        VEK_ROW_DIRECT(VekEMoxContLiteralsRoot, VekILiteralsRoot),
-        VEK_ROW_DIRECT(VekEMoxContParmProvider, VekIParmProvider),
-        VEK_ROW_DIRECT(VekEMoxLayoutProxyType, VekIZandorProxyType),
-        VEK_ROW_DIRECT(VekELayoutProxyNavigateFilter, VekINavigateFilter),
+        // Sheets.
+        VEK_ROW_LINKED(VekSheetMoxExt, VekISheet),
+        VEK_ROW_LINKED(VekSheetMoxExt, VekISheetViewsObservable),
+        VEK_ROW_LINKED(VekSheetMoxExt, VekISpecObject),
+        VEK_ROW_LINKED(VekSheetMoxExt, LifeCycleObject),
     },
     {
         // create-by-name rows

@@ -77,11 +77,19 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekEMoxSheetViews 4 VekSheetViewsAdapter SheetMox VekIDftSheetViews 0",
     "VekEDftReorderMoxViews 4 VekDftReorderViewsAdapter SheetMox VekIDftReorderViews 0",
     "VekESheetMox 4 VekIMoxSheet SheetMox VekIMoxSheet 0",
-    // Sheets.
-    "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheet 7",
-    "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheetViewsObservable 7",
-    "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISpecObject 7",
-    "VekSheetMoxExt 2 VekBaseUnknown SheetMox LifeCycleObject 7",
+    // Layout root, container and proxy.
+    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekIZandorRemove 7",
+    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekIAlias 7",
+    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekIDescendants 7",
+    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekIDrawing 7",
+    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekISpecObject 7",
+    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox LifeCycleObject 7",
+    "VekELayoutMoxDrwFactory 2 VekIDrwFactory LayoutMox VekIDrwFactory 0",
+    "VekELayoutMoxJopCustomNaming 4 VekIJopCustomNaming LayoutMox VekIJopCustomNaming 0",
+    "VekEMoxContLiteralsRoot 4 VekILiteralsRoot VekMoxCont VekILiteralsRoot 0",
+    "VekEMoxContParmProvider 2 VekIParmProvider VekMoxCont VekIParmProvider 0",
+    "VekEMoxLayoutProxyType 4 VekIZandorProxyType LayoutProxy VekIZandorProxyType 0",
+    "VekELayoutProxyNavigateFilter 4 VekINavigateFilter LayoutProxy VekINavigateFilter 0",
     // Layout views and their make-ups.
     "VekViewMUMoxExtIDftViewMakeUp 2 VekViewMUMoxAdapter ViewMakeUpMox VekIDftViewMakeUp 7",
     "VekViewMUMoxExtIDftViewMakeUp 2 VekViewMUMoxAdapter ViewMakeUpMox VekIDftVMUObservable 7",
@@ -97,19 +105,11 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekViewMoxExt 2 VekBaseUnknown ViewMox VekI2DElementFactory 7",
     "VekEViewMox 4 VekIMoxView ViewMox VekIMoxView 0",
     "VekViewMoxExtIMoxViewInSet 4 VekIMoxViewInSet ViewMox VekIMoxViewInSet 0",
-    // Layout root, container and proxy.
-    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekIZandorRemove 7",
-    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekIAlias 7",
-    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekIDescendants 7",
-    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekIDrawing 7",
-    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekISpecObject 7",
-    "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox LifeCycleObject 7",
-    "VekELayoutMoxDrwFactory 2 VekIDrwFactory LayoutMox VekIDrwFactory 0",
-    "VekELayoutMoxJopCustomNaming 4 VekIJopCustomNaming LayoutMox VekIJopCustomNaming 0",
-    "VekEMoxContLiteralsRoot 4 VekILiteralsRoot VekMoxCont VekILiteralsRoot 0",
-    "VekEMoxContParmProvider 2 VekIParmProvider VekMoxCont VekIParmProvider 0",
-    "VekEMoxLayoutProxyType 4 VekIZandorProxyType LayoutProxy VekIZandorProxyType 0",
-    "VekELayoutProxyNavigateFilter 4 VekINavigateFilter LayoutProxy VekINavigateFilter 0",
+    // Sheets.
+    "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheet 7",
+    "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheetViewsObservable 7",
+    "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISpecObject 7",
+    "VekSheetMoxExt 2 VekBaseUnknown SheetMox LifeCycleObject 7",
 };
 
 inline bool VekIsLibraryFramework(const std::string& fw) {
