@@ -9,13 +9,20 @@
 #include "VekDictionary.h"
 #include "VekDocument.h"
 #include "VekGormLayoutComponentsToolboxObject.h"
+#include "VekI2DElementFactory.h"
 #include "VekIDrawing.h"
+#include "VekIDrwUpdateObservable.h"
+#include "VekIMfPlane.h"
 #include "VekISheet.h"
+#include "VekISketch.h"
+#include "VekIView.h"
 #include "VekLibraryLoader.h"
 #include "VekPartStandIn.h"
+#include "VekRedrawRecorder.h"
 #include "VekSheetMoxCreationToolbox.h"
 #include "VekSpecObjServices.h"
 #include "VekTreeDump.h"
+#include "VekViewMoxBasicCreationToolbox.h"
 
 namespace {
 
@@ -45,6 +52,66 @@ void PrintChecksSinceLast() {
 void PrintTree(const char* title, VekBaseUnknown* drawing) {
     std::printf("-- %s\n%s", title, VekDumpLayoutTree(drawing).c_str());
     PrintChecksSinceLast();
+}
+
+const char* UpToDate(VekBaseUnknown* node) {
+    VekIDrwUpdateObservable_var observable(node);
+    if (!observable) return "not a node";
+    return observable->IsUpToDate() ? "up to date" : "out of date";
+}
+
+void PrintStatuses(VekBaseUnknown* layout, VekBaseUnknown* sheet, VekBaseUnknown* view) {
+    std::printf("statuses: layout %s, sheet %s, view %s\n", UpToDate(layout), UpToDate(sheet), UpToDate(view));
+}
+
+// Who asked the host to redraw since the last call, by type: layouts, sheets and views have no names here.
+void PrintRedraws() {
+    auto& recorder = VekRedrawRecorder::Instance();
+    std::printf("redraw requests:");
+    if (recorder.Requests().empty()) std::printf(" none");
+    for (const auto& request : recorder.Requests()) {
+        VekISpecObject_var feature(request.object.Get());
+        std::printf(" %s", feature ? feature->GetType().ConvertToChar() : "<gone>");
+    }
+    std::printf("\n");
+    recorder.Clear();
+}
+
+// A view placed on the first sheet imports an arc of a plane of the part into its sketch; moving the plane takes
+// the arc, the view, its sheet and the layout out of date, and the layout's update brings them back.
+void PlayDrawingUpdate(VekBaseUnknown* part, VekIDrawing* drawing) {
+    std::printf("-- drawing update\n");
+    VekISpecObject_var plane;
+    Step("add a plane to the part", VekPartStandIn::AddPlane(part, VekMathPlane(), "Demo plane", plane));
+    VekISpecObject_var sheet(drawing->GetSheetList()[1]);
+    void* made = nullptr;
+    Step("place a view of type 2 at (120, 80)",
+         VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet.get(), 2, 120.0, 80.0, IID_VekISpecObject, &made));
+    VekISpecObject_var view = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(made));
+    if (!plane || !view) return;
+    Step("update the view", view->Update());
+    PrintStatuses(drawing, sheet.get(), view.get());
+    VekISpecObject* rawArc = nullptr;
+    Step("import an arc of the plane into the view's sketch",
+         VekI2DElementFactory_var(view)->CreateImportedArc(nullptr, plane.get(), 10.0, 10.0, 5.0, 0.0, 90.0, &rawArc));
+    VekISpecObject_var arc = VekISpecObject_var::Adopt(rawArc);
+    PrintStatuses(drawing, sheet.get(), view.get());
+    PrintRedraws();
+    if (arc) Step("update the arc", arc->Update());
+    PrintStatuses(drawing, sheet.get(), view.get());
+    PrintRedraws();
+
+    VekMathPlane moved;
+    const double origin[3] = {0.0, 0.0, 5.0}, first[3] = {1.0, 0.0, 0.0}, second[3] = {0.0, 1.0, 0.0};
+    (void)moved.Set(origin, first, second);
+    Step("move the plane to z = 5", VekIMfPlane_var(plane)->SetPlane(moved));
+    PrintStatuses(drawing, sheet.get(), view.get());
+    PrintRedraws();
+
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintStatuses(drawing, sheet.get(), view.get());
+    PrintRedraws();
+    PrintTree("after the drawing update", drawing);
 }
 
 }  // namespace
@@ -111,6 +178,8 @@ int main() {
     PrintTree("after undo", drawing.get());
     Step("redo", VekSpecObjServices::Redo(doc.get()));
     PrintTree("after redo", drawing.get());
+
+    PlayDrawingUpdate(part.get(), drawing.get());
 
     drawing = nullptr;
     toolbox = nullptr;

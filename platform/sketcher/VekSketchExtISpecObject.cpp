@@ -70,6 +70,9 @@ HRESULT VekSketchExtISpecObject::Build() {
     VekIDescendants_var children(GetOwner());
     VekListValVekISpecObject_var descendants;
     if (children) (void)children->GetAllChildren("", descendants);
+    // Evaluating the sketch recomputes its elements first: imported geometry follows its 3D source.
+    for (int i = 1; i <= descendants.Size(); ++i)
+        if (descendants[i] && !descendants[i]->IsUpToDate()) (void)descendants[i]->Update();
     for (int i = 1; i <= descendants.Size(); ++i)
         if (!ElementIsValid(descendants[i].get())) return E_FAIL;
     return S_OK;

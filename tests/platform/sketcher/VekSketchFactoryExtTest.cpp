@@ -169,3 +169,21 @@ TEST_F(SketcherTest, BadElementsAreRefusedAndNothingIsMade) {
 }
 
 }  // namespace
+
+TEST_F(SketcherTest, EvaluatingTheSketchBringsItsOutOfDateElementsUpToDate) {
+    VekISpecObject_var view = MakeView();
+    VekISpecObject_var source = MakeView();  // any feature serves as the 3D source of the import
+    VekI2DElementFactory_var elements(view);
+    VekISpecObject* raw = nullptr;
+    ASSERT_EQ(elements->CreateImportedArc(nullptr, source.get(), 0, 0, 5, 0, 1, &raw), S_OK);
+    auto arc = VekISpecObject_var::Adopt(raw);
+    ASSERT_EQ(elements->CreateLine(0, 0, 1, 1, &raw), S_OK);
+    auto line = VekISpecObject_var::Adopt(raw);
+    ASSERT_FALSE(arc->IsUpToDate());
+    line->SetUpToDate(false);
+
+    ASSERT_EQ(view->Update(), S_OK);
+    EXPECT_TRUE(arc->IsUpToDate());
+    EXPECT_TRUE(line->IsUpToDate());
+    EXPECT_TRUE(view->IsUpToDate());
+}
