@@ -1,5 +1,7 @@
 // Identities of the part stand-in's interfaces: part, planes, bodies and faces, products, knowledge literals.
 #include "VekClass.h"
+#include "VekIMechanicalFeature.h"
+#include "VekIMechanicalProperties.h"
 #include "VekIBRepAccess.h"
 #include "VekIBasicTool.h"
 #include "VekILiteralsRoot.h"
@@ -25,3 +27,5 @@ VEK_DEFINE_INTERFACE(VekIQuibPlane, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIBRepAccess, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIPlanarFace, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIBasicTool, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIMechanicalFeature, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIMechanicalProperties, "VekMechanical")

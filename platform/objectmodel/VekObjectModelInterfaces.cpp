@@ -6,6 +6,7 @@
 #include "VekIDocEvents.h"
 #include "VekIEventPublisher.h"
 #include "VekILinkableObject.h"
+#include "VekINavigateFilter.h"
 
 VEK_DEFINE_INTERFACE(VekILinkableObject, "VekObjectModel")
 VEK_DEFINE_INTERFACE(VekIContainer, "VekObjectModel")
@@ -13,6 +14,7 @@ VEK_DEFINE_INTERFACE(LifeCycleObject, "VekObjectModel")
 VEK_DEFINE_INTERFACE(VekIAlias, "VekObjectModel")
 VEK_DEFINE_INTERFACE(VekIDocEvents, "VekObjectModel")
 VEK_DEFINE_INTERFACE(VekIEventPublisher, "VekObjectModel")
+VEK_DEFINE_INTERFACE(VekINavigateFilter, "VekObjectModel")
 
 namespace {
 // Interfaces are found by name (listing members by interface name), so they are known from load on.

@@ -1,13 +1,13 @@
-// Host interface of the knowledge custom naming of a feature: three flags, a custom name and the publisher under
-// which its parameters are named. Declared here until the platform offers its knowledge area.
+// Host interface of the knowledge custom naming of a feature: three flags, a custom name and the publisher under which
+// its parameters are named.
 #pragma once
-#include "VekExport.h"
+#include "VekBaseUnknown.h"
 #include "VekIParmPublisher.h"
 #include "VekString.h"
 
 inline constexpr VekIID IID_VekIJopCustomNaming = VekIID::Parse("{4B7E21C0-6A3D-4F18-9C25-7D0E1A2B3C04}");
 
-class VEK_EXPORT VekIJopCustomNaming : public VekBaseUnknown {
+class VekIJopCustomNaming : public VekBaseUnknown {
     VEK_DECLARE_INTERFACE(VekIJopCustomNaming)
 public:
     virtual bool GetFirstFlag() = 0;

@@ -1,12 +1,12 @@
-// Host interface of a feature that owns use-edge features: append, remove, and list what it aggregates. Declared here
-// until the platform offers it.
+// Host interface of a feature that owns use-edge features: append, remove, and list what it aggregates.
 #pragma once
-#include "VekExport.h"
-#include "VekLayoutInterface.h"
+#include "VekBaseUnknown.h"
+#include "VekMetaClass.h"
+#include "VekVar.h"
 
 inline constexpr VekIID IID_VekIUseEdgeOwner = VekIID::Parse("{6538F039-7F68-44E9-8431-D0D398526F59}");
 
-class VEK_EXPORT VekIUseEdgeOwner : public VekBaseUnknown {
+class VekIUseEdgeOwner : public VekBaseUnknown {
     VEK_DECLARE_INTERFACE(VekIUseEdgeOwner)
 public:
     virtual HRESULT AppendAggregated(VekBaseUnknown* object) = 0;

@@ -1,12 +1,12 @@
-// Host interface of a listener of a view's positioning links: told with the view's implementation object. Declared here
-// until the platform offers it.
+// Host interface of a listener of a view's positioning links: told with the view's implementation object.
 #pragma once
-#include "VekExport.h"
-#include "VekLayoutInterface.h"
+#include "VekBaseUnknown.h"
+#include "VekMetaClass.h"
+#include "VekVar.h"
 
 inline constexpr VekIID IID_VekIDbiLinkViewObserver = VekIID::Parse("{2C06AED3-9B70-42E7-894F-491B842AF32E}");
 
-class VEK_EXPORT VekIDbiLinkViewObserver : public VekBaseUnknown {
+class VekIDbiLinkViewObserver : public VekBaseUnknown {
     VEK_DECLARE_INTERFACE(VekIDbiLinkViewObserver)
 public:
     virtual HRESULT OnLinkViewModified(VekBaseUnknown* view) = 0;

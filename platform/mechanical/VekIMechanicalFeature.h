@@ -1,13 +1,13 @@
-// Host interface of a mechanical feature. Only the part lookup is modelled on this platform. Declared here until the
-// platform offers it.
+// Host interface of a mechanical feature. Only the part lookup is modelled on this platform.
 #pragma once
-#include "VekExport.h"
-#include "VekLayoutInterface.h"
+#include "VekBaseUnknown.h"
+#include "VekMetaClass.h"
+#include "VekVar.h"
 #include "VekIContainer.h"
 
 inline constexpr VekIID IID_VekIMechanicalFeature = VekIID::Parse("{267C2816-667D-4B46-A950-F1CB449C5323}");
 
-class VEK_EXPORT VekIMechanicalFeature : public VekBaseUnknown {
+class VekIMechanicalFeature : public VekBaseUnknown {
     VEK_DECLARE_INTERFACE(VekIMechanicalFeature)
 public:
     virtual VekIContainer_var GetPart() = 0;

@@ -1,13 +1,14 @@
 // Host interface of a view that may belong to a view set: GetViewSet(out) gives the set as a feature (with a
-// reference), or S_FALSE and null for a view in no set. Declared here until the platform offers it.
+// reference), or S_FALSE and null for a view in no set.
 #pragma once
-#include "VekExport.h"
-#include "VekLayoutInterface.h"
+#include "VekBaseUnknown.h"
+#include "VekMetaClass.h"
+#include "VekVar.h"
 #include "VekISpecObject.h"
 
 inline constexpr VekIID IID_VekIMoxViewInSet = VekIID::Parse("{9B986C1C-E4E3-40B7-BC5F-FCB69C7663B6}");
 
-class VEK_EXPORT VekIMoxViewInSet : public VekBaseUnknown {
+class VekIMoxViewInSet : public VekBaseUnknown {
     VEK_DECLARE_INTERFACE(VekIMoxViewInSet)
 public:
     virtual HRESULT GetViewSet(VekISpecObject** viewSet) = 0;

@@ -2,12 +2,13 @@
 //   GetFilter(iid, out)   S_OK and the filter queried for iid (with a reference), or S_OK and null for no filter
 //   SetFilter(filter)     S_OK, or a failure when the filter cannot be used on that object
 #pragma once
-#include "VekExport.h"
-#include "VekLayoutInterface.h"
+#include "VekBaseUnknown.h"
+#include "VekMetaClass.h"
+#include "VekVar.h"
 
 inline constexpr VekIID IID_VekIMoxViewVisuFilter = VekIID::Parse("{3BF0A9F7-91AF-4E0D-A1C5-8F771E6F98DE}");
 
-class VEK_EXPORT VekIMoxViewVisuFilter : public VekBaseUnknown {
+class VekIMoxViewVisuFilter : public VekBaseUnknown {
     VEK_DECLARE_INTERFACE(VekIMoxViewVisuFilter)
 public:
     virtual HRESULT GetFilter(const VekIID& iid, void** filter) = 0;
