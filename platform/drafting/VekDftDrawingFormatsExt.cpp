@@ -1,11 +1,11 @@
 #include "VekDftDrawingFormatsExt.h"
 
-#include "VekDrwAttr.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekDftDrawingFormatsExt, 4, VekExtension::MetaObject(), "DrwDrawing", "VekDrafting")
 
 HRESULT VekDftDrawingFormatsExt::GetFormats(VekListValVekBaseUnknown_var& formats) {
-    if (!VekDrwAttr::Has(GetOwner(), "DrwFormats")) return E_FAIL;
-    formats.Append(VekDrwAttr::GetList(GetOwner(), "DrwFormats"));
+    if (!VekSpecAttrByName::Has(GetOwner(), "DrwFormats")) return E_FAIL;
+    formats.Append(VekSpecAttrByName::GetList(GetOwner(), "DrwFormats"));
     return S_OK;
 }

@@ -2,9 +2,9 @@
 
 #include "VekAssert.h"
 #include "VekContainer.h"
-#include "VekDrwAttr.h"
 #include "VekFeature.h"
 #include "VekIDrawing.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 #include "VekSpecPointing.h"
 
@@ -50,7 +50,7 @@ HRESULT VekDftModelToolbox::FindMakeup(VekBaseUnknown* view, const VekIID& iid, 
     VekListValVekISpecObject_var pointing;
     if (FAILED(VekSpecPointing::GetAccess(view, pointing))) return E_FAIL;
     for (const auto& p : pointing) {
-        VekBaseUnknown_var placed = VekDrwAttr::GetFeature(p.get(), "ViewMakeUpView");
+        VekBaseUnknown_var placed = VekSpecAttrByName::GetFeature(p.get(), "ViewMakeUpView");
         if (placed && VekIsEqual(placed.get(), view)) return Hand(p.get(), iid, out);
     }
     return E_FAIL;

@@ -3,10 +3,10 @@
 #include "VekAssert.h"
 #include "VekContainer.h"
 #include "VekDftModelToolbox.h"
-#include "VekDrwAttr.h"
 #include "VekFeature.h"
 #include "VekIDftDrawingFormats.h"
 #include "VekIDftFormat.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekDftSheetFormatExt, 4, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
 
@@ -32,7 +32,7 @@ HRESULT VekDftSheetFormatExt::SetFormat(const VekUnicodeString& name) {
         VekIDftFormat_var format(entry);
         VekUnicodeString formatName;
         if (format && SUCCEEDED(format->GetName(formatName)) && formatName == name)
-            return VekDrwAttr::SetString(GetOwner(), "SheetFormat", name);
+            return VekSpecAttrByName::SetString(GetOwner(), "SheetFormat", name);
     }
     VEK_ASSERT_MSG("Unknown format");
     return E_INVALIDARG;
@@ -40,7 +40,7 @@ HRESULT VekDftSheetFormatExt::SetFormat(const VekUnicodeString& name) {
 
 HRESULT VekDftSheetFormatExt::GetFormat(VekUnicodeString& name) {
     VekUnicodeString read;
-    const HRESULT rc = VekDrwAttr::GetString(GetOwner(), "SheetFormat", read);
+    const HRESULT rc = VekSpecAttrByName::GetString(GetOwner(), "SheetFormat", read);
     if (FAILED(rc)) return rc;
     name = read;
     return S_OK;

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "VekAssert.h"
-#include "VekDrwAttr.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekDftStandardExt, 4, VekExtension::MetaObject(), "DftStandard", "VekDrafting")
 
@@ -27,7 +27,7 @@ std::string Join(const std::vector<std::string>& parts) {
 
 VekUnicodeString VekDftStandardExt::GetName() {
     VekUnicodeString name;
-    (void)VekDrwAttr::GetString(GetOwner(), "StandardName", name);
+    (void)VekSpecAttrByName::GetString(GetOwner(), "StandardName", name);
     return name;
 }
 
@@ -37,7 +37,7 @@ HRESULT VekDftStandardExt::GetIntegerParameter(const char* name, int& value) {
         return E_INVALIDARG;
     }
     VekUnicodeString text;
-    if (FAILED(VekDrwAttr::GetString(GetOwner(), "IntParameters", text))) return E_FAIL;
+    if (FAILED(VekSpecAttrByName::GetString(GetOwner(), "IntParameters", text))) return E_FAIL;
     const std::string prefix = std::string(name) + "=";
     for (const auto& entry : Split(text.str()))
         if (entry.compare(0, prefix.size(), prefix) == 0) {
@@ -53,7 +53,7 @@ HRESULT VekDftStandardExt::SetIntegerParameter(const char* name, int value) {
         return E_INVALIDARG;
     }
     VekUnicodeString text;
-    (void)VekDrwAttr::GetString(GetOwner(), "IntParameters", text);
+    (void)VekSpecAttrByName::GetString(GetOwner(), "IntParameters", text);
     const std::string prefix = std::string(name) + "=";
     std::vector<std::string> entries = Split(text.str());
     bool replaced = false;
@@ -63,12 +63,12 @@ HRESULT VekDftStandardExt::SetIntegerParameter(const char* name, int value) {
             replaced = true;
         }
     if (!replaced) entries.push_back(prefix + std::to_string(value));
-    return VekDrwAttr::SetString(GetOwner(), "IntParameters", Join(entries));
+    return VekSpecAttrByName::SetString(GetOwner(), "IntParameters", Join(entries));
 }
 
 HRESULT VekDftStandardExt::GetFormatNames(std::vector<std::string>& names) {
     VekUnicodeString text;
-    const HRESULT rc = VekDrwAttr::GetString(GetOwner(), "FormatNames", text);
+    const HRESULT rc = VekSpecAttrByName::GetString(GetOwner(), "FormatNames", text);
     if (FAILED(rc)) return rc;
     names = Split(text.str());
     return S_OK;
@@ -80,5 +80,5 @@ HRESULT VekDftStandardExt::SetFormatNames(const std::vector<std::string>& names)
             VEK_ASSERT_MSG("Bad format name");
             return E_INVALIDARG;
         }
-    return VekDrwAttr::SetString(GetOwner(), "FormatNames", Join(names));
+    return VekSpecAttrByName::SetString(GetOwner(), "FormatNames", Join(names));
 }

@@ -4,11 +4,11 @@
 
 #include "VekAssert.h"
 #include "VekDbiInvokeOperation.h"
-#include "VekDrwAttr.h"
 #include "VekDrwTolerance.h"
 #include "VekFeature.h"
 #include "VekISheet.h"
 #include "VekISpecAttrAccess.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekDftViewMakeUpAdapter, 2, VekExtension::MetaObject(), "DrwViewMakeUp", "VekDrafting")
 
@@ -85,11 +85,12 @@ HRESULT VekDftViewMakeUpAdapter::GetScaleFactor(double& factor) {
 }
 
 HRESULT VekDftViewMakeUpAdapter::SetAxisVisibility(bool visible) {
-    return Change(VekVMUChange::AxisData, [&] { return VekDrwAttr::SetBool(GetOwner(), AxisShownAttr, visible); });
+    return Change(VekVMUChange::AxisData,
+                  [&] { return VekSpecAttrByName::SetBool(GetOwner(), AxisShownAttr, visible); });
 }
 
 HRESULT VekDftViewMakeUpAdapter::IsAxisVisible(bool& visible) {
-    const HRESULT rc = VekDrwAttr::GetBool(GetOwner(), AxisShownAttr, visible);
+    const HRESULT rc = VekSpecAttrByName::GetBool(GetOwner(), AxisShownAttr, visible);
     return FAILED(rc) ? rc : S_OK;
 }
 
@@ -99,12 +100,12 @@ HRESULT VekDftViewMakeUpAdapter::DoCheckLink(VekBaseUnknown*) { return S_OK; }
 HRESULT VekDftViewMakeUpAdapter::DoGetDelegated(VekBaseUnknown_var& delegated) { return GetView(delegated); }
 
 HRESULT VekDftViewMakeUpAdapter::GetScale(double& scale) {
-    const HRESULT rc = VekDrwAttr::GetDouble(GetOwner(), ScaleAttr, scale);
+    const HRESULT rc = VekSpecAttrByName::GetDouble(GetOwner(), ScaleAttr, scale);
     return FAILED(rc) ? rc : S_OK;
 }
 
 HRESULT VekDftViewMakeUpAdapter::GetAngle(double& angle) {
-    const HRESULT rc = VekDrwAttr::GetDouble(GetOwner(), AngleAttr, angle);
+    const HRESULT rc = VekSpecAttrByName::GetDouble(GetOwner(), AngleAttr, angle);
     return FAILED(rc) ? rc : S_OK;
 }
 
@@ -115,23 +116,23 @@ HRESULT VekDftViewMakeUpAdapter::SetScale(double scale) {
     (void)GetDrwTolerance(6, low);
     (void)GetDrwTolerance(7, high);
     if (!std::isfinite(scale) || scale < low || scale > high) return Refuse();
-    return Change(VekVMUChange::Scale, [&] { return VekDrwAttr::SetDouble(GetOwner(), ScaleAttr, scale); });
+    return Change(VekVMUChange::Scale, [&] { return VekSpecAttrByName::SetDouble(GetOwner(), ScaleAttr, scale); });
 }
 
 HRESULT VekDftViewMakeUpAdapter::SetAngle(double angle) {
     if (!std::isfinite(angle)) return Refuse();
-    return Change(VekVMUChange::Angle, [&] { return VekDrwAttr::SetDouble(GetOwner(), AngleAttr, angle); });
+    return Change(VekVMUChange::Angle, [&] { return VekSpecAttrByName::SetDouble(GetOwner(), AngleAttr, angle); });
 }
 
 HRESULT VekDftViewMakeUpAdapter::SetPosition(double x, double y) { return SetAxisData(x, y); }
 
 HRESULT VekDftViewMakeUpAdapter::IsFrameVisible(bool& visible) {
-    const HRESULT rc = VekDrwAttr::GetBool(GetOwner(), FrameAttr, visible);
+    const HRESULT rc = VekSpecAttrByName::GetBool(GetOwner(), FrameAttr, visible);
     return FAILED(rc) ? rc : S_OK;
 }
 
 HRESULT VekDftViewMakeUpAdapter::SetFrameVisibility(bool visible) {
-    return Change(VekVMUChange::Frame, [&] { return VekDrwAttr::SetBool(GetOwner(), FrameAttr, visible); });
+    return Change(VekVMUChange::Frame, [&] { return VekSpecAttrByName::SetBool(GetOwner(), FrameAttr, visible); });
 }
 
 HRESULT VekDftViewMakeUpAdapter::LinkWith(VekBaseUnknown* view) {
@@ -147,20 +148,20 @@ HRESULT VekDftViewMakeUpAdapter::LinkWith(VekBaseUnknown* view) {
     }
     HRESULT rc = DoCheckLink(view);
     if (FAILED(rc)) return rc;
-    return Change(VekVMUChange::Link, [&] { return VekDrwAttr::SetFeature(GetOwner(), LinkAttr, view); });
+    return Change(VekVMUChange::Link, [&] { return VekSpecAttrByName::SetFeature(GetOwner(), LinkAttr, view); });
 }
 
 HRESULT VekDftViewMakeUpAdapter::RemoveViewLink() {
-    return Change(VekVMUChange::Link, [&] { return VekDrwAttr::SetFeature(GetOwner(), LinkAttr, nullptr); });
+    return Change(VekVMUChange::Link, [&] { return VekSpecAttrByName::SetFeature(GetOwner(), LinkAttr, nullptr); });
 }
 
 HRESULT VekDftViewMakeUpAdapter::GetViewLink(VekBaseUnknown_var& view) {
-    view = VekDrwAttr::GetFeature(GetOwner(), LinkAttr);
+    view = VekSpecAttrByName::GetFeature(GetOwner(), LinkAttr);
     return view ? S_OK : S_FALSE;
 }
 
 HRESULT VekDftViewMakeUpAdapter::GetView(VekBaseUnknown_var& view) {
-    view = VekDrwAttr::GetFeature(GetOwner(), ViewAttr);
+    view = VekSpecAttrByName::GetFeature(GetOwner(), ViewAttr);
     return view ? S_OK : S_FALSE;
 }
 
@@ -218,7 +219,7 @@ HRESULT VekDftViewMakeUpAdapter::InitAttributes(double x, double y, double scale
     list.Append(x);
     list.Append(y);
     HRESULT rc = access->SetListOfDoubles(key.get(), list);
-    if (SUCCEEDED(rc)) rc = VekDrwAttr::SetDouble(GetOwner(), ScaleAttr, scale);
-    if (SUCCEEDED(rc)) rc = VekDrwAttr::SetDouble(GetOwner(), AngleAttr, angle);
+    if (SUCCEEDED(rc)) rc = VekSpecAttrByName::SetDouble(GetOwner(), ScaleAttr, scale);
+    if (SUCCEEDED(rc)) rc = VekSpecAttrByName::SetDouble(GetOwner(), AngleAttr, angle);
     return rc;
 }

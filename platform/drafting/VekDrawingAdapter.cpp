@@ -1,10 +1,10 @@
 #include "VekDrawingAdapter.h"
 
 #include "VekAssert.h"
-#include "VekDrwAttr.h"
 #include "VekFeature.h"
 #include "VekIDftSheetFormat.h"
 #include "VekISheetPageManager.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekDrawingAdapter, 2, VekSpecObjectExt::MetaObject(), "DrwDrawing", "VekDrafting")
 
@@ -17,7 +17,7 @@ constexpr const char* ResponsibleAttr = "DrwResponsible";
 
 VekUnicodeString ReadText(VekBaseUnknown* owner, const char* name) {
     VekUnicodeString text;
-    (void)VekDrwAttr::GetString(owner, name, text);
+    (void)VekSpecAttrByName::GetString(owner, name, text);
     return text;
 }
 
@@ -41,10 +41,10 @@ int VekDrawingAdapter::GetDimUnicity() {
 }
 
 HRESULT VekDrawingAdapter::SetComment(const VekUnicodeString& comment) {
-    return VekDrwAttr::SetString(GetOwner(), CommentAttr, comment);
+    return VekSpecAttrByName::SetString(GetOwner(), CommentAttr, comment);
 }
 HRESULT VekDrawingAdapter::SetResponsible(const VekUnicodeString& responsible) {
-    return VekDrwAttr::SetString(GetOwner(), ResponsibleAttr, responsible);
+    return VekSpecAttrByName::SetString(GetOwner(), ResponsibleAttr, responsible);
 }
 
 HRESULT VekDrawingAdapter::SetDimAssociativity(bool) { return NotImplemented(); }
@@ -60,7 +60,7 @@ VekListValVekBaseUnknown_var VekDrawingAdapter::GetFormatList() {
 }
 
 VekISheet_var VekDrawingAdapter::GetCurrentSheet() {
-    return VekISheet_var(VekDrwAttr::GetFeature(GetOwner(), CurrentSheetAttr));
+    return VekISheet_var(VekSpecAttrByName::GetFeature(GetOwner(), CurrentSheetAttr));
 }
 
 HRESULT VekDrawingAdapter::SetCurrentSheet(VekISheet* sheet) {
@@ -82,7 +82,9 @@ HRESULT VekDrawingAdapter::SetCurrentSheet(VekISheet* sheet) {
     return OnSheetMadeCurrent(sheet);
 }
 
-VekListValVekBaseUnknown_var VekDrawingAdapter::GetSheetList() { return VekDrwAttr::GetList(GetOwner(), SheetListAttr); }
+VekListValVekBaseUnknown_var VekDrawingAdapter::GetSheetList() {
+    return VekSpecAttrByName::GetList(GetOwner(), SheetListAttr);
+}
 
 HRESULT VekDrawingAdapter::AddTechnoFeature(VekBaseUnknown*) { return NotImplemented(); }
 HRESULT VekDrawingAdapter::RemoveTechnoFeature(VekBaseUnknown*) { return NotImplemented(); }
@@ -278,7 +280,7 @@ HRESULT VekDrawingAdapter::AddSheetInDrawingSheetList(VekISheet* sheet) {
         VEK_ASSERT_NULL_HANDLER();
         return E_INVALIDARG;
     }
-    return VekDrwAttr::Append(GetOwner(), SheetListAttr, sheet);
+    return VekSpecAttrByName::Append(GetOwner(), SheetListAttr, sheet);
 }
 
 HRESULT VekDrawingAdapter::SetAsCurrentSheetForDrawing(VekISheet* sheet) {
@@ -286,5 +288,5 @@ HRESULT VekDrawingAdapter::SetAsCurrentSheetForDrawing(VekISheet* sheet) {
         VEK_ASSERT_MSG("The sheet is not a sheet of this drawing");
         return E_INVALIDARG;
     }
-    return VekDrwAttr::SetFeature(GetOwner(), CurrentSheetAttr, sheet);
+    return VekSpecAttrByName::SetFeature(GetOwner(), CurrentSheetAttr, sheet);
 }

@@ -6,10 +6,10 @@
 #include "VekAssert.h"
 #include "VekContainer.h"
 #include "VekDrawingAdapter.h"
-#include "VekDrwAttr.h"
 #include "VekFeature.h"
 #include "VekIDftStandardManager.h"
 #include "VekOsmSUHandler.h"
+#include "VekSpecAttrByName.h"
 
 namespace {
 
@@ -61,23 +61,23 @@ HRESULT VekFactoryAdapterToolbox::FinishDrawing(VekIContainer* container, VekBas
     VekIDftStandard_var standard = VekIDftStandard_var::Adopt(rawStandard);
     std::vector<std::string> names;
     if (FAILED(standard->GetFormatNames(names))) names.clear();
-    if (!VekDrwAttr::Has(drawing, "DrwFormats")) {
+    if (!VekSpecAttrByName::Has(drawing, "DrwFormats")) {
         VEK_ASSERT_MSG("The drawing cannot hold formats");
         return E_INVALIDARG;
     }
     // A drawing is finished once: its formats stay those of its first finishing.
     bool finished = false;
-    (void)VekDrwAttr::GetBool(drawing, "DrwFinished", finished);
+    (void)VekSpecAttrByName::GetBool(drawing, "DrwFinished", finished);
     if (!finished) {
         VekOsmSUHandler handler("DftFormat", "", "VekDrafting.feat");
         for (const auto& formatName : names) {
             VekISpecObject_var format;
             if (FAILED(handler.Instanciate(format, static_cast<VekBaseUnknown*>(container), "")) || !format) return E_FAIL;
-            if (FAILED(VekDrwAttr::SetString(format.get(), "FormatName", formatName)) ||
-                FAILED(VekDrwAttr::Append(drawing, "DrwFormats", format.get())))
+            if (FAILED(VekSpecAttrByName::SetString(format.get(), "FormatName", formatName)) ||
+                FAILED(VekSpecAttrByName::Append(drawing, "DrwFormats", format.get())))
                 return E_FAIL;
         }
-        (void)VekDrwAttr::SetBool(drawing, "DrwFinished", true);
+        (void)VekSpecAttrByName::SetBool(drawing, "DrwFinished", true);
     }
     if (name != nullptr && *name != L'\0') {
         const VekUnicodeString text(Utf8(name));

@@ -1,7 +1,7 @@
 #include "VekMakeUpSubscriberExt.h"
 
 #include "VekAssert.h"
-#include "VekDrwAttr.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecNewEvents.h"
 
 VEK_DEFINE_CLASS(VekMakeUpSubscriberExt, 2, VekExtension::MetaObject(), "DrwViewMakeUp", "VekDrafting")
@@ -13,7 +13,7 @@ void VekMakeUpSubscriberExt::OnViewUpdated(const std::string&, void*, VekBaseUnk
 
 HRESULT VekMakeUpSubscriberExt::Subscribe() {
     if (subscribed_) return S_OK;
-    VekBaseUnknown_var view = VekDrwAttr::GetFeature(GetOwner(), "ViewMakeUpView");
+    VekBaseUnknown_var view = VekSpecAttrByName::GetFeature(GetOwner(), "ViewMakeUpView");
     if (!view) {
         VEK_ASSERT_MSG("A make-up without view cannot subscribe");
         return E_FAIL;

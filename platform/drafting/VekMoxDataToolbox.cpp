@@ -3,11 +3,11 @@
 #include "VekAssert.h"
 #include "VekContainer.h"
 #include "VekDocument.h"
-#include "VekDrwAttr.h"
 #include "VekFeature.h"
 #include "VekIDftStandard.h"
 #include "VekILinkableObject.h"
 #include "VekOsmSUHandler.h"
+#include "VekSpecAttrByName.h"
 
 namespace {
 
@@ -54,10 +54,10 @@ HRESULT VekMoxDataToolbox::CreateContainer(VekBaseUnknown* part, VekIContainer**
         VEK_ASSERT_MSG("No drafting standard for the layout container");
         return E_FAIL;
     }
-    (void)VekDrwAttr::SetString(standard.get(), "StandardName", StandardName);
+    (void)VekSpecAttrByName::SetString(standard.get(), "StandardName", StandardName);
     VekIDftStandard_var std(standard);
     if (std) {
-        (void)VekDrwAttr::SetString(standard.get(), "FormatNames", DefaultFormats);
+        (void)VekSpecAttrByName::SetString(standard.get(), "FormatNames", DefaultFormats);
         (void)std->SetIntegerParameter("ViewsSet.NamingStrategy", 0);
     }
     *out = VekIContainer_var(static_cast<VekIContainer*>(container)).Detach();

@@ -4,9 +4,9 @@
 
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
-#include "VekDrwAttr.h"
 #include "VekDrwTolerance.h"
 #include "VekFeature.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekSheetAdapter, 2, VekSpecObjectExt::MetaObject(), "DrwSheet", "VekDrafting")
 
@@ -42,13 +42,13 @@ HRESULT VekSheetAdapter::NotImplemented() {
 
 VekUnicodeString VekSheetAdapter::GetComment() {
     VekUnicodeString text;
-    (void)VekDrwAttr::GetString(GetOwner(), CommentAttr, text);
+    (void)VekSpecAttrByName::GetString(GetOwner(), CommentAttr, text);
     return text;
 }
 
 double VekSheetAdapter::GetScale() {
     double scale = 1.0;
-    (void)VekDrwAttr::GetDouble(GetOwner(), ScaleAttr, scale);
+    (void)VekSpecAttrByName::GetDouble(GetOwner(), ScaleAttr, scale);
     return scale;
 }
 
@@ -62,17 +62,20 @@ HRESULT VekSheetAdapter::SetAsDetail() { return NotImplemented(); }
 
 bool VekSheetAdapter::IsDetail() {
     bool detail = false;
-    (void)VekDrwAttr::GetBool(GetOwner(), DetailAttr, detail);
+    (void)VekSpecAttrByName::GetBool(GetOwner(), DetailAttr, detail);
     return detail;
 }
 
-VekBaseUnknown_var VekSheetAdapter::GetCurrentView() { return VekDrwAttr::GetFeature(GetOwner(), CurrentViewAttr); }
+VekBaseUnknown_var VekSheetAdapter::GetCurrentView() {
+    return VekSpecAttrByName::GetFeature(GetOwner(), CurrentViewAttr);
+}
 VekBaseUnknown_var VekSheetAdapter::GetCurrentViewMakeUp() { return MakeUpOf(GetCurrentView().get()); }
 
 VekBaseUnknown_var VekSheetAdapter::FindViewOfType(int viewType) {
     for (const auto& view : GetViewList()) {
         int type = -1;
-        if (view && SUCCEEDED(VekDrwAttr::GetInt(view.get(), ViewTypeAttr, type)) && type == viewType) return view;
+        if (view && SUCCEEDED(VekSpecAttrByName::GetInt(view.get(), ViewTypeAttr, type)) && type == viewType)
+            return view;
     }
     return nullptr;
 }
@@ -82,15 +85,19 @@ VekBaseUnknown_var VekSheetAdapter::GetBackgroundViewMakeUp() { return MakeUpOf(
 VekBaseUnknown_var VekSheetAdapter::GetMainView() { return FindViewOfType(MainViewType); }
 VekBaseUnknown_var VekSheetAdapter::GetMainViewMakeUp() { return MakeUpOf(GetMainView().get()); }
 
-VekListValVekBaseUnknown_var VekSheetAdapter::GetViewList() { return VekDrwAttr::GetList(GetOwner(), ViewListAttr); }
+VekListValVekBaseUnknown_var VekSheetAdapter::GetViewList() {
+    return VekSpecAttrByName::GetList(GetOwner(), ViewListAttr);
+}
 
 bool VekSheetAdapter::GetSheetFrame() {
     bool shown = false;
-    (void)VekDrwAttr::GetBool(GetOwner(), FrameAttr, shown);
+    (void)VekSpecAttrByName::GetBool(GetOwner(), FrameAttr, shown);
     return shown;
 }
 
-HRESULT VekSheetAdapter::SetSheetFrame(bool shown) { return VekDrwAttr::SetBool(GetOwner(), FrameAttr, shown); }
+HRESULT VekSheetAdapter::SetSheetFrame(bool shown) {
+    return VekSpecAttrByName::SetBool(GetOwner(), FrameAttr, shown);
+}
 
 VekListValVekBaseUnknown_var VekSheetAdapter::GetListGenDimStorage() {
     (void)NotImplemented();
@@ -98,7 +105,7 @@ VekListValVekBaseUnknown_var VekSheetAdapter::GetListGenDimStorage() {
 }
 
 HRESULT VekSheetAdapter::SetComment(const VekUnicodeString& comment) {
-    return VekDrwAttr::SetString(GetOwner(), CommentAttr, comment);
+    return VekSpecAttrByName::SetString(GetOwner(), CommentAttr, comment);
 }
 
 HRESULT VekSheetAdapter::SetScale(double scale) {
@@ -109,12 +116,12 @@ HRESULT VekSheetAdapter::SetScale(double scale) {
         VEK_ASSERT_MSG("Sheet scale out of bounds");
         return E_INVALIDARG;
     }
-    return VekDrwAttr::SetDouble(GetOwner(), ScaleAttr, scale);
+    return VekSpecAttrByName::SetDouble(GetOwner(), ScaleAttr, scale);
 }
 
 HRESULT VekSheetAdapter::SetCurrentView(VekByMakeUp, VekBaseUnknown* makeUp) {
     if (FAILED(AcceptViewObject(makeUp))) return E_INVALIDARG;
-    VekBaseUnknown_var view = VekDrwAttr::GetFeature(makeUp, MakeUpViewAttr);
+    VekBaseUnknown_var view = VekSpecAttrByName::GetFeature(makeUp, MakeUpViewAttr);
     if (!view) {
         VEK_ASSERT_MSG("The make-up places no view");
         return E_INVALIDARG;
@@ -141,14 +148,16 @@ HRESULT VekSheetAdapter::MakeCurrent(VekBaseUnknown* view) {
         VEK_ASSERT_INT(index, "No view at the index given");
         return E_FAIL;
     }
-    return VekDrwAttr::SetFeature(GetOwner(), CurrentViewAttr, views[index].get());
+    return VekSpecAttrByName::SetFeature(GetOwner(), CurrentViewAttr, views[index].get());
 }
 
-HRESULT VekSheetAdapter::SetPickMode(int mode) { return VekDrwAttr::SetInt(GetOwner(), PickModeAttr, mode); }
+HRESULT VekSheetAdapter::SetPickMode(int mode) {
+    return VekSpecAttrByName::SetInt(GetOwner(), PickModeAttr, mode);
+}
 
 int VekSheetAdapter::GetPickMode() {
     int mode = 0;
-    (void)VekDrwAttr::GetInt(GetOwner(), PickModeAttr, mode);
+    (void)VekSpecAttrByName::GetInt(GetOwner(), PickModeAttr, mode);
     return mode;
 }
 
@@ -159,12 +168,12 @@ HRESULT VekSheetAdapter::AddView(VekBaseUnknown* makeUp, int flag) {
     if (FAILED(AcceptViewObject(makeUp))) return E_INVALIDARG;
     VekFeature* self = VekFeature::FromUnknown(GetOwner());
     VekFeature* placing = VekFeature::FromUnknown(makeUp);
-    if (self == nullptr || placing == nullptr || !VekDrwAttr::Has(makeUp, MakeUpViewAttr)) {
+    if (self == nullptr || placing == nullptr || !VekSpecAttrByName::Has(makeUp, MakeUpViewAttr)) {
         VEK_ASSERT_MSG("The object is not a view make-up");
         return E_INVALIDARG;
     }
     int isNull = 0;
-    VekBaseUnknown_var view = VekDrwAttr::GetFeature(makeUp, MakeUpViewAttr);
+    VekBaseUnknown_var view = VekSpecAttrByName::GetFeature(makeUp, MakeUpViewAttr);
     if (FAILED(TestNullHandle(view, isNull)) || isNull) {
         VEK_ASSERT_MSG("The make-up places no view");
         return E_INVALIDARG;
@@ -183,8 +192,8 @@ HRESULT VekSheetAdapter::AddView(VekBaseUnknown* makeUp, int flag) {
     HRESULT rc = OnBeforeViewAdded();
     if (FAILED(rc)) return rc;
     if (FAILED(DoAddViewCustom())) {
-        rc = VekDrwAttr::Append(GetOwner(), ViewListAttr, view.get());
-        if (SUCCEEDED(rc)) rc = VekDrwAttr::Append(GetOwner(), MakeUpListAttr, makeUp);
+        rc = VekSpecAttrByName::Append(GetOwner(), ViewListAttr, view.get());
+        if (SUCCEEDED(rc)) rc = VekSpecAttrByName::Append(GetOwner(), MakeUpListAttr, makeUp);
         if (FAILED(rc)) {
             VEK_ASSERT_BOOL("");
             return rc;
@@ -225,7 +234,7 @@ HRESULT VekSheetAdapter::SetFormat(VekBaseUnknown_var) { return NotImplemented()
 
 int VekSheetAdapter::GetProjectionMethod() {
     int method = 0;
-    (void)VekDrwAttr::GetInt(GetOwner(), ProjectionAttr, method);
+    (void)VekSpecAttrByName::GetInt(GetOwner(), ProjectionAttr, method);
     return method;
 }
 
@@ -235,7 +244,7 @@ HRESULT VekSheetAdapter::SetProjectionMethod(int method) {
         VEK_ASSERT_INT(method, "Unknown projection method");
         return E_INVALIDARG;
     }
-    return VekDrwAttr::SetInt(GetOwner(), ProjectionAttr, method);
+    return VekSpecAttrByName::SetInt(GetOwner(), ProjectionAttr, method);
 }
 
 HRESULT VekSheetAdapter::AddViewsListener(VekBaseUnknown* listener) { return viewsObservable_.AddListener(listener); }
@@ -281,7 +290,7 @@ bool VekSheetAdapter::IsNotBeingRemoved() {
 HRESULT VekSheetAdapter::OnRemoveChild(VekISpecObject* child, int) {
     if (child == nullptr) return E_INVALIDARG;
     // Views, sub-views, sets and sections go through the hook; make-ups simply leave their list.
-    const VekListValVekBaseUnknown_var makeUps = VekDrwAttr::GetList(GetOwner(), MakeUpListAttr);
+    const VekListValVekBaseUnknown_var makeUps = VekSpecAttrByName::GetList(GetOwner(), MakeUpListAttr);
     if (makeUps.Locate(VekBaseUnknown_var(child->GetImpl())) != 0) return S_FALSE;
     return OnRemoveView(child, 0);
 }

@@ -1,7 +1,7 @@
 #include "VekSheetDescendantsExt.h"
 
 #include "VekAssert.h"
-#include "VekDrwAttr.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekSheetDescendantsExt, 4, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
 
@@ -15,8 +15,8 @@ HRESULT NotImplemented() {
 }  // namespace
 
 VekListValVekBaseUnknown_var VekSheetDescendantsExt::Children() {
-    VekListValVekBaseUnknown_var all = VekDrwAttr::GetList(GetOwner(), "ViewList");
-    all.Append(VekDrwAttr::GetList(GetOwner(), "MakeUpList"));
+    VekListValVekBaseUnknown_var all = VekSpecAttrByName::GetList(GetOwner(), "ViewList");
+    all.Append(VekSpecAttrByName::GetList(GetOwner(), "MakeUpList"));
     return all;
 }
 

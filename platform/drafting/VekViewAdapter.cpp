@@ -3,10 +3,10 @@
 #include "VekAssert.h"
 #include "VekDbiInvokeOperation.h"
 #include "VekDocument.h"
-#include "VekDrwAttr.h"
 #include "VekFeature.h"
 #include "VekIDescendants.h"
 #include "VekIViewPlaneObserver.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekViewAdapter, 2, VekSketchExtISpecObject::MetaObject(), "View", "VekDrafting")
 
@@ -63,7 +63,8 @@ HRESULT VekViewAdapter::Build() { return VekSketchExtISpecObject::Build(); }
 void VekViewAdapter::SetUpToDate(bool upToDate) { VekSketchExtISpecObject::SetUpToDate(upToDate); }
 
 void VekViewAdapter::SetViewType(int viewType) {
-    if (FAILED(VekDrwAttr::SetInt(GetOwner(), ViewTypeAttr, viewType))) VEK_ASSERT_MSG("Cannot write the view type");
+    if (FAILED(VekSpecAttrByName::SetInt(GetOwner(), ViewTypeAttr, viewType)))
+        VEK_ASSERT_MSG("Cannot write the view type");
 }
 
 VekListValVekISpecObject_var VekViewAdapter::GetSpecList() {
@@ -140,7 +141,7 @@ HRESULT VekViewAdapter::SetAxisData(const double* origin, const double* firstDir
 
 VekUnicodeString VekViewAdapter::GetComment() {
     VekUnicodeString text;
-    if (VekIDrwDressUp_var dressUp = GetDressUp()) (void)VekDrwAttr::GetString(dressUp.get(), CommentAttr, text);
+    if (VekIDrwDressUp_var dressUp = GetDressUp()) (void)VekSpecAttrByName::GetString(dressUp.get(), CommentAttr, text);
     return text;
 }
 
@@ -158,7 +159,7 @@ HRESULT VekViewAdapter::SetComment(const VekUnicodeString& comment) {
         VEK_ASSERT_MSG("The view has no dress-up");
         return E_FAIL;
     }
-    return VekDrwAttr::SetString(dressUp.get(), CommentAttr, comment);
+    return VekSpecAttrByName::SetString(dressUp.get(), CommentAttr, comment);
 }
 
 HRESULT VekViewAdapter::SetDressUp(VekIDrwDressUp_var dressUp) {
@@ -181,7 +182,7 @@ HRESULT VekViewAdapter::SetDressUp(VekIDrwDressUp_var dressUp) {
 
 int VekViewAdapter::GetViewType() {
     int type = 0;
-    (void)VekDrwAttr::GetInt(GetOwner(), ViewTypeAttr, type);
+    (void)VekSpecAttrByName::GetInt(GetOwner(), ViewTypeAttr, type);
     return type;
 }
 
@@ -214,12 +215,12 @@ HRESULT VekViewAdapter::AddViewName(int) {
     }
     std::string text = NamePrefix(namingType);
     if (rank > 1) text += " " + std::to_string(rank);
-    return VekDrwAttr::SetString(name.get(), NameTextAttr, VekUnicodeString(text));
+    return VekSpecAttrByName::SetString(name.get(), NameTextAttr, VekUnicodeString(text));
 }
 
 VekUnicodeString VekViewAdapter::GetViewNameAsLiteral() {
     VekUnicodeString text;
-    if (VekBaseUnknown_var name = GetViewName()) (void)VekDrwAttr::GetString(name.get(), NameTextAttr, text);
+    if (VekBaseUnknown_var name = GetViewName()) (void)VekSpecAttrByName::GetString(name.get(), NameTextAttr, text);
     return text;
 }
 
@@ -287,8 +288,8 @@ HRESULT VekViewAdapter::SetLock(bool locked) {
         return E_FAIL;
     }
     bool was = false;
-    (void)VekDrwAttr::GetBool(dressUp.get(), LockAttr, was);
-    const HRESULT rc = VekDrwAttr::SetBool(dressUp.get(), LockAttr, locked);
+    (void)VekSpecAttrByName::GetBool(dressUp.get(), LockAttr, was);
+    const HRESULT rc = VekSpecAttrByName::SetBool(dressUp.get(), LockAttr, locked);
     if (SUCCEEDED(rc) && was != locked) (void)DoAfterLockChange(locked);
     return rc;
 }
@@ -297,6 +298,6 @@ HRESULT VekViewAdapter::GetLock(bool& locked) {
     locked = false;
     VekIDrwDressUp_var dressUp = GetDressUp();
     if (!dressUp) return S_FALSE;
-    const HRESULT rc = VekDrwAttr::GetBool(dressUp.get(), LockAttr, locked);
+    const HRESULT rc = VekSpecAttrByName::GetBool(dressUp.get(), LockAttr, locked);
     return FAILED(rc) ? rc : S_OK;
 }

@@ -1,9 +1,9 @@
 #include "VekBodyExt.h"
 
-#include "VekMechanicalAttr.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekBodyExt, 4, VekExtension::MetaObject(), "Body", "VekMechanical")
 
 HRESULT VekBodyExt::ListFaces(VekListValVekISpecObject_var& faces) {
-    return VekMechanicalAttr::GetFeatures(GetOwner(), "Faces", faces);
+    return VekSpecAttrByName::GetFeatures(GetOwner(), "Faces", faces);
 }

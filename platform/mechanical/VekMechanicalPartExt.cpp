@@ -1,17 +1,17 @@
 #include "VekMechanicalPartExt.h"
 
-#include "VekMechanicalAttr.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekMechanicalPartExt, 4, VekExtension::MetaObject(), "MechanicalPart", "VekMechanical")
 
 HRESULT VekMechanicalPartExt::ListPlanes(VekListValVekISpecObject_var& planes) {
-    return VekMechanicalAttr::GetFeatures(GetOwner(), "PlaneList", planes);
+    return VekSpecAttrByName::GetFeatures(GetOwner(), "PlaneList", planes);
 }
 
 HRESULT VekMechanicalPartExt::ListBodies(VekListValVekISpecObject_var& bodies) {
-    return VekMechanicalAttr::GetFeatures(GetOwner(), "Bodies", bodies);
+    return VekSpecAttrByName::GetFeatures(GetOwner(), "Bodies", bodies);
 }
 
 HRESULT VekMechanicalPartExt::ListSketches(VekListValVekISpecObject_var& sketches) {
-    return VekMechanicalAttr::GetFeatures(GetOwner(), "SketchList", sketches);
+    return VekSpecAttrByName::GetFeatures(GetOwner(), "SketchList", sketches);
 }

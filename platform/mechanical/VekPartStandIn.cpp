@@ -7,8 +7,9 @@
 #include "VekIMfPlane.h"
 #include "VekIPrtContainer.h"
 #include "VekMathTolerances.h"
-#include "VekMechanicalAttr.h"
 #include "VekOsmSUHandler.h"
+#include "VekPlaneAttrToolbox.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 #ifdef VEK_HAVE_SKETCHER
 #include "VekSketchFactoryExt.h"
@@ -133,8 +134,9 @@ HRESULT VekPartStandIn::AddPlane(VekBaseUnknown* part, const VekMathPlane& plane
         return E_INVALIDARG;
     }
     VekISpecObject_var made = Make("Plane", part, name);
-    if (!made || FAILED(VekMechanicalAttr::SetDoubles(made.get(), "PlaneData", VekMechanicalAttr::PlaneValues(plane))) ||
-        FAILED(VekMechanicalAttr::AppendFeature(part, "PlaneList", made.get()))) {
+    if (!made ||
+        FAILED(VekSpecAttrByName::SetDoubles(made.get(), "PlaneData", VekPlaneAttrToolbox::PlaneValues(plane))) ||
+        FAILED(VekSpecAttrByName::Append(part, "PlaneList", made.get()))) {
         Discard(made);
         VEK_ASSERT_MSG("Cannot make the plane");
         return E_FAIL;
@@ -150,7 +152,7 @@ HRESULT VekPartStandIn::AddBody(VekBaseUnknown* part, const VekUnicodeString& na
         return E_INVALIDARG;
     }
     VekISpecObject_var made = Make("Body", part, name);
-    if (!made || FAILED(VekMechanicalAttr::AppendFeature(part, "Bodies", made.get()))) {
+    if (!made || FAILED(VekSpecAttrByName::Append(part, "Bodies", made.get()))) {
         Discard(made);
         VEK_ASSERT_MSG("Cannot make the body");
         return E_FAIL;
@@ -187,9 +189,10 @@ HRESULT VekPartStandIn::AddFace(VekBaseUnknown* body, const VekMathPlane& plane,
         coordinates.Append(p.GetZ());
     }
     VekISpecObject_var made = Make("Face", body, "");
-    if (!made || FAILED(VekMechanicalAttr::SetDoubles(made.get(), "FacePlane", VekMechanicalAttr::PlaneValues(plane))) ||
-        FAILED(VekMechanicalAttr::SetDoubles(made.get(), "FacePoints", coordinates)) ||
-        FAILED(VekMechanicalAttr::AppendFeature(body, "Faces", made.get()))) {
+    if (!made ||
+        FAILED(VekSpecAttrByName::SetDoubles(made.get(), "FacePlane", VekPlaneAttrToolbox::PlaneValues(plane))) ||
+        FAILED(VekSpecAttrByName::SetDoubles(made.get(), "FacePoints", coordinates)) ||
+        FAILED(VekSpecAttrByName::Append(body, "Faces", made.get()))) {
         Discard(made);
         VEK_ASSERT_MSG("Cannot make the face");
         return E_FAIL;
@@ -269,7 +272,7 @@ HRESULT VekPartStandIn::AddSketch(VekBaseUnknown* part, VekBaseUnknown* plane, V
         return FAILED(rc) ? rc : E_FAIL;
     }
     VekISpecObject_var made = VekISpecObject_var::Adopt(sketch);
-    if (FAILED(VekMechanicalAttr::AppendFeature(part, "SketchList", made.get()))) {
+    if (FAILED(VekSpecAttrByName::Append(part, "SketchList", made.get()))) {
         Discard(made);
         VEK_ASSERT_MSG("Cannot list the sketch");
         return E_FAIL;

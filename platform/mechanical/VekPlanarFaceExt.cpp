@@ -1,17 +1,17 @@
 #include "VekPlanarFaceExt.h"
 
-#include "VekMechanicalAttr.h"
+#include "VekPlaneAttrToolbox.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekPlanarFaceExt, 4, VekExtension::MetaObject(), "Face", "VekMechanical")
 
 HRESULT VekPlanarFaceExt::GetFacePlane(VekMathPlane& plane) {
-    return VekMechanicalAttr::ReadPlane(GetOwner(), PlaneAttr, plane);
+    return VekPlaneAttrToolbox::ReadPlane(GetOwner(), PlaneAttr, plane);
 }
 
 HRESULT VekPlanarFaceExt::GetPoints(VekListOfMathPoint& points) {
     VekListOfDouble data;
-    if (VekMechanicalAttr::GetDoubles(GetOwner(), PointsAttr, data) != S_OK || data.Size() == 0 ||
-        data.Size() % 3 != 0)
+    if (VekSpecAttrByName::GetDoubles(GetOwner(), PointsAttr, data) != S_OK || data.Size() == 0 || data.Size() % 3 != 0)
         return E_FAIL;
     for (int i = 1; i <= data.Size(); i += 3) points.Append(VekMathPoint(data[i], data[i + 1], data[i + 2]));
     return S_OK;

@@ -1,12 +1,13 @@
 #include "VekPlaneFeatureExt.h"
 
 #include "VekAssert.h"
-#include "VekMechanicalAttr.h"
+#include "VekPlaneAttrToolbox.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekPlaneFeatureExt, 4, VekExtension::MetaObject(), "Plane", "VekMechanical")
 
 HRESULT VekPlaneFeatureExt::GetPlane(VekMathPlane& plane) {
-    return VekMechanicalAttr::ReadPlane(GetOwner(), PlaneAttr, plane);
+    return VekPlaneAttrToolbox::ReadPlane(GetOwner(), PlaneAttr, plane);
 }
 
 HRESULT VekPlaneFeatureExt::SetPlane(const VekMathPlane& plane) {
@@ -18,5 +19,5 @@ HRESULT VekPlaneFeatureExt::SetPlane(const VekMathPlane& plane) {
         VEK_ASSERT_MSG("Degenerate plane");
         return E_INVALIDARG;
     }
-    return VekMechanicalAttr::SetDoubles(GetOwner(), PlaneAttr, VekMechanicalAttr::PlaneValues(plane));
+    return VekSpecAttrByName::SetDoubles(GetOwner(), PlaneAttr, VekPlaneAttrToolbox::PlaneValues(plane));
 }

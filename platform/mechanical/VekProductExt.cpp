@@ -1,8 +1,8 @@
 #include "VekProductExt.h"
 
 #include "VekAssert.h"
-#include "VekMechanicalAttr.h"
 #include "VekOsmSUHandler.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 
 VEK_DEFINE_CLASS(VekProductExt, 4, VekExtension::MetaObject(), "ASMPRODUCT", "VekMechanical")
@@ -38,7 +38,7 @@ HRESULT VekProductExt::AddProduct(const VekUnicodeString& name, VekIProduct** ch
     VekOsmSUHandler handler("ASMPRODUCT", "", "VekHost.feat");
     VekISpecObject_var made;
     if (FAILED(handler.Instanciate(made, GetOwner(), name)) || !made) return E_FAIL;
-    if (FAILED(VekMechanicalAttr::AppendFeature(GetOwner(), ChildrenAttr, made.get()))) {
+    if (FAILED(VekSpecAttrByName::Append(GetOwner(), ChildrenAttr, made.get()))) {
         (void)VekSpecObjServices::Delete(made.get());
         VEK_ASSERT_MSG("Cannot hold the child product");
         return E_FAIL;
@@ -51,7 +51,7 @@ HRESULT VekProductExt::AddProduct(const VekUnicodeString& name, VekIProduct** ch
 
 HRESULT VekProductExt::ListChildren(VekListValVekBaseUnknown_var& children) {
     VekListValVekISpecObject_var all;
-    const HRESULT rc = VekMechanicalAttr::GetFeatures(GetOwner(), ChildrenAttr, all);
+    const HRESULT rc = VekSpecAttrByName::GetFeatures(GetOwner(), ChildrenAttr, all);
     if (FAILED(rc)) return rc;
     for (const auto& c : all) {
         VekIProduct_var product(c);

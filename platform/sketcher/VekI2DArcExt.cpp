@@ -4,7 +4,7 @@
 
 #include "VekAssert.h"
 #include "VekDrwTolerance.h"
-#include "VekSketcherAttr.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekI2DArcExt, 4, VekExtension::MetaObject(), "Circle2D", "VekSketcher")
 
@@ -14,7 +14,7 @@ constexpr const char* DataAttr = "Circle2DData";
 
 HRESULT VekI2DArcExt::Read(double (&data)[5]) {
     VekListOfDouble values;
-    const HRESULT rc = VekSketcherAttr::GetDoubles(GetOwner(), DataAttr, values);
+    const HRESULT rc = VekSpecAttrByName::GetDoubles(GetOwner(), DataAttr, values);
     if (FAILED(rc)) return rc;
     if (rc != S_OK || values.Size() != 5) return E_FAIL;
     for (int i = 0; i < 5; ++i) data[i] = values[i + 1];
@@ -56,5 +56,5 @@ HRESULT VekI2DArcExt::SetArc(double x, double y, double radius, double startAngl
     }
     VekListOfDouble values;
     for (double v : {x, y, radius, startAngle, endAngle}) values.Append(v);
-    return VekSketcherAttr::SetDoubles(GetOwner(), DataAttr, values);
+    return VekSpecAttrByName::SetDoubles(GetOwner(), DataAttr, values);
 }

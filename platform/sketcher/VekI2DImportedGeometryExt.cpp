@@ -2,7 +2,7 @@
 
 #include "VekFeature.h"
 #include "VekI2DImportedGeometrySet.h"
-#include "VekSketcherAttr.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekI2DImportedGeometryExt, 4, VekExtension::MetaObject(), "Imported3DArc", "VekSketcher")
 
@@ -11,7 +11,7 @@ constexpr const char* Imported3DAttr = "Imported3DElem";
 }
 
 HRESULT VekI2DImportedGeometryExt::GetImported3DElement(VekBaseUnknown_var& element) {
-    element = VekSketcherAttr::GetLink(GetOwner(), Imported3DAttr);
+    element = VekSpecAttrByName::GetLink(GetOwner(), Imported3DAttr);
     return element ? S_OK : S_FALSE;
 }
 
@@ -25,4 +25,6 @@ HRESULT VekI2DImportedGeometryExt::GetImportSet(VekBaseUnknown_var& set) {
     return S_OK;
 }
 
-bool VekI2DImportedGeometryExt::IsIsolated() { return !VekSketcherAttr::IsValuated(GetOwner(), Imported3DAttr); }
+bool VekI2DImportedGeometryExt::IsIsolated() {
+    return !VekSpecAttrByName::IsValuated(GetOwner(), Imported3DAttr);
+}

@@ -1,7 +1,7 @@
 #include "VekI2DImportedGeometrySetExt.h"
 
 #include "VekIDescendants.h"
-#include "VekSketcherAttr.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekI2DImportedGeometrySetExt, 4, VekExtension::MetaObject(), "ProjectedGeometryMox", "VekSketcher")
 
@@ -16,6 +16,6 @@ HRESULT VekI2DImportedGeometrySetExt::ListImportedGeometries(VekListValVekBaseUn
 }
 
 HRESULT VekI2DImportedGeometrySetExt::GetImported3DElement(VekBaseUnknown_var& element) {
-    element = VekSketcherAttr::GetLink(GetOwner(), "Imported3DElem");
+    element = VekSpecAttrByName::GetLink(GetOwner(), "Imported3DElem");
     return element ? S_OK : S_FALSE;
 }

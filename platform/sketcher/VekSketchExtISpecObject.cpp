@@ -12,7 +12,7 @@
 #include "VekIUpdateError.h"
 #include "VekMathPlane.h"
 #include "VekMfErrUpdate.h"
-#include "VekSketcherAttr.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecModeler.h"
 
 VEK_DEFINE_CLASS(VekSketchExtISpecObject, 2, VekSpecObjectExt::MetaObject(), "Sketch", "VekSketcher")
@@ -45,9 +45,9 @@ double Tolerance(int index) {
 // True when every data attribute the element holds has its size and finite values.
 bool ElementIsValid(VekBaseUnknown* element) {
     for (const ElementData& d : DataAttrs) {
-        if (!VekSketcherAttr::IsValuated(element, d.attr)) continue;
+        if (!VekSpecAttrByName::IsValuated(element, d.attr)) continue;
         VekListOfDouble values;
-        if (FAILED(VekSketcherAttr::GetDoubles(element, d.attr, values)) || values.Size() != d.size) return false;
+        if (FAILED(VekSpecAttrByName::GetDoubles(element, d.attr, values)) || values.Size() != d.size) return false;
         for (int i = 1; i <= values.Size(); ++i)
             if (!std::isfinite(values[i])) return false;
     }
@@ -121,7 +121,7 @@ HRESULT VekSketchExtISpecObject::GetAxisData(double* origin, double* firstDirect
         return E_INVALIDARG;
     }
     VekListOfDouble axis;
-    HRESULT rc = VekSketcherAttr::GetDoubles(GetOwner(), AxisAttr, axis);
+    HRESULT rc = VekSpecAttrByName::GetDoubles(GetOwner(), AxisAttr, axis);
     if (FAILED(rc)) return rc;
     if (rc == S_OK && axis.Size() == 9) {
         for (int i = 0; i < 3; ++i) {
@@ -147,7 +147,7 @@ HRESULT VekSketchExtISpecObject::SetAxisData(const double* origin, const double*
     double o[3], d1[3], d2[3];
     if (FAILED(GetAxisData(o, d1, d2))) return E_FAIL;
     VekListOfDouble axis;
-    bool same = VekSketcherAttr::IsValuated(GetOwner(), AxisAttr);
+    bool same = VekSpecAttrByName::IsValuated(GetOwner(), AxisAttr);
     for (int i = 0; i < 3; ++i) same = same && o[i] == origin[i];
     for (int i = 0; i < 3; ++i) same = same && d1[i] == firstDirection[i];
     for (int i = 0; i < 3; ++i) same = same && d2[i] == secondDirection[i];
@@ -155,13 +155,13 @@ HRESULT VekSketchExtISpecObject::SetAxisData(const double* origin, const double*
     for (int i = 0; i < 3; ++i) axis.Append(origin[i]);
     for (int i = 0; i < 3; ++i) axis.Append(firstDirection[i]);
     for (int i = 0; i < 3; ++i) axis.Append(secondDirection[i]);
-    const HRESULT rc = VekSketcherAttr::SetDoubles(GetOwner(), AxisAttr, axis);
+    const HRESULT rc = VekSpecAttrByName::SetDoubles(GetOwner(), AxisAttr, axis);
     return FAILED(rc) ? rc : S_OK;
 }
 
 HRESULT VekSketchExtISpecObject::GetPlanarSupport(VekISpecObject_var& support) {
     support = nullptr;
-    VekBaseUnknown_var found = VekSketcherAttr::GetLink(GetOwner(), PlanarSupportAttr);
+    VekBaseUnknown_var found = VekSpecAttrByName::GetLink(GetOwner(), PlanarSupportAttr);
     if (!found) return S_FALSE;
     support = found;
     return support ? S_OK : E_FAIL;
@@ -177,7 +177,7 @@ HRESULT VekSketchExtISpecObject::AttachToPlane(VekBaseUnknown* plane) {
         VEK_ASSERT_MSG("The sketch has no planar support");
         return E_FAIL;
     }
-    return VekSketcherAttr::SetLink(support.get(), "Support", plane);
+    return VekSpecAttrByName::SetLink(support.get(), "Support", plane);
 }
 
 HRESULT VekSketchExtISpecObject::GetCenterLine(VekBaseUnknown_var&) { return NotImplemented(); }
@@ -193,14 +193,14 @@ HRESULT VekSketchExtISpecObject::Isolate(const VekListValVekBaseUnknown_var& ele
         bool inSketch = false;
         for (VekFeature* up = f ? f->GetFather() : nullptr; up != nullptr && !inSketch; up = up->GetFather())
             inSketch = up == self;
-        if (!inSketch || !VekSketcherAttr::Has(e, Imported3DAttr)) {
+        if (!inSketch || !VekSpecAttrByName::Has(e, Imported3DAttr)) {
             VEK_ASSERT_MSG("Not an imported element of the sketch");
             return E_INVALIDARG;
         }
     }
     for (int i = 1; i <= elements.Size(); ++i) {
         VekBaseUnknown* e = elements[i].get();
-        const HRESULT rc = VekSketcherAttr::SetLink(e, Imported3DAttr, nullptr);
+        const HRESULT rc = VekSpecAttrByName::SetLink(e, Imported3DAttr, nullptr);
         if (FAILED(rc)) return rc;
         isolated.Append(VekBaseUnknown_var(e->GetImpl()));
     }
@@ -211,7 +211,7 @@ HRESULT VekSketchExtISpecObject::GetSupport(VekBaseUnknown_var& support) {
     support = nullptr;
     VekISpecObject_var planar;
     if (GetPlanarSupport(planar) != S_OK) return S_FALSE;
-    support = VekSketcherAttr::GetLink(planar.get(), "Support");
+    support = VekSpecAttrByName::GetLink(planar.get(), "Support");
     return support ? S_OK : S_FALSE;
 }
 
@@ -320,8 +320,9 @@ HRESULT VekSketchExtISpecObject::CreateElement(const char* lateType, VekBaseUnkn
         return E_FAIL;
     }
     auto element = VekBaseUnknown_var::Adopt(static_cast<VekBaseObject*>(created));
-    HRESULT rc = dataAttr ? VekSketcherAttr::SetDoubles(element.get(), dataAttr, data) : S_OK;
-    if (SUCCEEDED(rc) && element3D != nullptr) rc = VekSketcherAttr::SetLink(element.get(), Imported3DAttr, element3D);
+    HRESULT rc = dataAttr ? VekSpecAttrByName::SetDoubles(element.get(), dataAttr, data) : S_OK;
+    if (SUCCEEDED(rc) && element3D != nullptr)
+        rc = VekSpecAttrByName::SetLink(element.get(), Imported3DAttr, element3D);
     VekIDescendants_var children(parent);
     VekISpecObject_var spec(element);
     if (SUCCEEDED(rc)) rc = children && spec ? children->Append(spec.get()) : E_UNEXPECTED;

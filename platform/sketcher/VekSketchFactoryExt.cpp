@@ -7,7 +7,7 @@
 #include "VekISketch.h"
 #include "VekMathPlane.h"
 #include "VekSketchExtISpecObject.h"
-#include "VekSketcherAttr.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecModeler.h"
 
@@ -73,7 +73,7 @@ HRESULT VekSketchFactoryExt::MakeSketch(VekBaseUnknown* containerObject, const c
     bool hasPlane = false;
     if (support != nullptr) {
         VekListOfDouble data;
-        if (VekSketcherAttr::GetDoubles(support, "PlaneData", data) == S_OK && data.Size() == 9) {
+        if (VekSpecAttrByName::GetDoubles(support, "PlaneData", data) == S_OK && data.Size() == 9) {
             double values[9];
             for (int i = 0; i < 9; ++i) values[i] = data[i + 1];
             hasPlane = SUCCEEDED(plane.Set(values, values + 3, values + 6));
@@ -88,14 +88,16 @@ HRESULT VekSketchFactoryExt::MakeSketch(VekBaseUnknown* containerObject, const c
     VekBaseUnknown_var planar = made ? Create(VekDeclareLateType("SketchSupport"), container) : nullptr;
     VekBaseUnknown_var solver = planar ? Create(VekDeclareLateType("SketchSolveManager"), container) : nullptr;
     HRESULT rc = solver ? S_OK : E_FAIL;
-    if (SUCCEEDED(rc)) rc = VekSketcherAttr::SetLink(made.get(), VekSketchExtISpecObject::PlanarSupportAttr, planar.get());
-    if (SUCCEEDED(rc) && support != nullptr) rc = VekSketcherAttr::SetLink(planar.get(), "Support", support);
+    if (SUCCEEDED(rc))
+        rc = VekSpecAttrByName::SetLink(made.get(), VekSketchExtISpecObject::PlanarSupportAttr, planar.get());
+    if (SUCCEEDED(rc) && support != nullptr) rc = VekSpecAttrByName::SetLink(planar.get(), "Support", support);
     VekIDescendants_var children(made);
     VekISpecObject_var solverSpec(solver);
     if (SUCCEEDED(rc)) rc = children && solverSpec ? children->Append(solverSpec.get()) : E_UNEXPECTED;
-    if (SUCCEEDED(rc)) rc = VekSketcherAttr::SetLink(made.get(), VekSketchExtISpecObject::SolveManagerAttr, solver.get());
-    if (SUCCEEDED(rc) && VekSketcherAttr::Has(made.get(), "SolveManager"))
-        rc = VekSketcherAttr::SetLink(made.get(), "SolveManager", solver.get());
+    if (SUCCEEDED(rc))
+        rc = VekSpecAttrByName::SetLink(made.get(), VekSketchExtISpecObject::SolveManagerAttr, solver.get());
+    if (SUCCEEDED(rc) && VekSpecAttrByName::Has(made.get(), "SolveManager"))
+        rc = VekSpecAttrByName::SetLink(made.get(), "SolveManager", solver.get());
     if (SUCCEEDED(rc) && hasPlane) {
         VekISketch_var axis(made);
         VekMathVector d1, d2;

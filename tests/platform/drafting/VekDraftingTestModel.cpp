@@ -3,10 +3,10 @@
 #include "VekDictionary.h"
 #include "VekDraftingRecorder.h"
 #include "VekDrawingAdapter.h"
-#include "VekDrwAttr.h"
 #include "VekMoxDataToolbox.h"
 #include "VekOsmSUHandler.h"
 #include "VekSheetAdapter.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecCatalog.h"
 
 namespace {
@@ -222,8 +222,8 @@ VekISheet_var VekDraftingTestModel::MakeSheet(const char* name) { return VekIShe
 
 VekISpecObject_var VekDraftingTestModel::MakeView(int viewType, VekISpecObject_var& makeUp, const char* name) {
     VekISpecObject_var view = Make("TestView", name);
-    (void)VekDrwAttr::SetInt(view.get(), "ViewType", viewType);
+    (void)VekSpecAttrByName::SetInt(view.get(), "ViewType", viewType);
     makeUp = Make("TestMakeUp", (std::string(name) + ".mu").c_str());
-    (void)VekDrwAttr::SetFeature(makeUp.get(), "ViewMakeUpView", view.get());
+    (void)VekSpecAttrByName::SetFeature(makeUp.get(), "ViewMakeUpView", view.get());
     return view;
 }

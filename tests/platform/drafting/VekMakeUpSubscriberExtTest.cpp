@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "VekDraftingTestModel.h"
-#include "VekDrwAttr.h"
 #include "VekIDrwSubscriber.h"
 #include "VekMakeUpSubscriberExt.h"
 #include "VekOsmSUHandler.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecObjServices.h"
 
@@ -25,7 +25,7 @@ protected:
         ASSERT_EQ(VekOsmSUHandler("TstSubscribingMakeUp", "", "MakeUpSubscriberTest.feat")
                       .Instanciate(makeUp_, model_.Container(), "Placing"),
                   S_OK);
-        ASSERT_EQ(VekDrwAttr::SetFeature(makeUp_.get(), "ViewMakeUpView", view_.get()), S_OK);
+        ASSERT_EQ(VekSpecAttrByName::SetFeature(makeUp_.get(), "ViewMakeUpView", view_.get()), S_OK);
     }
     VekMakeUpSubscriberExt* Ext() {
         VekIDrwSubscriber_var s(makeUp_);
@@ -68,7 +68,7 @@ TEST_F(MakeUpSubscriber, DeletionDropsTheSubscription) {
 }
 
 TEST_F(MakeUpSubscriber, MakeUpWithoutViewRefuses) {
-    ASSERT_EQ(VekDrwAttr::SetFeature(makeUp_.get(), "ViewMakeUpView", nullptr), S_OK);
+    ASSERT_EQ(VekSpecAttrByName::SetFeature(makeUp_.get(), "ViewMakeUpView", nullptr), S_OK);
     VekIDrwSubscriber_var subscriber(makeUp_);
     const int before = VekDraftingTestModel::LogCount("", "A make-up without view cannot subscribe");
     EXPECT_EQ(subscriber->Subscribe(), E_FAIL);

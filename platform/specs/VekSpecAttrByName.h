@@ -1,12 +1,12 @@
-// Attribute access by name for the drafting stand-in's own storage; every call answers the modeler's status, and a
-// feature whose type does not declare the attribute answers E_ACCESSDENIED.
+// Attribute access by name through a feature's VekISpecAttrAccess, so that writes are recorded and invalidate: a
+// null feature or name, or one without attribute access, answers E_INVALIDARG; an undeclared attribute E_ACCESSDENIED.
 #pragma once
 #include "VekBaseUnknown.h"
 #include "VekISpecObject.h"
 #include "VekList.h"
 #include "VekString.h"
 
-class VekDrwAttr {
+class VekSpecAttrByName {
 public:
     static HRESULT GetInt(VekBaseUnknown* feature, const char* name, int& value);
     static HRESULT SetInt(VekBaseUnknown* feature, const char* name, int value);
@@ -16,11 +16,24 @@ public:
     static HRESULT SetDouble(VekBaseUnknown* feature, const char* name, double value);
     static HRESULT GetString(VekBaseUnknown* feature, const char* name, VekUnicodeString& value);
     static HRESULT SetString(VekBaseUnknown* feature, const char* name, const VekUnicodeString& value);
+    static HRESULT GetDoubles(VekBaseUnknown* feature, const char* name, VekListOfDouble& values);
+    static HRESULT SetDoubles(VekBaseUnknown* feature, const char* name, const VekListOfDouble& values);
+
     // A feature value as its implementation object (null when not valuated); Set with null unsets it.
     static VekBaseUnknown_var GetFeature(VekBaseUnknown* feature, const char* name);
     static HRESULT SetFeature(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value);
-    // List of features (implementation objects): read whole, append one.
+    // A feature or external value, by the attribute's type (null when not valuated or gone); Set with null unsets a
+    // valuated attribute and answers S_FALSE on one that is not.
+    static VekBaseUnknown_var GetLink(VekBaseUnknown* feature, const char* name);
+    static HRESULT SetLink(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value);
+
+    // The features of a list attribute, in list order (nothing appended and S_OK when not valuated).
+    static HRESULT GetFeatures(VekBaseUnknown* feature, const char* name, VekListValVekISpecObject_var& values);
+    // The same as implementation objects, so that lists compare by identity; empty on any failure.
     static VekListValVekBaseUnknown_var GetList(VekBaseUnknown* feature, const char* name);
+    // Appends a feature to a list attribute.
     static HRESULT Append(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value);
+
+    static bool IsValuated(VekBaseUnknown* feature, const char* name);
     static bool Has(VekBaseUnknown* feature, const char* name);
 };
