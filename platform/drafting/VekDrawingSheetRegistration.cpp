@@ -53,12 +53,6 @@ startup DftFormat DftFormat
 startup DftStandard DftStandard
 )";
 
-struct Row {
-    const VekMetaClass* classMeta;
-    const VekMetaClass* interfaceMeta;
-    VekCreatorFn creator;
-};
-
 bool Register() {
     (void)VekSpecCatalog::LoadText("VekDrafting.feat", DraftingCatalogText);
     // Implementations the layout's own types answer without deriving from the host's types.
@@ -74,7 +68,7 @@ bool Register() {
     // Views and make-ups are shown too: their model events chain up to their sheet.
     const VekMetaClass* events = extend(VekModelEventsExt::MetaObject(), {"SheetMox", "View", "DrwViewMakeUp"});
     const VekMetaClass* sheetChildren = extend(VekSheetDescendantsExt::MetaObject(), {"SheetMox"});
-    const Row rows[] = {
+    VekDictionary::Instance().AddRows({
         {VekDrawingAdapter::MetaObject(), VekIDrawing::MetaObject(), &VekCreateExtension<VekDrawingAdapter>},
         {VekDrawingAdapter::MetaObject(), VekISpecObject::MetaObject(), &VekCreateExtension<VekDrawingAdapter>},
         {VekDrawingAdapter::MetaObject(), VekIAlias::MetaObject(), &VekCreateExtension<VekDrawingAdapter>},
@@ -96,14 +90,7 @@ bool Register() {
          &VekCreateExtension<VekDftStandardManagerExt>},
         {VekApplicativeRemoveLockExt::MetaObject(), VekIDbiApplicativeRemoveLock::MetaObject(),
          &VekCreateExtension<VekApplicativeRemoveLockExt>},
-    };
-    for (const Row& r : rows) {
-        VekDictEntry e;
-        e.classMeta = r.classMeta;
-        e.interfaceMeta = r.interfaceMeta;
-        e.creator = r.creator;
-        (void)VekDictionary::Instance().Add(e);
-    }
+    });
     return true;
 }
 

@@ -35,19 +35,13 @@ startup DrwDressUp DrwDressUp
 startup DrwViewName DrwViewName
 )";
 
-struct Row {
-    const VekMetaClass* classMeta;
-    const VekMetaClass* interfaceMeta;
-    VekCreatorFn creator;
-};
-
 bool Register() {
     (void)VekSketcherRegistered();
     (void)VekSpecCatalog::LoadText("VekDraftingViews.feat", ViewCatalogText);
     const VekMetaClass* view = VekViewAdapter::MetaObject();
     const VekMetaClass* makeUp = VekDftViewMakeUpAdapter::MetaObject();
     const VekMetaClass* plug = VekEViewSketchAppPlugAdapter::MetaObject();
-    const Row rows[] = {
+    VekDictionary::Instance().AddRows({
         {view, VekISpecObject::MetaObject(), &VekCreateExtension<VekViewAdapter>},
         {view, VekISketch::MetaObject(), &VekCreateExtension<VekViewAdapter>},
         {view, VekI2DElementFactory::MetaObject(), &VekCreateExtension<VekViewAdapter>},
@@ -66,14 +60,7 @@ bool Register() {
          &VekCreateExtension<VekMakeUpSubscriberExt>},
         {VekDrwDressUpExt::MetaObject(), VekIDrwDressUp::MetaObject(), &VekCreateExtension<VekDrwDressUpExt>},
         {VekDrwFactoryExt::MetaObject(), VekIDrwFactory::MetaObject(), &VekCreateExtension<VekDrwFactoryExt>},
-    };
-    for (const Row& r : rows) {
-        VekDictEntry e;
-        e.classMeta = r.classMeta;
-        e.interfaceMeta = r.interfaceMeta;
-        e.creator = r.creator;
-        (void)VekDictionary::Instance().Add(e);
-    }
+    });
     return true;
 }
 

@@ -12,17 +12,11 @@
 
 namespace {
 
-struct Row {
-    const VekMetaClass* classMeta;
-    const VekMetaClass* interfaceMeta;
-    VekCreatorFn creator;
-};
-
 bool Register() {
     VekSpecCatalog::EnsureHostTypes();
     // The container type exists with its super type before a row names it.
     (void)VekDeclareLateType(VekDocument::PartContainerType, VekDeclareLateType("VekContainer"));
-    const Row rows[] = {
+    VekDictionary::Instance().AddRows({
         {VekPrtContainerExt::MetaObject(), VekIPrtContainer::MetaObject(), &VekCreateExtension<VekPrtContainerExt>},
         {VekPrtContainerExt::MetaObject(), VekILiteralsRoot::MetaObject(), &VekCreateExtension<VekPrtContainerExt>},
         {VekPrtContainerExt::MetaObject(), VekIParmPublisher::MetaObject(), &VekCreateExtension<VekPrtContainerExt>},
@@ -35,14 +29,7 @@ bool Register() {
         {VekPlanarFaceExt::MetaObject(), VekIBRepAccess::MetaObject(), &VekCreateExtension<VekPlanarFaceExt>},
         {VekPlanarFaceExt::MetaObject(), VekPlane::MetaObject(), &VekCreateExtension<VekPlanarFaceExt>},
         {VekProductExt::MetaObject(), VekIProduct::MetaObject(), &VekCreateExtension<VekProductExt>},
-    };
-    for (const Row& r : rows) {
-        VekDictEntry e;
-        e.classMeta = r.classMeta;
-        e.interfaceMeta = r.interfaceMeta;
-        e.creator = r.creator;
-        (void)VekDictionary::Instance().Add(e);
-    }
+    });
     return true;
 }
 

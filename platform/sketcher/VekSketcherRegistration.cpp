@@ -34,12 +34,6 @@ startup Imported2DArc Imported2DArc
 startup Imported2DLine Imported2DLine
 )";
 
-struct Row {
-    const VekMetaClass* classMeta;
-    const VekMetaClass* interfaceMeta;
-    VekCreatorFn creator;
-};
-
 const VekMetaClass* Extend(const VekMetaClass* cls, std::initializer_list<const char*> types) {
     for (const char* t : types) const_cast<VekMetaClass*>(cls)->SetExtensionOf(VekDeclareLateType(t));
     return cls;
@@ -57,7 +51,7 @@ bool Register() {
                                            "OffsetGeometryMox", "SilhouetteGeometryMox"});
     const VekMetaClass* sets = Extend(VekI2DImportedGeometrySetExt::MetaObject(),
                                       {"IntersectedGeometryMox", "OffsetGeometryMox", "SilhouetteGeometryMox"});
-    const Row rows[] = {
+    VekDictionary::Instance().AddRows({
         {sketch, VekISpecObject::MetaObject(), &VekCreateExtension<VekSketchExtISpecObject>},
         {sketch, VekISketch::MetaObject(), &VekCreateExtension<VekSketchExtISpecObject>},
         {sketch, VekI2DElementFactory::MetaObject(), &VekCreateExtension<VekSketchExtISpecObject>},
@@ -66,14 +60,7 @@ bool Register() {
         {imported, VekI2DImportedGeometry::MetaObject(), &VekCreateExtension<VekI2DImportedGeometryExt>},
         {sets, VekI2DImportedGeometrySet::MetaObject(), &VekCreateExtension<VekI2DImportedGeometrySetExt>},
         {VekSketchFactoryExt::MetaObject(), VekISketchFactory::MetaObject(), &VekCreateExtension<VekSketchFactoryExt>},
-    };
-    for (const Row& r : rows) {
-        VekDictEntry e;
-        e.classMeta = r.classMeta;
-        e.interfaceMeta = r.interfaceMeta;
-        e.creator = r.creator;
-        (void)VekDictionary::Instance().Add(e);
-    }
+    });
     return true;
 }
 

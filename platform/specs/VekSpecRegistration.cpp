@@ -14,35 +14,22 @@
 
 namespace {
 
-struct Row {
-    const VekMetaClass* (*classMeta)();
-    const VekMetaClass* (*interfaceMeta)();
-    VekCreatorFn creator;
-};
-
 // The root type and the host's types exist before any row refers to them.
 bool Register() {
     VekSpecCatalog::EnsureHostTypes();
-    const Row rows[] = {
-        {&VekSpecObjectExt::MetaObject, &VekISpecObject::MetaObject, &VekCreateExtension<VekSpecObjectExt>},
-        {&VekSpecAttrAccessExt::MetaObject, &VekISpecAttrAccess::MetaObject,
+    VekDictionary::Instance().AddRows({
+        {VekSpecObjectExt::MetaObject(), VekISpecObject::MetaObject(), &VekCreateExtension<VekSpecObjectExt>},
+        {VekSpecAttrAccessExt::MetaObject(), VekISpecAttrAccess::MetaObject(),
          &VekCreateExtension<VekSpecAttrAccessExt>},
-        {&VekSpecLinkableExt::MetaObject, &VekILinkableObject::MetaObject, &VekCreateExtension<VekSpecLinkableExt>},
-        {&VekSpecDescendantsExt::MetaObject, &VekIDescendants::MetaObject,
+        {VekSpecLinkableExt::MetaObject(), VekILinkableObject::MetaObject(), &VekCreateExtension<VekSpecLinkableExt>},
+        {VekSpecDescendantsExt::MetaObject(), VekIDescendants::MetaObject(),
          &VekCreateExtension<VekSpecDescendantsExt>},
-        {&VekSpecLifeCycleObjectExt::MetaObject, &LifeCycleObject::MetaObject,
+        {VekSpecLifeCycleObjectExt::MetaObject(), LifeCycleObject::MetaObject(),
          &VekCreateExtension<VekSpecLifeCycleObjectExt>},
-        {&VekEOsmAlias::MetaObject, &VekIAlias::MetaObject, &VekCreateExtension<VekEOsmAlias>},
-        {&VekSpecEventsExt::MetaObject, &VekISpecEvents::MetaObject, &VekCreateExtension<VekSpecEventsExt>},
-        {&VekSpecEventsExt::MetaObject, &VekIUpdateError::MetaObject, &VekCreateExtension<VekSpecEventsExt>},
-    };
-    for (const Row& r : rows) {
-        VekDictEntry e;
-        e.classMeta = r.classMeta();
-        e.interfaceMeta = r.interfaceMeta();
-        e.creator = r.creator;
-        (void)VekDictionary::Instance().Add(e);
-    }
+        {VekEOsmAlias::MetaObject(), VekIAlias::MetaObject(), &VekCreateExtension<VekEOsmAlias>},
+        {VekSpecEventsExt::MetaObject(), VekISpecEvents::MetaObject(), &VekCreateExtension<VekSpecEventsExt>},
+        {VekSpecEventsExt::MetaObject(), VekIUpdateError::MetaObject(), &VekCreateExtension<VekSpecEventsExt>},
+    });
     return true;
 }
 

@@ -52,6 +52,16 @@ HRESULT VekDictionary::Add(const VekDictEntry& entry) {
     return S_OK;
 }
 
+void VekDictionary::AddRows(std::initializer_list<VekDictRow> rows) {
+    for (const VekDictRow& r : rows) {
+        VekDictEntry e;
+        e.classMeta = r.classMeta;
+        e.interfaceMeta = r.interfaceMeta;
+        e.creator = r.creator;
+        (void)Add(e);
+    }
+}
+
 HRESULT VekDictionary::AddInterface(const VekIID& iid, const VekMetaClass* interfaceMeta) {
     if (interfaceMeta == nullptr) {
         VEK_ASSERT_POINTER("");

@@ -2,6 +2,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,13 @@ struct VekDictEntry {
     VekPreconditionFn precondition = nullptr;
 };
 
+// A direct entry of the platform's own tables: the class, the interface it answers, its creator.
+struct VekDictRow {
+    const VekMetaClass* classMeta = nullptr;
+    const VekMetaClass* interfaceMeta = nullptr;
+    VekCreatorFn creator = nullptr;
+};
+
 // Objects that are not components, created by name (the host's create-by-name entries).
 using VekCreateByNameFn = VekBaseUnknown* (*)();
 
@@ -44,6 +52,9 @@ public:
     // Enters one (class, interface) entry on every late type the class extends (or on the class itself for a
     // free-standing class). A second entry without precondition on the same (type, interface) is refused.
     HRESULT Add(const VekDictEntry& entry);
+    // Enters the rows in their order (the order queries and listings see), each as Add would; a refused row is the
+    // failed check Add makes and does not stop the others.
+    void AddRows(std::initializer_list<VekDictRow> rows);
     // Enters an interface's meta-class under its identifier.
     HRESULT AddInterface(const VekIID& iid, const VekMetaClass* interfaceMeta);
     const VekMetaClass* FindInterface(const VekIID& iid) const;
