@@ -1,6 +1,7 @@
 #include "VekDbiObservable.h"
 
 #include <algorithm>
+#include <array>
 
 #include "VekAssert.h"
 #include "VekDbiInvokeOperation.h"
@@ -54,15 +55,26 @@ HRESULT VekDbiObservable::InvokeClients(VekDbiInvokeOperation* operation, int) {
     DropDead();
     // Weak copies: a listener that dies during the run (even one removed by another listener) is skipped. Nothing
     // of this object is touched after the first run, since a listener may destroy the list's owner.
-    const std::vector<VekBaseUnknown_WR> snapshot = listeners_;
-    HRESULT result = S_OK;
-    for (const VekBaseUnknown_WR& weak : snapshot) {
-        VekBaseUnknown_var listener = weak.Get();
-        if (!listener) continue;
-        const HRESULT r = operation->Run(listener.get());
-        if (FAILED(r) && SUCCEEDED(result)) result = r;
+    auto run = [operation](const VekBaseUnknown_WR* first, const VekBaseUnknown_WR* last) {
+        HRESULT result = S_OK;
+        for (const VekBaseUnknown_WR* weak = first; weak != last; ++weak) {
+            VekBaseUnknown_var listener = weak->Get();
+            if (!listener) continue;
+            const HRESULT r = operation->Run(listener.get());
+            if (FAILED(r) && SUCCEEDED(result)) result = r;
+        }
+        return result;
+    };
+    // Most lists are short (a node's impacts, its redraw listener): their snapshot stays off the heap.
+    constexpr std::size_t inlineSnapshot = 8;
+    const std::size_t count = listeners_.size();
+    if (count <= inlineSnapshot) {
+        std::array<VekBaseUnknown_WR, inlineSnapshot> snapshot;
+        std::copy(listeners_.begin(), listeners_.end(), snapshot.begin());
+        return run(snapshot.data(), snapshot.data() + count);
     }
-    return result;
+    const std::vector<VekBaseUnknown_WR> snapshot = listeners_;
+    return run(snapshot.data(), snapshot.data() + count);
 }
 
 HRESULT VekDbiObservable::GetListeners(VekListValVekBaseUnknown_var& listeners) {
