@@ -89,39 +89,37 @@ HRESULT VekSpecObjServices::AbortTransaction(VekDocument* document) {
     return S_OK;
 }
 
-HRESULT VekSpecObjServices::Undo(VekDocument* document) {
+namespace {
+
+// One undo (from the undo history to the redo history) or one redo (the other way): values restored without any
+// update, then the end-of-step notification once.
+HRESULT ReplayStep(VekDocument* document, bool undo) {
     VekSpecDocData* d = VekSpecDocData::Of(document);
     if (d == nullptr) return E_INVALIDARG;
     if (d->replaying_) return E_ACCESSDENIED;
-    if (d->open_) (void)CommitTransaction(document);
-    if (d->undo_.empty()) return S_FALSE;
-    std::unique_ptr<VekSpecTransaction> t = std::move(d->undo_.back());
-    d->undo_.pop_back();
+    if (d->open_) (void)VekSpecObjServices::CommitTransaction(document);
+    auto& from = undo ? d->undo_ : d->redo_;
+    auto& to = undo ? d->redo_ : d->undo_;
+    if (from.empty()) return S_FALSE;
+    std::unique_ptr<VekSpecTransaction> t = std::move(from.back());
+    from.pop_back();
     {
         ReplayScope scope(d);
-        t->UndoAll();
+        if (undo)
+            t->UndoAll();
+        else
+            t->RedoAll();
     }
-    d->redo_.push_back(std::move(t));
+    to.push_back(std::move(t));
     NotifyEndOfStep(document);
     return S_OK;
 }
 
-HRESULT VekSpecObjServices::Redo(VekDocument* document) {
-    VekSpecDocData* d = VekSpecDocData::Of(document);
-    if (d == nullptr) return E_INVALIDARG;
-    if (d->replaying_) return E_ACCESSDENIED;
-    if (d->open_) (void)CommitTransaction(document);
-    if (d->redo_.empty()) return S_FALSE;
-    std::unique_ptr<VekSpecTransaction> t = std::move(d->redo_.back());
-    d->redo_.pop_back();
-    {
-        ReplayScope scope(d);
-        t->RedoAll();
-    }
-    d->undo_.push_back(std::move(t));
-    NotifyEndOfStep(document);
-    return S_OK;
-}
+}  // namespace
+
+HRESULT VekSpecObjServices::Undo(VekDocument* document) { return ReplayStep(document, true); }
+
+HRESULT VekSpecObjServices::Redo(VekDocument* document) { return ReplayStep(document, false); }
 
 int VekSpecObjServices::GetUndoCount(VekDocument* document) {
     VekSpecDocData* d = VekSpecDocData::Of(document);
