@@ -1,8 +1,8 @@
 // The host's view make-up behaviour (late type "DrwViewMakeUp" and its derived types): VekIDftViewMakeUp and
-// VekIDftVMUObservable over the make-up feature (VekIDrwSubscriber is VekViewMakeUpSubscriberExt's). Keeps scale ("MakeUpScale"), angle
-// ("MakeUpAngle"), axis origin ("MakeUpAxisData"), frame and axis visibility ("MakeUpFrame", "MakeUpAxis") and view
-// link ("MakeUpViewLink") in the feature; the view is "ViewMakeUpView". Keeps the make-up observers (weakly).
-// Library make-up extensions derive from it.
+// VekIDftVMUObservable over the make-up feature (VekIDrwSubscriber is VekMakeUpSubscriberExt's). Keeps scale
+// ("MakeUpScale"), angle ("MakeUpAngle"), axis origin ("MakeUpAxisData"), frame and axis visibility ("MakeUpFrame",
+// "MakeUpAxis") and view link ("MakeUpViewLink") in the feature; the view is "ViewMakeUpView". Keeps the make-up
+// observers (weakly). Library make-up extensions derive from it.
 //   GetSheet(out)         the sheet whose "MakeUpList" holds the make-up (its father)
 //   GetScaleFactor(out)   the make-up's scale times its sheet's scale
 //   every Set*            DoBeforeChange(what); the write; when the value changed, DoAfterChange(what), then the
