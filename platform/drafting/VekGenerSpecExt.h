@@ -1,4 +1,4 @@
-// The host's generative specification of a view ("View"): the plane is the view's sketch axis, read and
+// The host's generative definition of a view ("View"): the plane is the view's sketch axis, read and
 // written through the view's VekISketch, so the view adapter's notices follow a write.
 #pragma once
 #include "VekClass.h"

@@ -1,4 +1,4 @@
-// Interface of the reordering of a sheet's views and sections from the specification tree: objects are moved
+// Interface of the reordering of a sheet's views and sections from the feature tree: objects are moved
 // next to a target object.
 //   ValidateObjectsOrder(objects)                      whether an order of the sheet's children can be applied
 //   ReorderObjects(objects, target, flag)              applies a move

@@ -1,4 +1,4 @@
-// Interface of the generative specification of a view: the plane the view is drawn in, which is the axis of the
+// Interface of the generative definition of a view: the plane the view is drawn in, which is the axis of the
 // view's sketch (origin and two directions), read and written through the sketch (VekISketch).
 //   GetPlane(out)   the sketch's axis
 //   SetPlane(plane) writes the sketch's axis (VekISketch::SetAxisData); E_INVALIDARG for a degenerate plane

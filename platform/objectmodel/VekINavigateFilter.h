@@ -1,4 +1,4 @@
-// Host interface of a navigation filter of the specification tree: Evaluate(node) tells whether the tree shows the
+// Host interface of a navigation filter of the feature tree: Evaluate(node) tells whether the tree shows the
 // node.
 #pragma once
 #include "VekBaseUnknown.h"

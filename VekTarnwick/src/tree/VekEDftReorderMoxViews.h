@@ -1,4 +1,4 @@
-// The reordering of a layout sheet's views from the specification tree: the host reorders views and sections;
+// The reordering of a layout sheet's views from the feature tree: the host reorders views and sections;
 // this turns its order back into an order of views, each section replaced by its sub-views.
 #pragma once
 #include "VekClass.h"
