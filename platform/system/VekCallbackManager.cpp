@@ -44,11 +44,20 @@ int VekCallbackManager::RemoveCallbacksOf(void* clientData) {
     return static_cast<int>(handles.size());
 }
 
+VekCallbackManager::~VekCallbackManager() {
+    if (destroyedDuringDispatch_ != nullptr) *destroyedDuringDispatch_ = true;
+}
+
 int VekCallbackManager::DispatchCallbacks(const std::string& eventName, void* eventData, VekBaseUnknown* notifier) {
     std::vector<VekCallbackHandle> snapshot;
     for (const Entry& e : entries_)
         if (e.live && e.eventName == eventName) snapshot.push_back(e.handle);
+    // The name may belong to what a callback destroys: keep a copy for the later calls.
+    const std::string name = eventName;
     int called = 0;
+    bool destroyed = false;
+    bool* const outer = destroyedDuringDispatch_;
+    destroyedDuringDispatch_ = &destroyed;
     ++dispatching_;
     for (VekCallbackHandle h : snapshot) {
         const Entry* e = Find(h);
@@ -56,9 +65,14 @@ int VekCallbackManager::DispatchCallbacks(const std::string& eventName, void* ev
         // Copy what the call needs: the callback may change the list.
         const VekCallbackFunction fn = e->function;
         void* client = e->clientData;
-        fn(eventName, eventData, notifier, client, h);
+        fn(name, eventData, notifier, client, h);
         ++called;
+        if (destroyed) {
+            if (outer != nullptr) *outer = true;
+            return called;
+        }
     }
+    destroyedDuringDispatch_ = outer;
     if (--dispatching_ == 0)
         entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& x) { return !x.live; }),
                        entries_.end());

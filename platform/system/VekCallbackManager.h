@@ -19,6 +19,8 @@ using VekCallbackFunction = void (*)(const std::string& eventName, void* eventDa
 class VekCallbackManager {
 public:
     VekCallbackManager() = default;
+    // A manager destroyed by one of its own callbacks ends that dispatch without touching itself again.
+    ~VekCallbackManager();
     VekCallbackManager(const VekCallbackManager&) = delete;
     VekCallbackManager& operator=(const VekCallbackManager&) = delete;
 
@@ -44,4 +46,6 @@ private:
     const Entry* Find(VekCallbackHandle handle) const;
     std::vector<Entry> entries_;
     int dispatching_ = 0;
+    // Set by the destructor when a dispatch is under way on this manager (the innermost one's local flag).
+    bool* destroyedDuringDispatch_ = nullptr;
 };

@@ -138,3 +138,51 @@ TEST(CallbackManager, RemovesEveryCallbackOfAClient) {
     manager.DispatchCallbacks("F", nullptr, nullptr);
     EXPECT_EQ(Clients(calls), (std::vector<int>{2}));
 }
+
+namespace {
+
+struct Owner {
+    VekCallbackManager* manager = nullptr;
+    int calls = 0;
+};
+
+void DestroyTheManager(const std::string&, void*, VekBaseUnknown*, void* client, VekCallbackHandle) {
+    auto* owner = static_cast<Owner*>(client);
+    ++owner->calls;
+    delete owner->manager;
+    owner->manager = nullptr;
+}
+
+void CountCall(const std::string&, void*, VekBaseUnknown*, void* client, VekCallbackHandle) {
+    ++static_cast<Owner*>(client)->calls;
+}
+
+void DispatchAgainThenDestroy(const std::string& name, void*, VekBaseUnknown*, void* client, VekCallbackHandle) {
+    auto* owner = static_cast<Owner*>(client);
+    ++owner->calls;
+    (void)owner->manager->DispatchCallbacks("inner", nullptr, nullptr);
+    (void)name;
+}
+
+}  // namespace
+
+TEST(CallbackManager, ACallbackThatDestroysTheManagerEndsTheDispatch) {
+    Owner owner;
+    owner.manager = new VekCallbackManager();
+    ASSERT_NE(owner.manager->AddCallback("event", &DestroyTheManager, &owner), 0u);
+    ASSERT_NE(owner.manager->AddCallback("event", &CountCall, &owner), 0u);
+    EXPECT_EQ(owner.manager->DispatchCallbacks("event", nullptr, nullptr), 1);
+    EXPECT_EQ(owner.manager, nullptr);
+    EXPECT_EQ(owner.calls, 1);  // the later callback belonged to the destroyed manager
+}
+
+TEST(CallbackManager, DestructionInANestedDispatchEndsTheOuterOneToo) {
+    Owner owner;
+    owner.manager = new VekCallbackManager();
+    ASSERT_NE(owner.manager->AddCallback("outer", &DispatchAgainThenDestroy, &owner), 0u);
+    ASSERT_NE(owner.manager->AddCallback("outer", &CountCall, &owner), 0u);
+    ASSERT_NE(owner.manager->AddCallback("inner", &DestroyTheManager, &owner), 0u);
+    EXPECT_EQ(owner.manager->DispatchCallbacks("outer", nullptr, nullptr), 1);
+    EXPECT_EQ(owner.manager, nullptr);
+    EXPECT_EQ(owner.calls, 2);  // the outer callback and the inner one that destroyed the manager
+}
