@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "VekClass.h"
 #include "VekDrwUpdateToolbox.h"
 #include "VekEViewMoxDrwUpdateFixture.h"
 #include "VekI2DElementFactory.h"
 #include "VekIDrwUpdateListener.h"
 #include "VekISketch.h"
 #include "VekIView.h"
+#include "VekIMechanicalProperties.h"
 #include "VekOsmSUHandler.h"
 
 using namespace nodes_test;
@@ -160,6 +164,49 @@ TEST_F(LayoutTreeNodesTest, DetailIsAlwaysUpToDateAndNeverHoldsItsDependentsBack
     EXPECT_EQ(Cache(view), 1);
     EXPECT_EQ(Cache(layout_), 1);
     EXPECT_TRUE(Redraws().empty());
+}
+
+
+// Use-edge features switched off by the test: they answer the host's mechanical properties as inactive.
+std::set<VekBaseUnknown*>& SwitchedOff() {
+    static std::set<VekBaseUnknown*> features;
+    return features;
+}
+
+class TstSwitchedOffProperties : public VekImplements<VekExtension, VekIMechanicalProperties> {
+    VEK_DECLARE_CLASS(TstSwitchedOffProperties)
+public:
+    int IsInactive() override { return 1; }
+};
+VEK_DEFINE_CLASS(TstSwitchedOffProperties, 4, VekExtension::MetaObject(), "ProjectedGeometryMox", "VekTest")
+
+bool IsSwitchedOff(VekBaseUnknown* object) { return SwitchedOff().count(object->GetImpl()) != 0; }
+
+TEST_F(LayoutTreeNodesTest, SwitchedOffUseEdgeCountsAsUpToDateWhateverItsOwnState) {
+    static const VekFillDictionary row(TstSwitchedOffProperties::MetaObject(), VekIMechanicalProperties::MetaObject(),
+                                       &VekCreateExtension<TstSwitchedOffProperties>, nullptr, 1, VekBinding::Direct,
+                                       &IsSwitchedOff);
+    ASSERT_EQ(row.Result(), S_OK);
+    VekISpecObject_var view = AddView(2);
+    VekISpecObject_var set = AddUseEdge(view, "ProjectedGeometryMox");
+    ASSERT_EQ(set->Update(), S_OK);
+    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+    SwitchedOff().insert(set->GetImpl());
+    ClearRecords();
+
+    MovePlane(edgePlane_, 3.0);
+    EXPECT_FALSE(set->IsUpToDate());
+    EXPECT_TRUE(Node(set)->IsUpToDate());
+    EXPECT_EQ(Cache(view), 1);
+    EXPECT_EQ(Cache(layout_), 1);
+    EXPECT_TRUE(Redraws().empty());
+
+    // Switched on again and brought up to date, its next change holds its view back.
+    SwitchedOff().clear();
+    ASSERT_EQ(set->Update(), S_OK);
+    MovePlane(edgePlane_, 4.0);
+    EXPECT_FALSE(Node(set)->IsUpToDate());
+    EXPECT_EQ(Cache(view), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "VekAssert.h"
@@ -169,3 +170,20 @@ TEST_F(ViewMoxAdapterTest, ViewGoingOutOfDateTakesItsSheetAlongComingUpToDateLea
 }
 
 }  // namespace
+
+// The switch is read once per process: a fresh process sets it before anything reads it.
+TEST(ViewMoxAdapterSwitchDeathTest, AllowGetPartSilencesTheRefusalButStillAnswersNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool ok = SUCCEEDED(VekEnvironment::Override(VekViewMoxAdapter::AllowGetPartVariable, true));
+            Document doc;
+            VekIView_var view = doc.PlaceView(13);
+            ok = ok && view;
+            VekAssertionLog::Instance().Clear();
+            ok = ok && !view->GetPart();
+            ok = ok && LogCount("", "GetPart is Mox deprecated") == 0;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
