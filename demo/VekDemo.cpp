@@ -60,8 +60,18 @@ const char* UpToDate(VekBaseUnknown* node) {
     return observable->IsUpToDate() ? "up to date" : "out of date";
 }
 
-void PrintStatuses(VekBaseUnknown* layout, VekBaseUnknown* sheet, VekBaseUnknown* view) {
-    std::printf("statuses: layout %s, sheet %s, view %s\n", UpToDate(layout), UpToDate(sheet), UpToDate(view));
+// The drawing-update status of every node of the tree: the layout, each sheet, each view of each sheet.
+void PrintStatuses(VekIDrawing* drawing) {
+    std::printf("statuses: layout %s", UpToDate(drawing));
+    const VekListValVekBaseUnknown_var sheets = drawing->GetSheetList();
+    for (int s = 1; s <= sheets.Size(); ++s) {
+        std::printf("; sheet %d %s", s, UpToDate(sheets[s].get()));
+        VekISheet_var sheet(sheets[s]);
+        if (!sheet) continue;
+        const VekListValVekBaseUnknown_var views = sheet->GetViewList();
+        for (int v = 1; v <= views.Size(); ++v) std::printf(", view %d %s", v, UpToDate(views[v].get()));
+    }
+    std::printf("\n");
 }
 
 // Who asked the host to redraw since the last call, by type: layouts, sheets and views have no names here.
@@ -90,26 +100,26 @@ void PlayDrawingUpdate(VekBaseUnknown* part, VekIDrawing* drawing) {
     VekISpecObject_var view = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(made));
     if (!plane || !view) return;
     Step("update the view", view->Update());
-    PrintStatuses(drawing, sheet.get(), view.get());
+    PrintStatuses(drawing);
     VekISpecObject* rawArc = nullptr;
     Step("import an arc of the plane into the view's sketch",
          VekI2DElementFactory_var(view)->CreateImportedArc(nullptr, plane.get(), 10.0, 10.0, 5.0, 0.0, 90.0, &rawArc));
     VekISpecObject_var arc = VekISpecObject_var::Adopt(rawArc);
-    PrintStatuses(drawing, sheet.get(), view.get());
+    PrintStatuses(drawing);
     PrintRedraws();
     if (arc) Step("update the arc", arc->Update());
-    PrintStatuses(drawing, sheet.get(), view.get());
+    PrintStatuses(drawing);
     PrintRedraws();
 
     VekMathPlane moved;
     const double origin[3] = {0.0, 0.0, 5.0}, first[3] = {1.0, 0.0, 0.0}, second[3] = {0.0, 1.0, 0.0};
     (void)moved.Set(origin, first, second);
     Step("move the plane to z = 5", VekIMfPlane_var(plane)->SetPlane(moved));
-    PrintStatuses(drawing, sheet.get(), view.get());
+    PrintStatuses(drawing);
     PrintRedraws();
 
     Step("update the layout", VekISpecObject_var(drawing)->Update());
-    PrintStatuses(drawing, sheet.get(), view.get());
+    PrintStatuses(drawing);
     PrintRedraws();
     PrintTree("after the drawing update", drawing);
 }
