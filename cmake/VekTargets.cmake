@@ -2,6 +2,11 @@
 
 function(vek_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  # GCC 12 at -O2/-O3 reports overlaps inside std::string concatenation and uses after free behind reference
+  # counts that cannot happen (it does not know the count); the sanitizer build checks memory for real.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-use-after-free)
+  endif()
   if(VEK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -11,12 +11,13 @@ public:
         if (block_) block_->Hold();
     }
     VekBaseUnknown_WR& operator=(const VekBaseUnknown_WR& other) {
-        if (this != &other) {
-            Drop();
-            block_ = other.block_;
-            ptr_ = other.ptr_;
-            if (block_) block_->Hold();
-        }
+        // The new hold first: both may share one block.
+        VekWeakBlock* block = other.block_;
+        VekBaseUnknown* ptr = other.ptr_;
+        if (block) block->Hold();
+        Drop();
+        block_ = block;
+        ptr_ = ptr;
         return *this;
     }
     VekBaseUnknown_WR& operator=(VekBaseUnknown* target) {
