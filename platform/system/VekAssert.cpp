@@ -44,3 +44,8 @@ void VekAssertFailedInt(int value, const char* message, const char* file, int li
     std::snprintf(kind, sizeof kind, "ON INT VALUE (VAL=%d)", value);
     VekAssertFailed(kind, message, file, line);
 }
+
+HRESULT VekNotImplemented(std::source_location where) {
+    VekAssertFailed("", "Not Implemented", where.file_name(), static_cast<int>(where.line()));
+    return E_NOTIMPL;
+}

@@ -2,8 +2,11 @@
 // logged as an error otherwise. The log keeps every record for whoever reads it (tests, the demo).
 #pragma once
 #include <cstddef>
+#include <source_location>
 #include <string>
 #include <vector>
+
+#include "VekStatus.h"
 
 struct VekLogRecord {
     enum class Kind { Abend, Error };
@@ -48,3 +51,49 @@ inline constexpr const char* VekNullHandler = "NULL handler";
 #define VEK_ASSERT_BOOL(msg) VekAssertFailed(VekCheckBool, (msg), __FILE__, __LINE__)
 #define VEK_ASSERT_INT(value, msg) VekAssertFailedInt((value), (msg), __FILE__, __LINE__)
 #define VEK_ASSERT_MSG(msg) VekAssertFailed("", (msg), __FILE__, __LINE__)
+
+// Check-and-return: each logs exactly what the four-line refusal block it stands for logs (same check kind, same
+// message, the caller's file and line), then returns rc. rc is any expression of the function's return type
+// ({} for a handle or a list, false for a bool); leave it empty in a function that returns nothing.
+#define VEK_ENSURE_POINTER(p, rc) VEK_ENSURE_POINTER_MSG(p, "", rc)
+#define VEK_ENSURE_POINTER_MSG(p, msg, rc) \
+    do {                                   \
+        if (!(p)) {                        \
+            VEK_ASSERT_POINTER(msg);       \
+            return rc;                     \
+        }                                  \
+    } while (0)
+#define VEK_ENSURE_HANDLE(h, rc)       \
+    do {                               \
+        if (!(h)) {                    \
+            VEK_ASSERT_NULL_HANDLER(); \
+            return rc;                 \
+        }                              \
+    } while (0)
+#define VEK_ENSURE_TRUE(cond, msg, rc) \
+    do {                               \
+        if (!(cond)) {                 \
+            VEK_ASSERT_BOOL(msg);      \
+            return rc;                 \
+        }                              \
+    } while (0)
+// A check whose line carries no kind, only the message.
+#define VEK_ENSURE(cond, msg, rc) \
+    do {                          \
+        if (!(cond)) {            \
+            VEK_ASSERT_MSG(msg);  \
+            return rc;            \
+        }                         \
+    } while (0)
+// hr is evaluated once; rc may name the same variable to pass the failure on.
+#define VEK_ENSURE_SUCCESS(hr, msg, rc) \
+    do {                                \
+        if (FAILED(hr)) {               \
+            VEK_ASSERT_MSG(msg);        \
+            return rc;                  \
+        }                               \
+    } while (0)
+
+// The answer of an adapter method the host leaves to the implementer and this platform does not model:
+// a "Not Implemented" check at the caller's line, then E_NOTIMPL.
+HRESULT VekNotImplemented(std::source_location where = std::source_location::current());

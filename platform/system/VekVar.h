@@ -105,5 +105,41 @@ private:
 
 using VekBaseUnknown_var = VekVar<VekBaseUnknown>;
 
+// Out-parameter adapter for calls that hand out a counted pointer (QueryInterface, creators, factories):
+// f(..., VekOut(handle)) for a void** parameter; f(..., VekOut<Raw>(handle)) for a Raw** parameter, or for a
+// void** whose pointer is a Raw (a class derived from I). The handle takes the reference at the end of the full
+// expression, so read it in the next statement.
+template <class Raw, class I>
+class VekOutVar {
+public:
+    explicit VekOutVar(VekVar<I>& target) : target_(target) {}
+    VekOutVar(const VekOutVar&) = delete;
+    VekOutVar& operator=(const VekOutVar&) = delete;
+    ~VekOutVar() {
+        if constexpr (std::is_void_v<Raw>) {
+            if (raw_ != nullptr) target_ = VekVar<I>::Adopt(static_cast<I*>(raw_));
+        } else {
+            Raw* p = typed_ != nullptr ? typed_ : static_cast<Raw*>(raw_);
+            if (p != nullptr) target_ = VekVar<I>::Adopt(static_cast<I*>(p));
+        }
+    }
+    operator void**() && { return &raw_; }
+    template <class R = Raw, class = std::enable_if_t<!std::is_void_v<R>>>
+    operator R**() && {
+        return &typed_;
+    }
+
+private:
+    struct NoTyped {};
+    VekVar<I>& target_;
+    void* raw_ = nullptr;
+    std::conditional_t<std::is_void_v<Raw>, NoTyped*, Raw*> typed_ = nullptr;
+};
+
+template <class Raw = void, class I>
+VekOutVar<Raw, I> VekOut(VekVar<I>& target) {
+    return VekOutVar<Raw, I>(target);
+}
+
 // Declares NAME_var for an interface.
 #define VEK_DECLARE_HANDLE(Name) using Name##_var = VekVar<Name>
