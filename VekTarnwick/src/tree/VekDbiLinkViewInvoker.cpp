@@ -4,15 +4,9 @@
 #include "VekIDbiLinkViewObserver.h"
 
 HRESULT VekDbiLinkViewInvoker::Run(VekBaseUnknown* listener) {
-    if (listener == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(listener, E_UNEXPECTED);
     VekIDbiLinkViewObserver_var observer(listener);
-    if (!observer) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(observer, E_UNEXPECTED);
     (void)observer->OnLinkViewModified(view_.get());
     return S_OK;
 }

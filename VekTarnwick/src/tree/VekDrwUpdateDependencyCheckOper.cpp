@@ -6,10 +6,7 @@
 HRESULT VekDrwUpdateDependencyCheckOper::Run(VekBaseUnknown* listener) {
     if (!result_) return S_OK;
     VekIDrwUpdateObservable_var dependency(listener);
-    if (!dependency) {
-        VEK_ASSERT_NULL_HANDLER();
-        return S_OK;
-    }
+    VEK_ENSURE_HANDLE(dependency, S_OK);
     result_ = dependency->IsUpToDate();
     return S_OK;
 }

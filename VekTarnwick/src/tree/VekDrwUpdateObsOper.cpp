@@ -8,19 +8,11 @@ VekDrwUpdateObsOper::VekDrwUpdateObsOper(const VekIID& iid, VekBaseUnknown* sour
     : status_(status), source_(source), iid_(&iid) {}
 
 HRESULT VekDrwUpdateObsOper::Run(VekBaseUnknown* listener) {
-    if (source_ == nullptr || listener == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(source_, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(listener, E_UNEXPECTED);
     void* itf = nullptr;
-    if (FAILED(listener->QueryInterface(*iid_, &itf))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
-    if (itf == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(listener->QueryInterface(*iid_, &itf)), "", E_UNEXPECTED);
+    VEK_ENSURE_POINTER(itf, E_UNEXPECTED);
     if (*iid_ == IID_VekIDrwUpdateListener) {
         VekIDrwUpdateListener_var told = VekIDrwUpdateListener_var::Adopt(static_cast<VekIDrwUpdateListener*>(itf));
         told->OnDrwUpdateEvent(source_, status_);

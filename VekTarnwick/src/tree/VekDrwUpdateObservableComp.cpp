@@ -22,10 +22,7 @@ namespace {
 // The owner's document events, or null with the failed check logged.
 VekIDocEvents_var OwnerDocEvents(VekBaseUnknown* owner) {
     VekILinkableObject_var linkable(owner);
-    if (!linkable) {
-        VEK_ASSERT_NULL_HANDLER();
-        return nullptr;
-    }
+    VEK_ENSURE_HANDLE(linkable, nullptr);
     VekIDocEvents_var events(linkable->GetDocument());
     if (!events) VEK_ASSERT_NULL_HANDLER();
     return events;
@@ -68,10 +65,7 @@ HRESULT VekDrwUpdateObservableComp::InitDrwUpdateComponent(VekBaseUnknown* owner
         VEK_ASSERT_MSG("trying to initialize with a different component");
         return E_FAIL;
     }
-    if (owner == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(owner, E_UNEXPECTED);
     owner_ = owner;
     // References to the component now count its owner, which holds it.
     SetOuter(owner);
@@ -81,24 +75,16 @@ HRESULT VekDrwUpdateObservableComp::InitDrwUpdateComponent(VekBaseUnknown* owner
 }
 
 bool VekDrwUpdateObservableComp::AreDependenciesUpToDate() {
-    if (owner_ == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return true;
-    }
+    VEK_ENSURE_POINTER(owner_, true);
     if (garbage_) return true;
     VekDrwUpdateDependencyCheckOper check;
-    if (FAILED(dependencies_.InvokeClients(&check, 1))) {
-        VEK_ASSERT_BOOL("");
-        return true;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(dependencies_.InvokeClients(&check, 1)), "", true);
     return check.GetResult();
 }
 
 HRESULT VekDrwUpdateObservableComp::AddUpdateImpact(VekIDrwUpdateListener* listener) {
-    if (owner_ == nullptr || listener == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(owner_, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(listener, E_UNEXPECTED);
     return impacts_.AddListener(listener);
 }
 
@@ -107,10 +93,8 @@ HRESULT VekDrwUpdateObservableComp::RemoveUpdateImpact(VekIDrwUpdateListener* li
 }
 
 HRESULT VekDrwUpdateObservableComp::AddApplicativeUpdateListener(VekIDrwAppUpdateListener* listener) {
-    if (owner_ == nullptr || listener == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(owner_, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(listener, E_UNEXPECTED);
     return applicativeListeners_.AddListener(listener);
 }
 
@@ -119,15 +103,9 @@ HRESULT VekDrwUpdateObservableComp::RemoveApplicativeUpdateListener(VekIDrwAppUp
 }
 
 HRESULT VekDrwUpdateObservableComp::AddUpdateDependencies(const VekListValVekBaseUnknown_var& dependencies) {
-    if (owner_ == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(owner_, E_UNEXPECTED);
     VekIDrwUpdateListener_var self(owner_);
-    if (!self) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(self, E_UNEXPECTED);
     for (int i = 1; i <= dependencies.Size(); ++i) {
         VekIDrwUpdateObservable_var observable(dependencies[i]);
         if (!observable) {
@@ -144,27 +122,16 @@ HRESULT VekDrwUpdateObservableComp::AddUpdateDependencies(const VekListValVekBas
 }
 
 HRESULT VekDrwUpdateObservableComp::RemoveUpdateDependency(VekIDrwUpdateObservable* observable) {
-    if (owner_ == nullptr || observable == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(owner_, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(observable, E_UNEXPECTED);
     VekIDrwUpdateListener_var self(owner_);
-    if (!self) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
-    if (FAILED(observable->RemoveUpdateImpact(self.get()))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(self, E_UNEXPECTED);
+    VEK_ENSURE_TRUE(SUCCEEDED(observable->RemoveUpdateImpact(self.get())), "", E_UNEXPECTED);
     return dependencies_.RemoveListener(observable);
 }
 
 HRESULT VekDrwUpdateObservableComp::DoChangeComponentState(int oldState, int newState, VekBaseUnknown*) {
-    if (owner_ == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(owner_, E_UNEXPECTED);
     if (oldState == VekBaseUnknown::ComponentExisting && newState == VekBaseUnknown::ComponentDeleted)
         garbage_ = 1;
     else if (oldState == VekBaseUnknown::ComponentDeleted && newState == VekBaseUnknown::ComponentExisting)
@@ -173,10 +140,7 @@ HRESULT VekDrwUpdateObservableComp::DoChangeComponentState(int oldState, int new
 }
 
 bool VekDrwUpdateObservableComp::IsGarbaged() {
-    if (owner_ == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return false;
-    }
+    VEK_ENSURE_POINTER(owner_, false);
     return garbage_ != 0;
 }
 
@@ -184,10 +148,7 @@ void VekDrwUpdateObservableComp::SetStatusCache(unsigned char status, unsigned c
     const int value = status != 0 ? DrwUpdateStatusUpToDate : DrwUpdateStatusOutOfDate;
     if (cache_ == value) return;
     VekISpecObject_var feature(owner_);
-    if (!feature) {
-        VEK_ASSERT_NULL_HANDLER();
-        return;
-    }
+    VEK_ENSURE_HANDLE(feature, );
     if (VekSpecTransaction* transaction = VekSpecObjServices::GetCurrentTransaction(feature.get())) {
         VekVar<VekDrwUpdateCompStatusModif> record =
             VekVar<VekDrwUpdateCompStatusModif>::Adopt(new VekDrwUpdateCompStatusModif(this, cache_, value));
@@ -220,14 +181,8 @@ HRESULT VekDrwUpdateObservableComp::DispatchApplicativeDrwUpdateEvent(unsigned c
 }
 
 HRESULT VekDrwUpdateObservableComp::Dispatch(VekDbiObservable& observable, const VekIID& iid, unsigned char status) {
-    if (owner_ == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
-    if (dispatching_) {
-        VEK_ASSERT_MSG("Cycle in dispatching drw update status");
-        return E_FAIL;
-    }
+    VEK_ENSURE_POINTER(owner_, E_UNEXPECTED);
+    VEK_ENSURE(!dispatching_, "Cycle in dispatching drw update status", E_FAIL);
     VekDrwUpdateObsOper operation(iid, owner_, status);
     FlagScope guard(dispatching_);
     return observable.InvokeClients(&operation, 1);
@@ -259,10 +214,7 @@ void VekDrwUpdateObservableComp::EventAfterUndoRedo(const std::string&, void*, V
     undoRedoCallback_ = 0;
     undoRedoEvents_ = nullptr;
     VekIDrwUpdateObservable_var self(owner_);
-    if (!self) {
-        VEK_ASSERT_NULL_HANDLER();
-        return;
-    }
+    VEK_ENSURE_HANDLE(self, );
     const bool upToDate = self->IsUpToDate();
     if (!garbage_ && FAILED(DispatchApplicativeDrwUpdateEvent(upToDate ? 1 : 0))) VEK_ASSERT_BOOL("");
 }

@@ -5,25 +5,14 @@
 #include "VekIDrwUpdateObservable.h"
 
 HRESULT VekDrwUpdateToolbox::AddUpdateDependency(VekBaseUnknown* listener, VekBaseUnknown* observable) {
-    if (listener == nullptr || observable == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(listener, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(observable, E_UNEXPECTED);
     VekIDrwUpdateObservable_var dependency(observable);
-    if (!dependency) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(dependency, E_UNEXPECTED);
     VekListValVekBaseUnknown_var dependencies;
     dependencies.Append(VekBaseUnknown_var(dependency->GetImpl()));
     VekIDrwUpdateListener_var dependent(listener);
-    if (!dependent) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
-    if (FAILED(dependent->AddUpdateDependencies(dependencies))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(dependent, E_UNEXPECTED);
+    VEK_ENSURE_TRUE(SUCCEEDED(dependent->AddUpdateDependencies(dependencies)), "", E_UNEXPECTED);
     return S_OK;
 }

@@ -10,10 +10,7 @@ HRESULT VekECompDrwUpdateAdapter::InitUpdateComponent() {
     if (initialised_) return S_OK;
     // Set at once: a failure below is not tried again, and the calls below come back here.
     initialised_ = 1;
-    if (FAILED(component_.InitDrwUpdateComponent(Self()))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(component_.InitDrwUpdateComponent(Self())), "", E_UNEXPECTED);
     VekListValVekISpecObject_var features;
     GetUpdateDependencies(features);
     VekListValVekBaseUnknown_var observables;
@@ -25,36 +22,21 @@ HRESULT VekECompDrwUpdateAdapter::InitUpdateComponent() {
         }
         observables.Append(VekBaseUnknown_var(observable->GetImpl()));
     }
-    if (FAILED(AddUpdateDependencies(observables))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(AddUpdateDependencies(observables)), "", E_UNEXPECTED);
     VekIDrwAppUpdateListener_var redraw(Self());
-    if (!redraw) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
-    if (FAILED(AddApplicativeUpdateListener(redraw.get()))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(redraw, E_UNEXPECTED);
+    VEK_ENSURE_TRUE(SUCCEEDED(AddApplicativeUpdateListener(redraw.get())), "", E_UNEXPECTED);
     return S_OK;
 }
 
 bool VekECompDrwUpdateAdapter::ComputeUpdateStatus() {
-    if (FAILED(InitUpdateComponent())) {
-        VEK_ASSERT_BOOL("");
-        return true;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(InitUpdateComponent()), "", true);
     if (component_.IsGarbaged()) return true;
     return component_.AreDependenciesUpToDate();
 }
 
 bool VekECompDrwUpdateAdapter::IsUpToDate() {
-    if (FAILED(InitUpdateComponent())) {
-        VEK_ASSERT_BOOL("");
-        return true;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(InitUpdateComponent()), "", true);
     unsigned char cached = 1;
     if (component_.CacheIsValid(cached)) return cached != 0;
     const bool status = ComputeUpdateStatus();
@@ -83,10 +65,7 @@ HRESULT VekECompDrwUpdateAdapter::RemoveApplicativeUpdateListener(VekIDrwAppUpda
 }
 
 HRESULT VekECompDrwUpdateAdapter::AddUpdateDependencies(const VekListValVekBaseUnknown_var& dependencies) {
-    if (FAILED(component_.InitDrwUpdateComponent(Self()))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(component_.InitDrwUpdateComponent(Self())), "", E_UNEXPECTED);
     const HRESULT result = component_.AddUpdateDependencies(dependencies);
     if (FAILED(result)) return result;
     // A new out-of-date dependency makes the node out of date at once.
@@ -95,22 +74,13 @@ HRESULT VekECompDrwUpdateAdapter::AddUpdateDependencies(const VekListValVekBaseU
 }
 
 void VekECompDrwUpdateAdapter::Refresh(VekBaseUnknown*, unsigned char) {
-    if (FAILED(component_.InitDrwUpdateComponent(Self()))) {
-        VEK_ASSERT_BOOL("");
-        return;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(component_.InitDrwUpdateComponent(Self())), "", );
     component_.SetStatusCache(ComputeUpdateStatus() ? 1 : 0, 1);
 }
 
 HRESULT VekECompDrwUpdateAdapter::ChangeComponentState(int oldState, int newState, VekBaseUnknown* context) {
-    if (FAILED(component_.InitDrwUpdateComponent(Self()))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
-    if (FAILED(component_.DoChangeComponentState(oldState, newState, context))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(component_.InitDrwUpdateComponent(Self())), "", E_UNEXPECTED);
+    VEK_ENSURE_TRUE(SUCCEEDED(component_.DoChangeComponentState(oldState, newState, context)), "", E_UNEXPECTED);
     // A node being deleted is up to date and tells its dependents, but asks for no redraw.
     if (component_.IsGarbaged()) component_.SetStatusCache(1, 0);
     return S_OK;

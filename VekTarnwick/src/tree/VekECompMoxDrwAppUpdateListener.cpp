@@ -9,9 +9,6 @@ VEK_DEFINE_LAYOUT_CLASS(VekECompMoxDrwAppUpdateListener, 4, VekIDrwAppUpdateList
 
 void VekECompMoxDrwAppUpdateListener::OnDrwUpdateEvent(VekBaseUnknown*, unsigned char) {
     VekIRedrawEvent_var redraw(GetOwner());
-    if (!redraw) {
-        VEK_ASSERT_NULL_HANDLER();
-        return;
-    }
+    VEK_ENSURE_HANDLE(redraw, );
     redraw->Redraw();
 }

@@ -11,10 +11,7 @@ HRESULT VekEDftReorderMoxViews::GetReorderedViews(const VekListValVekISpecObject
                                                   const VekBaseUnknown_var& target, unsigned char flag,
                                                   VekListValVekISpecObject_var& views) {
     VekListValVekISpecObject_var work;
-    if (FAILED(ReorderViewsAndSections(objects, target, flag, work))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(ReorderViewsAndSections(objects, target, flag, work)), "", E_UNEXPECTED);
     for (const VekISpecObject_var& entry : work) {
         if (VekIMoxSection_var section(entry); section) {
             VekListValVekBaseUnknown_var subViews;

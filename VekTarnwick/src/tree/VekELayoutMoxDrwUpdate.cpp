@@ -8,10 +8,7 @@ VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxDrwUpdate, 2, VekECompDrwUpdateAdapter::Met
 
 void VekELayoutMoxDrwUpdate::GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) {
     VekIDrawing_var drawing(GetOwner());
-    if (!drawing) {
-        VEK_ASSERT_NULL_HANDLER();
-        return;
-    }
+    VEK_ENSURE_HANDLE(drawing, );
     const VekListValVekBaseUnknown_var sheets = drawing->GetSheetList();
     for (const VekBaseUnknown_var& sheet : sheets) dependencies.Append(VekISpecObject_var(sheet));
 }

@@ -17,9 +17,6 @@ VekIParmPublisher_var VekELayoutMoxJopCustomNaming::GetNamingPublisher() {
     VekIContainer_var container = root ? root->GetFeatContainer() : nullptr;
     VekILiteralsRoot_var literals(container);
     VekIParmPublisher_var publisher = literals ? literals->GetLiteralsPublisher() : nullptr;
-    if (!publisher) {
-        VEK_ASSERT_NULL_HANDLER();
-        return nullptr;
-    }
+    VEK_ENSURE_HANDLE(publisher, nullptr);
     return publisher;
 }

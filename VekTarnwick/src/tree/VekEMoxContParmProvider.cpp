@@ -10,24 +10,16 @@ VEK_DEFINE_LAYOUT_CLASS(VekEMoxContParmProvider, 2, VekIParmProvider::MetaObject
 
 HRESULT VekEMoxContParmProvider::AppendProvidedObjects(const char* interfaceName, VekListValVekBaseUnknown_var* list,
                                                        VekBaseUnknown* object) {
-    if (object == nullptr || list == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(object, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(list, E_UNEXPECTED);
     auto* impl = dynamic_cast<VekBaseObject*>(object->GetImpl());
     const VekMetaClass* type = impl ? impl->GetLookupType() : nullptr;
     const VekMetaClass* partType = VekFindLateType("MechanicalPart");
     const VekMetaClass* productType = VekFindLateType("ASMPRODUCT");
-    if (type == nullptr || (type != partType && type != productType)) {
-        VEK_ASSERT_MSG("iObj is not available");
-        return E_FAIL;
-    }
+    VEK_ENSURE(type != nullptr && (type == partType || type == productType), "iObj is not available", E_FAIL);
     if (type == productType) {
         VekIProduct_var product(object);
-        if (!product) {
-            VEK_ASSERT_NULL_HANDLER();
-            return E_UNEXPECTED;
-        }
+        VEK_ENSURE_HANDLE(product, E_UNEXPECTED);
         if (!VekPrdIsItARootProduct(product.get())) return E_FAIL;
     }
     VekBaseUnknown_var root = root_.Get();
@@ -37,10 +29,7 @@ HRESULT VekEMoxContParmProvider::AppendProvidedObjects(const char* interfaceName
             root = VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(found));
         root_ = root.get();
     }
-    if (!root) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(root, E_UNEXPECTED);
     const VekMetaClass* itf = interfaceName ? fct_FindMetaObject(interfaceName) : nullptr;
     if (itf == nullptr || itf->Kind() != VekMetaClass::KindInterface) return E_FAIL;
     void* answer = nullptr;

@@ -9,10 +9,8 @@ VEK_DEFINE_LAYOUT_CLASS(VekEMoxSheetViews, 4, VekSheetViewsAdapter::MetaObject()
 
 HRESULT VekEMoxSheetViews::Select(VekListValVekBaseUnknown_var& out, bool withViews, bool withSubViews,
                                   bool withSections) {
-    if (FAILED(CollectSheetViews(GetOwner(), out, withViews, withSubViews, withSections))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(CollectSheetViews(GetOwner(), out, withViews, withSubViews, withSections)), "",
+                    E_UNEXPECTED);
     return S_OK;
 }
 
@@ -30,15 +28,9 @@ HRESULT VekEMoxSheetViews::GetViewsAndSections(VekListValVekBaseUnknown_var& vie
 
 HRESULT VekEMoxSheetViews::CollectSheetViews(VekBaseUnknown* sheet, VekListValVekBaseUnknown_var& out,
                                              bool withViews, bool withSubViews, bool withSections) {
-    if (sheet == nullptr) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(sheet, E_UNEXPECTED);
     VekListValVekBaseUnknown_var raw;
-    if (FAILED(VekSheetViewsAdapter::GetViews(raw))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(VekSheetViewsAdapter::GetViews(raw)), "", E_UNEXPECTED);
     VekListValVekBaseUnknown_var collected;
     for (const VekBaseUnknown_var& entry : raw) {
         if (!VekIView_var(entry)) {

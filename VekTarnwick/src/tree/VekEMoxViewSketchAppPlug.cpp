@@ -9,10 +9,7 @@ VEK_DEFINE_LAYOUT_CLASS(VekEMoxViewSketchAppPlug, 2, VekBaseUnknown::MetaObject(
 
 HRESULT VekEMoxViewSketchAppPlug::AfterIsolation(VekBaseUnknown* context,
                                                  const VekListValVekBaseUnknown_var& elements) {
-    if (context == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(context, E_UNEXPECTED);
     VekElemIsolatedOperation operation(static_cast<VekISketchApplPlug*>(this), context, elements);
     (void)isolateObservers_.InvokeClients(&operation, 1);
     return S_OK;
@@ -20,18 +17,12 @@ HRESULT VekEMoxViewSketchAppPlug::AfterIsolation(VekBaseUnknown* context,
 
 HRESULT VekEMoxViewSketchAppPlug::AddIsolateObserver(VekBaseUnknown* observer) {
     VekIViewElemIsolateObserver_var check(observer);
-    if (!check) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(check, E_UNEXPECTED);
     return isolateObservers_.AddListener(observer);
 }
 
 HRESULT VekEMoxViewSketchAppPlug::RemoveIsolateObserver(VekBaseUnknown* observer) {
     VekIViewElemIsolateObserver_var check(observer);
-    if (!check) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(check, E_UNEXPECTED);
     return isolateObservers_.RemoveListener(observer);
 }

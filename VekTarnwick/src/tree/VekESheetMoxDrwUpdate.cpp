@@ -8,10 +8,7 @@ VEK_DEFINE_LAYOUT_CLASS(VekESheetMoxDrwUpdate, 2, VekECompDrwUpdateAdapter::Meta
 
 void VekESheetMoxDrwUpdate::GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) {
     VekISheet_var sheet(GetOwner());
-    if (!sheet) {
-        VEK_ASSERT_NULL_HANDLER();
-        return;
-    }
+    VEK_ENSURE_HANDLE(sheet, );
     const VekListValVekBaseUnknown_var views = sheet->GetViewList();
     for (const VekBaseUnknown_var& view : views) dependencies.Append(VekISpecObject_var(view));
 }

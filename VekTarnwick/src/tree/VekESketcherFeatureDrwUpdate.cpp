@@ -27,20 +27,14 @@ HRESULT VekESketcherFeatureDrwUpdate::InitUpdateComponent() {
 }
 
 void VekESketcherFeatureDrwUpdate::Subscribe() {
-    if (IsSubscribed()) {
-        VEK_ASSERT_BOOL("");
-        return;
-    }
+    VEK_ENSURE_TRUE(!IsSubscribed(), "", );
     VekBaseUnknown* feature = GetOwner();
     updateCallback_ = VekAddCallback(feature, VekSpecNewEvents::UpdateEvent, &EventCallback, this);
     if (updateCallback_ == 0) VEK_ASSERT_BOOL("");
     stampCallback_ = VekAddCallback(feature, VekSpecNewEvents::UpdateStampEvent, &EventCallback, this);
     if (stampCallback_ == 0) VEK_ASSERT_BOOL("");
     VekISpecEvents_var events(feature);
-    if (!events) {
-        VEK_ASSERT_NULL_HANDLER();
-        return;
-    }
+    VEK_ENSURE_HANDLE(events, );
     specEventsCallback_ = VekAddCallback(feature, events->GetSpecEventName(), &EventCallback, this);
     if (specEventsCallback_ == 0) VEK_ASSERT_BOOL("");
 }
@@ -58,34 +52,22 @@ void VekESketcherFeatureDrwUpdate::EventCallback(const std::string&, void*, VekB
 }
 
 void VekESketcherFeatureDrwUpdate::OnFeatureEvent() {
-    if (FAILED(component_.InitDrwUpdateComponent(Self()))) {
-        VEK_ASSERT_BOOL("");
-        return;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(component_.InitDrwUpdateComponent(Self())), "", );
     component_.SetStatusCache(ComputeUpdateStatus() ? 1 : 0, 1);
 }
 
 bool VekESketcherFeatureDrwUpdate::ComputeUpdateStatus() {
-    if (FAILED(InitUpdateComponent())) {
-        VEK_ASSERT_BOOL("");
-        return true;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(InitUpdateComponent()), "", true);
     if (component_.IsGarbaged()) return true;
     VekISpecObject_var feature(GetOwner());
-    if (!feature) {
-        VEK_ASSERT_NULL_HANDLER();
-        return true;
-    }
+    VEK_ENSURE_HANDLE(feature, true);
     // A switched-off feature holds nobody back.
     if (VekIMechanicalProperties_var properties(GetOwner()); properties && properties->IsInactive() != 0) return true;
     return feature->IsUpToDate(nullptr);
 }
 
 bool VekESketcherFeatureDrwUpdate::IsUpToDate() {
-    if (FAILED(InitUpdateComponent())) {
-        VEK_ASSERT_BOOL("");
-        return true;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(InitUpdateComponent()), "", true);
     unsigned char cached = 1;
     if (component_.CacheIsValid(cached)) return cached != 0;
     const bool status = ComputeUpdateStatus();
@@ -114,16 +96,10 @@ HRESULT VekESketcherFeatureDrwUpdate::RemoveApplicativeUpdateListener(VekIDrwApp
 }
 
 HRESULT VekESketcherFeatureDrwUpdate::ChangeComponentState(int oldState, int newState, VekBaseUnknown* context) {
-    if (FAILED(component_.InitDrwUpdateComponent(Self()))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(component_.InitDrwUpdateComponent(Self())), "", E_UNEXPECTED);
     if (oldState == 1 && newState == 0) Subscribe();
     if (oldState == 0 && newState == 1) Unsubscribe();
-    if (FAILED(component_.DoChangeComponentState(oldState, newState, context))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(component_.DoChangeComponentState(oldState, newState, context)), "", E_UNEXPECTED);
     if (component_.IsGarbaged()) component_.SetStatusCache(1, 0);
     return S_OK;
 }

@@ -29,10 +29,7 @@ void VekEViewMoxDrwUpdate::GetUpdateDependencies(VekListValVekISpecObject_var& d
         (void)listener_.get()->Attach(this);
     }
     VekIUseEdgeOwner_var owner(GetOwner());
-    if (!owner) {
-        VEK_ASSERT_NULL_HANDLER();
-        return;
-    }
+    VEK_ENSURE_HANDLE(owner, );
     VekListValVekBaseUnknown_var useEdges;
     (void)owner->ListAggregated(useEdges);
     for (const VekBaseUnknown_var& useEdge : useEdges) {
@@ -54,27 +51,15 @@ void VekEViewMoxDrwUpdate::GetUpdateDependencies(VekListValVekISpecObject_var& d
     }
 
     VekISpecObject* axisManager = nullptr;
-    if (FAILED(VekMoxViewPlanePrivateToolbox::GetAxisManager(GetOwner(), &axisManager))) {
-        VEK_ASSERT_BOOL("");
-        return;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(VekMoxViewPlanePrivateToolbox::GetAxisManager(GetOwner(), &axisManager)), "", );
     if (axisManager != nullptr) dependencies.Append(VekISpecObject_var::Adopt(axisManager));
 
     VekIView_var view(GetOwner());
-    if (!view) {
-        VEK_ASSERT_NULL_HANDLER();
-        return;
-    }
+    VEK_ENSURE_HANDLE(view, );
     if (!FollowsSketchSupport(view->GetViewType())) return;
     VekISketch_var sketch(GetOwner());
-    if (!sketch) {
-        VEK_ASSERT_NULL_HANDLER();
-        return;
-    }
+    VEK_ENSURE_HANDLE(sketch, );
     VekISpecObject_var support;
-    if (FAILED(sketch->GetPlanarSupport(support))) {
-        VEK_ASSERT_BOOL("");
-        return;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(sketch->GetPlanarSupport(support)), "", );
     if (support) dependencies.Append(support);
 }

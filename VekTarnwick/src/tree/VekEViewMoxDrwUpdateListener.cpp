@@ -17,20 +17,12 @@ VekEViewMoxDrwUpdateListener::~VekEViewMoxDrwUpdateListener() {
 }
 
 HRESULT VekEViewMoxDrwUpdateListener::Attach(VekEViewMoxDrwUpdate* parent) {
-    if (parent_ != nullptr) {
-        VEK_ASSERT_BOOL("");
-        return E_FAIL;
-    }
+    VEK_ENSURE_TRUE(parent_ == nullptr, "", E_FAIL);
     parent_ = parent;
     VekIDftSktEltsObservable_var observable(parent != nullptr ? parent->GetOwner() : nullptr);
-    if (!observable) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
-    if (FAILED(observable->AddSktEltsObserver(static_cast<VekIDftSktEltsObserver*>(this)))) {
-        VEK_ASSERT_BOOL("Failed to register listener");
-        return E_FAIL;
-    }
+    VEK_ENSURE_HANDLE(observable, E_UNEXPECTED);
+    VEK_ENSURE_TRUE(SUCCEEDED(observable->AddSktEltsObserver(static_cast<VekIDftSktEltsObserver*>(this))),
+                    "Failed to register listener", E_FAIL);
     observable_ = observable.get();
     return S_OK;
 }
@@ -46,10 +38,7 @@ void VekEViewMoxDrwUpdateListener::Detach() {
 }
 
 HRESULT VekEViewMoxDrwUpdateListener::OnElementsAdded(const VekListValVekBaseUnknown_var& elements) {
-    if (parent_ == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(parent_, E_UNEXPECTED);
     for (const VekBaseUnknown_var& element : elements) {
         VekBaseUnknown_var candidate;
         if (VekI2DImportedGeometry_var(element) && VekI2DArc_var(element))

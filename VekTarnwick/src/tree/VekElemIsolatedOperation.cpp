@@ -9,10 +9,7 @@ VekElemIsolatedOperation::VekElemIsolatedOperation(VekBaseUnknown* plug, VekBase
 
 HRESULT VekElemIsolatedOperation::Run(VekBaseUnknown* listener) {
     VekIViewElemIsolateObserver_var observer(listener);
-    if (!observer) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(observer, E_UNEXPECTED);
     (void)observer->OnElementsIsolated(plug_, context_, elements_);
     return S_OK;
 }

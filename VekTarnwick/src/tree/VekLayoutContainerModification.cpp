@@ -8,10 +8,7 @@ VekLayoutContainerModification::VekLayoutContainerModification(VekContainer* con
     : container_(container), change_(change) {}
 
 HRESULT VekLayoutContainerModification::Record(VekContainer* container, Change change) {
-    if (container == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(container, E_UNEXPECTED);
     VekSpecTransaction* transaction = VekSpecObjServices::GetCurrentTransaction(static_cast<VekIContainer*>(container));
     if (transaction == nullptr) return S_FALSE;
     auto* record = new VekLayoutContainerModification(container, change);

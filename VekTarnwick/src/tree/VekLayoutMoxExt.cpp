@@ -87,45 +87,28 @@ int VekLayoutMoxExt::IsBeingRemoved() {
 }
 
 HRESULT VekLayoutMoxExt::OnAddSheet(VekISheet* sheet, DfsSheetType, DfsSheetParam param) {
-    if (sheet == nullptr) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
-    if (FAILED(AddSheetInDrawingSheetList(sheet))) {
-        VEK_ASSERT_MSG("Cant manage to add the sheet in the drawing sheet list.");
-        return E_FAIL;
-    }
+    VEK_ENSURE_HANDLE(sheet, E_UNEXPECTED);
+    VEK_ENSURE_SUCCESS(AddSheetInDrawingSheetList(sheet), "Cant manage to add the sheet in the drawing sheet list.",
+                       E_FAIL);
     // From here on the sheet stays listed, whatever fails.
-    if (param == DfsMakeCurrent && FAILED(SetAsCurrentSheetForDrawing(sheet))) {
-        VEK_ASSERT_MSG("Unable to set the Sheet as current.");
-        return E_FAIL;
-    }
+    if (param == DfsMakeCurrent)
+        VEK_ENSURE_SUCCESS(SetAsCurrentSheetForDrawing(sheet), "Unable to set the Sheet as current.", E_FAIL);
     HRESULT rc = VekDrwUpdateToolbox::AddUpdateDependency(GetOwner(), sheet);
     if (SUCCEEDED(rc)) rc = OnSheetAdded(sheet);
     if (SUCCEEDED(rc) && param == DfsMakeCurrent) rc = OnSheetMadeCurrent(sheet);
-    if (FAILED(rc)) {
-        VEK_ASSERT_MSG("Failure during event dispatching.");
-        return E_FAIL;
-    }
+    VEK_ENSURE_SUCCESS(rc, "Failure during event dispatching.", E_FAIL);
     return S_OK;
 }
 
 HRESULT VekLayoutMoxExt::CheckSheetToAdd(VekISheet* sheet, DfsSheetType, DfsSheetParam param) {
-    if (sheet == nullptr) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(sheet, E_UNEXPECTED);
     const VekListValVekBaseUnknown_var sheets = GetSheetList();
-    if (!sheets.IsEmpty() && !GetCurrentSheet() && param == DfsKeepCurrent) {
-        VEK_ASSERT_MSG(
-            "There is no current Sheet in this drawing, so you can t request the previous current Sheet to remain "
-            "current");
-        return E_FAIL;
-    }
-    if (sheets.Locate(VekBaseUnknown_var(sheet->GetImpl())) != 0) {
-        VEK_ASSERT_MSG("Trying to add a Sheet that is already in the Sheet list of this drawing.");
-        return S_FALSE;
-    }
+    VEK_ENSURE(sheets.IsEmpty() || GetCurrentSheet() || param != DfsKeepCurrent,
+               "There is no current Sheet in this drawing, so you can t request the previous current Sheet to remain "
+               "current",
+               E_FAIL);
+    VEK_ENSURE(sheets.Locate(VekBaseUnknown_var(sheet->GetImpl())) == 0,
+               "Trying to add a Sheet that is already in the Sheet list of this drawing.", S_FALSE);
     return S_OK;
 }
 
@@ -139,10 +122,7 @@ HRESULT VekLayoutMoxExt::DefaultSuccessHook() {
 }
 
 HRESULT VekLayoutMoxExt::IsFormatObject(VekBaseUnknown* object) {
-    if (object == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(object, E_UNEXPECTED);
     void* format = nullptr;
     if (SUCCEEDED(object->QueryInterface(IID_VekIDftFormat, &format)) && format != nullptr) {
         static_cast<VekBaseUnknown*>(format)->Release();
@@ -153,27 +133,19 @@ HRESULT VekLayoutMoxExt::IsFormatObject(VekBaseUnknown* object) {
 
 HRESULT VekLayoutMoxExt::OnSheetMadeCurrent(VekISheet* sheet) {
     VekISheetPageManager_var pages(GetOwner());
-    if (sheet == nullptr || !pages) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(sheet, E_UNEXPECTED);
+    VEK_ENSURE_HANDLE(pages, E_UNEXPECTED);
     return pages->SheetMadeCurrent(sheet);
 }
 
 HRESULT VekLayoutMoxExt::OnSheetAdded(VekISheet* sheet) {
     VekISheetPageManager_var pages(GetOwner());
-    if (!pages) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(pages, E_UNEXPECTED);
     return pages->SheetAdded(sheet);
 }
 
 int VekLayoutMoxExt::CheckSheetHandle(const VekISheet_var& sheet) {
-    if (!sheet) {
-        VEK_ASSERT_NULL_HANDLER();
-        return 0;
-    }
+    VEK_ENSURE_HANDLE(sheet, 0);
     return 1;
 }
 

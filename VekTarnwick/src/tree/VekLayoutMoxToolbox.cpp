@@ -45,10 +45,7 @@ HRESULT QueryInto(VekBaseUnknown* object, const VekIID& iid, VekBaseUnknown** ou
 
 HRESULT VekLayoutMoxToolbox::CreateLayoutMox(VekBaseUnknown* part, const VekUnicodeString& name, const VekIID& iid,
                                              VekBaseUnknown** out) {
-    if (part == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(part, E_UNEXPECTED);
     if (out == nullptr) return E_FAIL;
 
     VekIContainer* found = nullptr;
@@ -69,10 +66,7 @@ HRESULT VekLayoutMoxToolbox::CreateLayoutMox(VekBaseUnknown* part, const VekUnic
     const HRESULT creation = VekMoxDataToolbox::CreateContainer(part, &created);
     if (FAILED(creation)) return creation;
     VekIContainer_var container = VekIContainer_var::Adopt(created);
-    if (!container) {
-        VEK_ASSERT_POINTER("");
-        return E_FAIL;
-    }
+    VEK_ENSURE_POINTER(container, E_FAIL);
     (void)VekLayoutContainerModification::Record(VekContainer::FromUnknown(container.get()),
                                                  VekLayoutContainerModification::Change::Created);
 
@@ -90,10 +84,7 @@ HRESULT VekLayoutMoxToolbox::CreateLayoutMox(VekBaseUnknown* part, const VekUnic
 }
 
 HRESULT VekLayoutMoxToolbox::GetLayoutMox(VekBaseUnknown* part, const VekIID& iid, VekBaseUnknown** out) {
-    if (part == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(part, E_UNEXPECTED);
     if (out == nullptr) return E_UNEXPECTED;
     VekIContainer* found = nullptr;
     const HRESULT lookup = VekMoxDataToolbox::GetContainer(part, &found);
@@ -107,10 +98,8 @@ HRESULT VekLayoutMoxToolbox::GetLayoutMox(VekBaseUnknown* part, const VekIID& ii
 }
 
 HRESULT VekLayoutMoxToolbox::DoSimpleLayout(VekIContainer* container, const VekUnicodeString& name, VekIDrawing** out) {
-    if (container == nullptr || out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(container, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(out, E_UNEXPECTED);
     VekIDrawing_var drawing;
     switch (MakeRoot(container, name, drawing)) {
         case Step::NoFeature:
@@ -125,10 +114,7 @@ HRESULT VekLayoutMoxToolbox::DoSimpleLayout(VekIContainer* container, const VekU
 }
 
 HRESULT VekLayoutMoxToolbox::DoPostProcess(VekIDrawing* drawing) {
-    if (drawing == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(drawing, E_UNEXPECTED);
     VekUnicodeString formatName;
     if (!FirstFormatName(drawing, formatName)) return E_UNEXPECTED;
     return SUCCEEDED(MakeFirstSheet(drawing, formatName)) ? S_OK : E_FAIL;
@@ -138,10 +124,7 @@ VekLayoutMoxToolbox::Step VekLayoutMoxToolbox::MakeRoot(VekIContainer* container
                                                         VekIDrawing_var& drawing) {
     VekOsmSUHandler handler("LayoutMox", "", "Pellwise.feat");
     VekISpecObject_var root;
-    if (FAILED(handler.Instanciate(root, container, "")) || !root) {
-        VEK_ASSERT_NULL_HANDLER();
-        return Step::NoFeature;
-    }
+    VEK_ENSURE_HANDLE(SUCCEEDED(handler.Instanciate(root, container, "")) && root, Step::NoFeature);
     // The data version; a layout without it is still a layout, so creation goes on.
     VekISpecAttrAccess_var access(root);
     VekISpecAttrKey_var key = access ? VekISpecAttrKey_var::Adopt(access->GetAttrKey("Version")) : nullptr;
@@ -165,10 +148,7 @@ VekLayoutMoxToolbox::Step VekLayoutMoxToolbox::MakeRoot(VekIContainer* container
 
 bool VekLayoutMoxToolbox::FirstFormatName(VekIDrawing* drawing, VekUnicodeString& name) {
     VekIDftDrawingFormats_var formats(drawing);
-    if (!formats) {
-        VEK_ASSERT_NULL_HANDLER();
-        return false;
-    }
+    VEK_ENSURE_HANDLE(formats, false);
     VekListValVekBaseUnknown_var list;
     if (SUCCEEDED(formats->GetFormats(list)) && !list.IsEmpty()) {
         VekIDftFormat_var first(list[1]);
@@ -189,9 +169,6 @@ void VekLayoutMoxToolbox::TakeBack(VekIContainer* container, VekBaseUnknown* roo
     if (root != nullptr && FAILED(VekDftModelToolbox::DeleteSpec(root))) VEK_ASSERT_MSG("Layout root not deleted");
     VekContainer* impl = VekContainer::FromUnknown(container);
     VekDocument* doc = impl ? impl->GetDocument() : nullptr;
-    if (doc == nullptr || FAILED(doc->WithdrawContainer(impl))) {
-        VEK_ASSERT_MSG("Layout container not withdrawn");
-        return;
-    }
+    VEK_ENSURE(doc != nullptr && SUCCEEDED(doc->WithdrawContainer(impl)), "Layout container not withdrawn", );
     (void)VekLayoutContainerModification::Record(impl, VekLayoutContainerModification::Change::Withdrawn);
 }

@@ -9,16 +9,10 @@ constexpr const char* NoSuchAttribute = "This feature doesnt have the requested 
 
 // Steps 2 and 3 shared by every function: the feature's attribute access, and the key declared on the feature.
 HRESULT AccessWithKey(VekBaseUnknown* feature, VekISpecAttrKey* key, VekISpecAttrAccess_var& access) {
-    access = feature;
-    if (!access) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
-    if (!access->HasAttribute(key)) {
-        VEK_ASSERT_MSG(NoSuchAttribute);
-        access = nullptr;
-        return E_FAIL;
-    }
+    VekISpecAttrAccess_var found(feature);
+    VEK_ENSURE_HANDLE(found, E_UNEXPECTED);
+    VEK_ENSURE(found->HasAttribute(key), NoSuchAttribute, E_FAIL);
+    access = found;
     return S_OK;
 }
 
@@ -31,33 +25,21 @@ HRESULT WriteResult(HRESULT host) {
 
 HRESULT VekMoxAttrAccessToolbox::GetExternalObject(VekBaseUnknown* feature, VekISpecAttrKey* key,
                                                    VekBaseUnknown** object) {
-    if (feature == nullptr || key == nullptr || object == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(feature, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(key, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(object, E_UNEXPECTED);
     VekISpecAttrAccess_var access(feature);
-    if (!access) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
     *object = nullptr;
-    if (!access->HasAttribute(key)) {
-        VEK_ASSERT_MSG(NoSuchAttribute);
-        return E_FAIL;
-    }
+    VEK_ENSURE(access->HasAttribute(key), NoSuchAttribute, E_FAIL);
     const HRESULT host = access->GetExternalObject(key, object, 0);
-    if (host == E_INVALIDARG || host == E_ACCESSDENIED) {
-        VEK_ASSERT_MSG(NoSuchAttribute);
-        return host;
-    }
+    VEK_ENSURE(host != E_INVALIDARG && host != E_ACCESSDENIED, NoSuchAttribute, host);
     return S_OK;
 }
 
 HRESULT VekMoxAttrAccessToolbox::GetInteger(VekBaseUnknown* feature, VekISpecAttrKey* key, int& value) {
-    if (feature == nullptr || key == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(feature, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(key, E_UNEXPECTED);
     VekISpecAttrAccess_var access;
     if (const HRESULT r = AccessWithKey(feature, key, access); FAILED(r)) return r;
     (void)access->GetInteger(key, value, 0);
@@ -65,10 +47,9 @@ HRESULT VekMoxAttrAccessToolbox::GetInteger(VekBaseUnknown* feature, VekISpecAtt
 }
 
 HRESULT VekMoxAttrAccessToolbox::GetSpecObject(VekBaseUnknown* feature, VekISpecAttrKey* key, VekISpecObject** object) {
-    if (feature == nullptr || key == nullptr || object == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(feature, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(key, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(object, E_UNEXPECTED);
     VekISpecAttrAccess_var access;
     if (const HRESULT r = AccessWithKey(feature, key, access); FAILED(r)) return r;
     (void)access->GetSpecObject(key, object, 0);
@@ -77,14 +58,8 @@ HRESULT VekMoxAttrAccessToolbox::GetSpecObject(VekBaseUnknown* feature, VekISpec
 
 HRESULT VekMoxAttrAccessToolbox::SetExternalObject(VekBaseUnknown* feature, VekISpecAttrKey* key,
                                                    VekBaseUnknown* object) {
-    if (key == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
-    if (object == nullptr) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(key, E_UNEXPECTED);
+    VEK_ENSURE_HANDLE(object, E_UNEXPECTED);
     const VekBaseUnknown_var hold(object);
     VekISpecAttrAccess_var access;
     if (const HRESULT r = AccessWithKey(feature, key, access); FAILED(r)) return r;
@@ -94,20 +69,17 @@ HRESULT VekMoxAttrAccessToolbox::SetExternalObject(VekBaseUnknown* feature, VekI
 }
 
 HRESULT VekMoxAttrAccessToolbox::SetInteger(VekBaseUnknown* feature, VekISpecAttrKey* key, int value) {
-    if (feature == nullptr || key == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(feature, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(key, E_UNEXPECTED);
     VekISpecAttrAccess_var access;
     if (const HRESULT r = AccessWithKey(feature, key, access); FAILED(r)) return r;
     return WriteResult(access->SetInteger(key, value, 0));
 }
 
 HRESULT VekMoxAttrAccessToolbox::SetSpecObject(VekBaseUnknown* feature, VekISpecAttrKey* key, VekISpecObject* value) {
-    if (feature == nullptr || key == nullptr || value == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(feature, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(key, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(value, E_UNEXPECTED);
     const VekISpecObject_var hold(value);
     VekISpecAttrAccess_var access;
     if (const HRESULT r = AccessWithKey(feature, key, access); FAILED(r)) return r;
@@ -115,10 +87,8 @@ HRESULT VekMoxAttrAccessToolbox::SetSpecObject(VekBaseUnknown* feature, VekISpec
 }
 
 HRESULT VekMoxAttrAccessToolbox::UnsetAttribute(VekBaseUnknown* feature, VekISpecAttrKey* key) {
-    if (feature == nullptr || key == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(feature, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(key, E_UNEXPECTED);
     VekISpecAttrAccess_var access;
     if (const HRESULT r = AccessWithKey(feature, key, access); FAILED(r)) return r;
     return WriteResult(access->UnsetAttributeValue(key));

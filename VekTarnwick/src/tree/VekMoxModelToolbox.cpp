@@ -9,10 +9,8 @@
 #include "VekSheetAdapter.h"
 
 HRESULT VekMoxModelToolbox::GetViewSet(VekIView* view, const VekIID& iid, void** out) {
-    if (view == nullptr || out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(view, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(out, E_UNEXPECTED);
     const int viewType = view->GetViewType();
     if (viewType == VekSheetAdapter::MainViewType || viewType == VekSheetAdapter::BackgroundViewType) {
         *out = nullptr;
@@ -25,21 +23,12 @@ HRESULT VekMoxModelToolbox::GetViewSet(VekIView* view, const VekIID& iid, void**
 }
 
 VekBaseUnknown* VekMoxModelToolbox::FindViewSetOfView(VekBaseUnknown* object) {
-    if (object == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return nullptr;
-    }
+    VEK_ENSURE_POINTER(object, nullptr);
     VekBaseUnknown* target = object->GetImpl();
     void* raw = nullptr;
-    if (FAILED(VekDftModelToolbox::FindDrawing(target, IID_VekIDrawing, &raw))) {
-        VEK_ASSERT_BOOL("");
-        return nullptr;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(VekDftModelToolbox::FindDrawing(target, IID_VekIDrawing, &raw)), "", nullptr);
     VekIDrawing_var drawing = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
-    if (!drawing) {
-        VEK_ASSERT_NULL_HANDLER();
-        return nullptr;
-    }
+    VEK_ENSURE_HANDLE(drawing, nullptr);
     for (const VekBaseUnknown_var& sheet : drawing->GetSheetList()) {
         VekIViewSetManager_var manager(sheet);
         VekListValVekISpecObject_var sets;

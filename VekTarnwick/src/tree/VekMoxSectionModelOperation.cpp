@@ -15,15 +15,10 @@ VekMoxSectionModelOperation::~VekMoxSectionModelOperation() {
 }
 
 HRESULT VekMoxSectionModelOperation::Run(VekBaseUnknown* listener) {
-    if (sender_ == nullptr || object_ == nullptr) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(sender_, E_UNEXPECTED);
+    VEK_ENSURE_HANDLE(object_, E_UNEXPECTED);
     VekISheetViewsObserver_var observer(listener);
-    if (!observer) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(observer, E_UNEXPECTED);
     (void)observer->OnSheetViewsEvent(sender_, object_, kind_);
     return S_OK;
 }

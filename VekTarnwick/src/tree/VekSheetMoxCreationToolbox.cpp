@@ -27,24 +27,17 @@ HRESULT VekSheetMoxCreationToolbox::CreateDetailSheetMox(VekBaseUnknown* drawing
 HRESULT VekSheetMoxCreationToolbox::Create(VekBaseUnknown* drawing, const VekUnicodeString& formatName,
                                            const VekIID& iid, VekBaseUnknown** out, bool detail) {
     // Checked before anything is made: the sheet could not be handed out.
-    if (drawing == nullptr || out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(drawing, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(out, E_UNEXPECTED);
     VekIDrawing_var layout(drawing);
-    if (!layout) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(layout, E_UNEXPECTED);
     if (FAILED(DoCheckFormat(drawing, formatName))) return E_UNEXPECTED;
 
     VekISheet* raw = nullptr;
     const HRESULT rc = DoCompleteSheet(drawing, formatName, &raw);
     VekISheet_var sheet = VekISheet_var::Adopt(raw);
-    if (FAILED(rc) || !sheet) {
-        VEK_ASSERT_MSG(detail ? "Pb a la creation de la detail sheetMox" : "Pb a la creation de la sheetMox");
-        return E_FAIL;
-    }
+    VEK_ENSURE(SUCCEEDED(rc) && sheet,
+               detail ? "Pb a la creation de la detail sheetMox" : "Pb a la creation de la sheetMox", E_FAIL);
     if (detail && FAILED(DoSetAsDetail(sheet.get()))) {
         VEK_ASSERT_MSG("Pb au SetAsDetail pour la nouvelle sheetMox");
         DiscardSheet(sheet.get());
@@ -60,10 +53,7 @@ HRESULT VekSheetMoxCreationToolbox::Create(VekBaseUnknown* drawing, const VekUni
 
 HRESULT VekSheetMoxCreationToolbox::DoCheckFormat(VekBaseUnknown* drawing, const VekUnicodeString& formatName) {
     VekIDftDrawingFormats_var formats(drawing);
-    if (!formats) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(formats, E_UNEXPECTED);
     VekListValVekBaseUnknown_var list;
     if (FAILED(formats->GetFormats(list))) return E_UNEXPECTED;
     for (int i = list.Size(); i >= 1; --i) {
@@ -76,16 +66,10 @@ HRESULT VekSheetMoxCreationToolbox::DoCheckFormat(VekBaseUnknown* drawing, const
 
 HRESULT VekSheetMoxCreationToolbox::DoCompleteSheet(VekBaseUnknown* drawing, const VekUnicodeString& formatName,
                                                     VekISheet** out) {
-    if (out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(out, E_UNEXPECTED);
     VekISpecObject_var root(drawing);
     VekIContainer_var container = root ? root->GetFeatContainer() : nullptr;
-    if (!container) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(container, E_UNEXPECTED);
     VekOsmSUHandler handler("SheetMox", "", "Pellwise.feat");
     VekISpecObject_var sheet;
     // No feature: nothing to complete; the caller reports the failed creation.
@@ -116,10 +100,7 @@ HRESULT VekSheetMoxCreationToolbox::DoCompleteSheet(VekBaseUnknown* drawing, con
 
 HRESULT VekSheetMoxCreationToolbox::DoCreateViewsForSheet(VekIContainer*, VekISpecObject* sheet) {
     VekISheet_var target(sheet);
-    if (!target) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(target, E_UNEXPECTED);
     void* raw = nullptr;
     HRESULT rc = VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet, VekSheetAdapter::BackgroundViewType, 0.0,
                                                                     0.0, IID_VekIView, &raw);
@@ -136,10 +117,7 @@ HRESULT VekSheetMoxCreationToolbox::DoCreateViewsForSheet(VekIContainer*, VekISp
 }
 
 HRESULT VekSheetMoxCreationToolbox::DoSetAsDetail(VekISheet* sheet) {
-    if (sheet == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(sheet, E_UNEXPECTED);
     VekISpecAttrAccess_var attrs(sheet);
     if (!attrs) return E_FAIL;
     (void)attrs->SetBoolean(VekKeySetPellwise::GetKeySheetMoxDetail(), true);

@@ -29,10 +29,7 @@ constexpr int SectionRemovalEvent = 0;
 // The lower object's model events go on to the upper one (this host chains a child to its parent).
 void Chain(VekBaseUnknown* lower, VekBaseUnknown* upper) {
     VekIModelEvents_var events(lower);
-    if (!events) {
-        VEK_ASSERT_MSG("Failed to retrieve VekIModelEvents.");
-        return;
-    }
+    VEK_ENSURE(events, "Failed to retrieve VekIModelEvents.", );
     if (FAILED(events->ConnectTo(upper))) VEK_ASSERT_BOOL("");
 }
 
@@ -115,10 +112,7 @@ HRESULT VekSheetMoxExt::ValidateViewOrder(VekListValVekBaseUnknown_var& views) {
         if (subViews.IsEmpty()) ++i;
     }
     VekISheet_var self(GetOwner());
-    if (!self) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(self, E_UNEXPECTED);
     return VekDftReorderToolbox::ValidateViewOrder(self.get(), views);
 }
 
@@ -143,18 +137,12 @@ void VekSheetMoxExt::SetUpToDate(bool upToDate) {
 void VekSheetMoxExt::remove(int context) { VekSpecObjectExt::remove(context); }
 
 HRESULT VekSheetMoxExt::OnRemoveView(VekBaseUnknown* object, int flag) {
-    if (object == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(object, E_UNEXPECTED);
     if (flag != 0) return S_FALSE;
     if (VekIMoxSectionSubViewManager_var(object)) return OnRemoveSection(object);
     if (VekIMoxViewInSection_var(object)) {
         VekIDbiApplicativeRemoveLock_var lock(object);
-        if (!lock) {
-            VEK_ASSERT_NULL_HANDLER();
-            return S_OK;
-        }
+        VEK_ENSURE_HANDLE(lock, S_OK);
         // The section removes its locked sub-views itself.
         if (lock->IsRemoveLocked()) return S_OK;
     }
@@ -184,18 +172,12 @@ HRESULT VekSheetMoxExt::OnRemoveViewOfSet(VekBaseUnknown* view) {
     VekIViewSet_var viewSet(set);
     if (!viewSet) return S_FALSE;
     VekListValVekISpecObject_var views;
-    if (FAILED(viewSet->GetViewsInSet(views))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(viewSet->GetViewsInSet(views)), "", E_UNEXPECTED);
     if (views.Size() != 1) return S_FALSE;
     if (!views[1] || !VekIsEqual(views[1].get(), view)) {
         VEK_ASSERT_BOOL("last view in set should be the one under removal");
     }
-    if (FAILED(VekDftModelToolbox::DeleteSpec(set.get()))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(VekDftModelToolbox::DeleteSpec(set.get())), "", E_UNEXPECTED);
     return S_FALSE;
 }
 
@@ -203,14 +185,8 @@ HRESULT VekSheetMoxExt::OnRemoveViewOfSet(VekBaseUnknown* view) {
 HRESULT VekSheetMoxExt::DoAddViewCustom() { return E_FAIL; }
 
 HRESULT VekSheetMoxExt::AddViewUpdateDependency(VekBaseUnknown* view) {
-    if (view == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
-    if (FAILED(VekDrwUpdateToolbox::AddUpdateDependency(GetOwner(), view))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(view, E_UNEXPECTED);
+    VEK_ENSURE_TRUE(SUCCEEDED(VekDrwUpdateToolbox::AddUpdateDependency(GetOwner(), view)), "", E_UNEXPECTED);
     return S_OK;
 }
 
@@ -220,10 +196,7 @@ HRESULT VekSheetMoxExt::TestNullHandle(VekBaseUnknown_var object, int& isNull) {
 }
 
 HRESULT VekSheetMoxExt::AcceptViewObject(VekBaseUnknown* object) {
-    if (object == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(object, E_UNEXPECTED);
     return S_OK;
 }
 
@@ -234,15 +207,9 @@ HRESULT VekSheetMoxExt::OnAfterViewListed() { return S_OK; }
 HRESULT VekSheetMoxExt::DoSetCurrentViewCustom() { return E_FAIL; }
 
 HRESULT VekSheetMoxExt::DoGetViewToSetAsCurrentIndex(VekBaseUnknown* view, int& index) {
-    if (view == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(view, E_UNEXPECTED);
     VekISpecAttrAccess_var attrs(GetOwner());
-    if (!attrs) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(attrs, E_UNEXPECTED);
     index = 0;
     VekISpecAttrKey* key = VekKeySetPellwise::GetKeySheetMoxViewList();
     int size = 0;
@@ -250,24 +217,16 @@ HRESULT VekSheetMoxExt::DoGetViewToSetAsCurrentIndex(VekBaseUnknown* view, int& 
     int found = 0;
     for (int pos = size; pos >= 1; --pos) {
         VekISpecObject* raw = nullptr;
-        if (FAILED(attrs->GetSpecObject(key, &raw, pos))) {
-            VEK_ASSERT_POINTER("");
-            return E_UNEXPECTED;
-        }
+        VEK_ENSURE_POINTER(SUCCEEDED(attrs->GetSpecObject(key, &raw, pos)), E_UNEXPECTED);
         VekISpecObject_var entry = VekISpecObject_var::Adopt(raw);
-        if (!entry) {
-            VEK_ASSERT_MSG(
-                "VekSheetMoxExt::DoGetViewToSetAsCurrentIndex : a null view is retrieve from the attribut ViewList of "
-                "the sheet");
-            return E_FAIL;
-        }
+        VEK_ENSURE(entry,
+                   "VekSheetMoxExt::DoGetViewToSetAsCurrentIndex : a null view is retrieve from the attribut ViewList "
+                   "of the sheet",
+                   E_FAIL);
         // Scanning down to the first position: a view listed twice gets its lowest position.
         if (VekIsEqual(entry.get(), view)) found = pos;
     }
-    if (found == 0) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(found != 0, E_UNEXPECTED);
     index = found;
     return S_OK;
 }
@@ -283,23 +242,15 @@ HRESULT VekSheetMoxExt::OnViewAdded(VekBaseUnknown_var view, VekBaseUnknown_var 
         Chain(view.get(), makeUp.get());
     }
     // Without the subscriber the make-up could never follow what it shows.
-    if (!subscriber) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
-    if (FAILED(subscriber->Subscribe())) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(subscriber, E_UNEXPECTED);
+    VEK_ENSURE_TRUE(SUCCEEDED(subscriber->Subscribe()), "", E_UNEXPECTED);
     VekIMoxViewInSection_var inSection(view);
     if (inSection) {
         VekISpecObject* rawSection = nullptr;
-        if (FAILED(inSection->GetSection(&rawSection)) || rawSection == nullptr) {
-            if (rawSection != nullptr) rawSection->Release();
-            VEK_ASSERT_NULL_HANDLER();
-            return E_UNEXPECTED;
-        }
+        const HRESULT got = inSection->GetSection(&rawSection);
+        // Held at once, so that a section handed out with a failure is given back.
         VekISpecObject_var section = VekISpecObject_var::Adopt(rawSection);
+        VEK_ENSURE_HANDLE(SUCCEEDED(got) && section, E_UNEXPECTED);
         VekIModelEvents_var sectionEvents(section);
         if (!sectionEvents) {
             VEK_ASSERT_MSG("Failed to retrieve VekIModelEvents on the section.");
@@ -311,18 +262,12 @@ HRESULT VekSheetMoxExt::OnViewAdded(VekBaseUnknown_var view, VekBaseUnknown_var 
         } else if (sectionEvents) {
             Chain(section.get(), sheet);
         }
-        if (FAILED(VekDfsVisuEventsToolbox::DispatchCreate(view.get(), sheet))) {
-            VEK_ASSERT_BOOL("");
-            return E_UNEXPECTED;
-        }
+        VEK_ENSURE_TRUE(SUCCEEDED(VekDfsVisuEventsToolbox::DispatchCreate(view.get(), sheet)), "", E_UNEXPECTED);
     } else if (!sheetEvents) {
         VEK_ASSERT_MSG("Failed to retrieve VekIModelEvents for this sheet.");
     } else if (makeUpEvents) {
         Chain(makeUp.get(), sheet);
     }
-    if (FAILED(VekDfsVisuEventsToolbox::DispatchCreate(makeUp.get(), sheet))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(VekDfsVisuEventsToolbox::DispatchCreate(makeUp.get(), sheet)), "", E_UNEXPECTED);
     return S_OK;
 }

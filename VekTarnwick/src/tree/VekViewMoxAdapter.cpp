@@ -75,10 +75,7 @@ HRESULT VekViewMoxAdapter::DoBeforeNaming() { return S_OK; }
 HRESULT VekViewMoxAdapter::UpdateViewContent(VekISpecObject_var context) {
     VekBaseUnknown* view = GetOwner();
     VekIMoxView_var marker(view);
-    if (!marker) {
-        VEK_ASSERT_MSG("No VekIMoxView on viewMox");
-        return S_FALSE;
-    }
+    VEK_ENSURE(marker, "No VekIMoxView on viewMox", S_FALSE);
 #ifdef VEK_VIEW_HAS_ASSOCIATION
     // An associative view follows its 3D entity: its plane first, and nothing else when that fails.
     if (VekMoxViewsAssociationToolbox::IsAssociativeView(view) == S_OK &&
@@ -105,10 +102,8 @@ HRESULT VekViewMoxAdapter::RaiseLockedViewUpdateError() {
     VekBaseUnknown* view = GetOwner();
     VekIUpdateError_var errors(view);
     VekISpecObject_var spec(view);
-    if (!errors || !spec) {
-        VEK_ASSERT_NULL_HANDLER();
-        return S_FALSE;
-    }
+    VEK_ENSURE_HANDLE(errors, S_FALSE);
+    VEK_ENSURE_HANDLE(spec, S_FALSE);
     errors->ResetUpdateError();
     VekMfErrUpdate error;
     error.SetAssociatedFeature(spec.get());
@@ -123,10 +118,8 @@ HRESULT VekViewMoxAdapter::GetViewTypeForNaming(int& viewType) {
     VekBaseUnknown* owner = GetOwner();
     VekIView_var view(owner);
     VekISpecAttrAccess_var access(owner);
-    if (!view || !access) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(view, E_UNEXPECTED);
+    VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
     int strategy = 0;
     (void)access->GetInteger(VekKeySetPellwise::GetKeyViewMoxNamingStrategy(), strategy);
     const int type = view->GetViewType();

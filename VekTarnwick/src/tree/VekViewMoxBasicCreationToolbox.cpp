@@ -18,10 +18,7 @@ namespace {
 
 // Queries object for iid into out; the query's answer.
 HRESULT QueryInto(VekBaseUnknown* object, const VekIID& iid, void** out) {
-    if (out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(out, E_UNEXPECTED);
     return object->QueryInterface(iid, out);
 }
 
@@ -29,10 +26,7 @@ HRESULT QueryInto(VekBaseUnknown* object, const VekIID& iid, void** out) {
 VekISpecObject_var Instantiate(VekIContainer* container, const char* startUp, const char* catalog) {
     VekOsmSUHandler handler(startUp, "", catalog);
     VekISpecObject_var feature;
-    if (FAILED(handler.Instanciate(feature, container, "")) || !feature) {
-        VEK_ASSERT_NULL_HANDLER();
-        return nullptr;
-    }
+    VEK_ENSURE_HANDLE(SUCCEEDED(handler.Instanciate(feature, container, "")) && feature, nullptr);
     return feature;
 }
 
@@ -54,15 +48,9 @@ HRESULT HandOut(HRESULT rc, Made* made, const VekIID& iid, void** out) {
 
 HRESULT VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject* sheet, int viewType, double x, double y,
                                                           const VekIID& iid, void** out) {
-    if (sheet == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(sheet, E_UNEXPECTED);
     VekISheet_var target(sheet);
-    if (!target) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(target, E_UNEXPECTED);
     VekIView* rawView = nullptr;
     VekIDftViewMakeUp* rawMakeUp = nullptr;
     const HRESULT rc = InstantiateViewWithMakeUp(sheet, &rawView, &rawMakeUp);
@@ -88,10 +76,7 @@ HRESULT VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject* sheet,
 }
 
 HRESULT VekViewMoxBasicCreationToolbox::CreateSectionSubView(VekIContainer* container, const VekIID& iid, void** out) {
-    if (container == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(container, E_UNEXPECTED);
     VekIView* made = nullptr;
     const HRESULT rc = InstantiateViewFeature(container, SketchTypeSectionSubView, &made);
     return HandOut(rc, made, iid, out);
@@ -99,65 +84,44 @@ HRESULT VekViewMoxBasicCreationToolbox::CreateSectionSubView(VekIContainer* cont
 
 HRESULT VekViewMoxBasicCreationToolbox::CreateSectionSubMakeUp(VekIContainer* container, const VekIID& iid,
                                                                void** out) {
-    if (container == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(container, E_UNEXPECTED);
     VekIDftViewMakeUp* made = nullptr;
     const HRESULT rc = InstantiateSectionSubMakeUp(container, &made);
     return HandOut(rc, made, iid, out);
 }
 
 HRESULT VekViewMoxBasicCreationToolbox::CreateView(VekIContainer* container, const VekIID& iid, void** out) {
-    if (container == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(container, E_UNEXPECTED);
     VekIView* made = nullptr;
     const HRESULT rc = InstantiateViewFeature(container, SketchTypeView, &made);
     return HandOut(rc, made, iid, out);
 }
 
 HRESULT VekViewMoxBasicCreationToolbox::CreateViewMakeUp(VekIContainer* container, const VekIID& iid, void** out) {
-    if (container == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(container, E_UNEXPECTED);
     VekIDftViewMakeUp* made = nullptr;
     const HRESULT rc = InstantiateViewMakeUp(container, &made);
     return HandOut(rc, made, iid, out);
 }
 
 HRESULT VekViewMoxBasicCreationToolbox::SetViewType(VekIView* view, const int& viewType) {
-    if (view == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(view, E_UNEXPECTED);
     // A placed view keeps its type: the sheet's naming and fixed views rely on it.
-    if (view->GetSheet()) {
-        VEK_ASSERT_MSG("VekIView::SetViewType is called and the view is already belonging to a sheet");
-        return E_FAIL;
-    }
+    VEK_ENSURE(!view->GetSheet(), "VekIView::SetViewType is called and the view is already belonging to a sheet",
+               E_FAIL);
     VekISpecAttrAccess_var access(view);
-    if (!access) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
     (void)access->SetInteger(VekKeySetPellwise::GetKeyViewType(), viewType);
     return S_OK;
 }
 
 HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewWithMakeUp(VekISpecObject* sheet, VekIView** view,
                                                                   VekIDftViewMakeUp** makeUp) {
-    if (sheet == nullptr || view == nullptr || makeUp == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(sheet, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(view, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(makeUp, E_UNEXPECTED);
     VekIContainer_var container = sheet->GetFeatContainer();
-    if (!container) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(container, E_UNEXPECTED);
     VekIView* rawView = nullptr;
     HRESULT rc = InstantiateViewFeature(container.get(), SketchTypeView, &rawView);
     VekIView_var newView = VekIView_var::Adopt(rawView);
@@ -183,44 +147,28 @@ HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewWithMakeUp(VekISpecObject
 
 HRESULT VekViewMoxBasicCreationToolbox::InstantiateSectionSubMakeUp(VekIContainer* container,
                                                                     VekIDftViewMakeUp** makeUp) {
-    if (container == nullptr || makeUp == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(container, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(makeUp, E_UNEXPECTED);
     *makeUp = nullptr;
     VekISpecObject_var feature = Instantiate(container, "SectionSubMakeupMox", "Korrun.feat");
     if (!feature) return E_UNEXPECTED;
-    if (FAILED(VekFactoryAdapterToolbox::FinishSubViewMakeUp(feature.get()))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(VekFactoryAdapterToolbox::FinishSubViewMakeUp(feature.get())), "", E_UNEXPECTED);
     return feature->QueryInterface(IID_VekIDftViewMakeUp, reinterpret_cast<void**>(makeUp));
 }
 
 HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewFeature(VekIContainer* container, int typeCode,
                                                                VekIView** view) {
-    if (container == nullptr || view == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
-    if (typeCode != SketchTypeView && typeCode != SketchTypeSectionSubView) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(container, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(view, E_UNEXPECTED);
+    VEK_ENSURE_TRUE(typeCode == SketchTypeView || typeCode == SketchTypeSectionSubView, "", E_UNEXPECTED);
     VekISketchFactory_var factory(container);
-    if (!factory) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(factory, E_UNEXPECTED);
     VekISpecObject* rawSketch = nullptr;
     VekBaseUnknown* rawSupport = nullptr;
     (void)factory->CreateSketch(typeCode, nullptr, &rawSketch, &rawSupport);
     VekISpecObject_var feature = VekISpecObject_var::Adopt(rawSketch);
     VekBaseUnknown_var::Adopt(rawSupport);  // the support goes with the sketch; nothing here needs it
-    if (!feature) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(feature, E_UNEXPECTED);
 
     // A host error in the first update is reported; the new feature is still worth finishing.
     try {
@@ -230,18 +178,13 @@ HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewFeature(VekIContainer* co
     }
 
     VekISpecAttrAccess_var access(feature);
-    if (!access) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
     (void)access->SetInteger(VekKeySetPellwise::GetKeyViewDocStamp(), 0);
 
     VekIView_var newView(feature);
     VekIDrwFactory_var drawingFactory(container);
-    if (!newView || !drawingFactory) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(newView, E_UNEXPECTED);
+    VEK_ENSURE_HANDLE(drawingFactory, E_UNEXPECTED);
 
     void* raw = nullptr;
     HRESULT rc = drawingFactory->CreateDrwDressUp(IID_VekISpecObject, &raw);
@@ -265,10 +208,8 @@ HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewFeature(VekIContainer* co
 }
 
 HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewMakeUp(VekIContainer* container, VekIDftViewMakeUp** makeUp) {
-    if (container == nullptr || makeUp == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(container, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(makeUp, E_UNEXPECTED);
     VekISpecObject_var feature = Instantiate(container, "ViewMakeUpMox", "Pellwise.feat");
     if (!feature) return E_UNEXPECTED;
     const HRESULT rc = VekFactoryAdapterToolbox::FinishViewMakeUp(feature.get());

@@ -9,20 +9,14 @@ VEK_DEFINE_LAYOUT_CLASS(VekViewMoxExt, 2, VekBaseUnknown::MetaObject(), "ViewMox
 
 HRESULT VekViewMoxExt::AddLinkViewObserver(VekBaseUnknown* observer) {
     VekIDbiLinkViewObserver_var checked(observer);
-    if (!checked) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(checked, E_UNEXPECTED);
     (void)linkViewObservers_.AddListener(checked->GetImpl());
     return S_OK;
 }
 
 HRESULT VekViewMoxExt::RemoveLinkViewObserver(VekBaseUnknown* observer) {
     VekIDbiLinkViewObserver_var checked(observer);
-    if (!checked) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(checked, E_UNEXPECTED);
     (void)linkViewObservers_.RemoveListener(checked->GetImpl());
     return S_OK;
 }
@@ -31,9 +25,6 @@ HRESULT VekViewMoxExt::NotifyLinkViewObservers() {
     VekBaseUnknown* view = GetImpl();
     if (view == nullptr) VEK_ASSERT_NULL_HANDLER();
     VekDbiLinkViewInvoker invoker(view);
-    if (FAILED(linkViewObservers_.InvokeClients(&invoker, 0))) {
-        VEK_ASSERT_BOOL("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_TRUE(SUCCEEDED(linkViewObservers_.InvokeClients(&invoker, 0)), "", E_UNEXPECTED);
     return S_OK;
 }

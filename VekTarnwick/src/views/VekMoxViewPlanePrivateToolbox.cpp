@@ -12,21 +12,13 @@ constexpr const char* AxisManagerAttr = "AxisManager";
 }  // namespace
 
 HRESULT VekMoxViewPlanePrivateToolbox::GetAxisManager(VekBaseUnknown* view, VekISpecObject** axisManager) {
-    if (axisManager == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(axisManager, E_UNEXPECTED);
     *axisManager = nullptr;
-    if (view == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(view, E_UNEXPECTED);
     VekIMoxView_var moxView(view);
     VekISpecAttrAccess_var access(view);
-    if (!moxView || !access) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(moxView, E_UNEXPECTED);
+    VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
     VekISpecAttrKey_var key = VekISpecAttrKey_var::Adopt(access->GetAttrKey(AxisManagerAttr));
     return VekMoxAttrAccessToolbox::GetSpecObject(view, key.get(), axisManager);
 }
