@@ -5,23 +5,15 @@
 
 VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxDrwFactory, 2, VekIDrwFactory::MetaObject(), "LayoutMox")
 
-namespace {
-
-HRESULT Refuse(const char* message) {
-    VEK_ASSERT_MSG(message);
-    return E_NOTIMPL;
-}
-
-}  // namespace
-
 HRESULT VekELayoutMoxDrwFactory::CreateDrwDressUp(const VekIID&, void**) {
-    return Refuse("Not Implemented");
+    return VekNotImplemented();
 }
 
 HRESULT VekELayoutMoxDrwFactory::CreateSheet(const VekIID&, void**) {
-    return Refuse("VekIDrwFactory::CreateSheet on layoutmox Not Implemented");
+    VEK_ASSERT_MSG("VekIDrwFactory::CreateSheet on layoutmox Not Implemented");
+    return E_NOTIMPL;
 }
 
 HRESULT VekELayoutMoxDrwFactory::CreateViewName(const VekIID&, void**) {
-    return Refuse("Not Implemented");
+    return VekNotImplemented();
 }
