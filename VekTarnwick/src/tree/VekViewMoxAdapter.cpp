@@ -11,12 +11,8 @@
 #include "VekLayoutClass.h"
 #include "VekMfErrUpdate.h"
 #include "VekMoxFilterToolbox.h"
-#include "VekMsgCatalog.h"
-
-#if __has_include("VekMoxViewsAssociationToolbox.h")
 #include "VekMoxViewsAssociationToolbox.h"
-#define VEK_VIEW_HAS_ASSOCIATION 1
-#endif
+#include "VekMsgCatalog.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekViewMoxAdapter, 1, VekBaseUnknown::MetaObject(), "VekNull")
 
@@ -76,12 +72,10 @@ HRESULT VekViewMoxAdapter::UpdateViewContent(VekISpecObject_var context) {
     VekBaseUnknown* view = GetOwner();
     VekIMoxView_var marker(view);
     VEK_ENSURE(marker, "No VekIMoxView on viewMox", S_FALSE);
-#ifdef VEK_VIEW_HAS_ASSOCIATION
     // An associative view follows its 3D entity: its plane first, and nothing else when that fails.
-    if (VekMoxViewsAssociationToolbox::IsAssociativeView(view) == S_OK &&
-        FAILED(VekMoxViewsAssociationToolbox::UpdateViewMoxPlane(view)))
+    if (VekMoxViewsAssociationToolbox::IsAssociativeView(marker.get()) == S_OK &&
+        FAILED(VekMoxViewsAssociationToolbox::UpdateViewMoxPlane(marker.get())))
         return S_FALSE;
-#endif
     const HRESULT sketchRc = VekSketchExtISpecObject::Update(context);
 
     VekIUseEdgeOwner_var owner(view);
