@@ -9,11 +9,9 @@
 #include "VekMathTolerances.h"
 #include "VekOsmSUHandler.h"
 #include "VekPlaneAttrToolbox.h"
+#include "VekSketchFactoryExt.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
-#ifdef VEK_HAVE_SKETCHER
-#include "VekSketchFactoryExt.h"
-#endif
 
 namespace {
 
@@ -111,13 +109,11 @@ HRESULT VekPartStandIn::BuildPart(VekDocument* document, const VekUnicodeString&
         Discard(made);
         return E_FAIL;
     }
-#ifdef VEK_HAVE_SKETCHER
     VekISpecObject_var sketch;
     if (FAILED(AddSketch(made.get(), xy.get(), sketch))) {
         Discard(made);
         return E_FAIL;
     }
-#endif
     part = made;
     return S_OK;
 }
@@ -255,7 +251,6 @@ HRESULT VekPartStandIn::AddSketch(VekBaseUnknown* part, VekBaseUnknown* plane, V
         VEK_ASSERT_MSG("Not a part and one of its planes");
         return E_INVALIDARG;
     }
-#ifdef VEK_HAVE_SKETCHER
     VekISpecObject_var partSpec(part);
     VekIContainer_var container = partSpec->GetFeatContainer();
     VekISpecObject_var planeSpec(plane);
@@ -279,10 +274,6 @@ HRESULT VekPartStandIn::AddSketch(VekBaseUnknown* part, VekBaseUnknown* plane, V
     }
     out = made;
     return S_OK;
-#else
-    VEK_ASSERT_MSG("Not Implemented");
-    return E_NOTIMPL;
-#endif
 }
 
 HRESULT VekPartStandIn::CreateProduct(const VekUnicodeString& name, VekVar<VekDocument>& document,

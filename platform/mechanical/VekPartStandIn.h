@@ -1,6 +1,6 @@
 // Makes the 3D documents the layout lives in: a part document with its part container "VekPrtCont", its part
-// feature ("MechanicalPart"), the three standard planes, a box body of planar faces and (when the sketcher is
-// built) a sketch on the xy plane; and a product document with its root product ("ASMPRODUCT").
+// feature ("MechanicalPart"), the three standard planes, a box body of planar faces and a sketch on the xy
+// plane; and a product document with its root product ("ASMPRODUCT").
 //   CreatePart(name, out doc, out part)     a new "Part" document with its part; not undoable (no transaction)
 //   BuildPart(doc, name, out part)          the same part in an existing, empty part document, every feature
 //                                           recorded in the document's current transaction, so undo removes it
@@ -8,7 +8,7 @@
 //   AddBody(part, name, out)                an empty body listed by the part
 //   AddFace(body, plane, points, out)       a planar face: at least three points, all on the plane
 //   AddBox(part, name, low, high, out)      a body of six faces bounding the box, normals outwards
-//   AddSketch(part, plane, out)             a sketch on a plane of the part (E_NOTIMPL without the sketcher)
+//   AddSketch(part, plane, out)             a sketch on a plane of the part
 //   CreateProduct(name, out doc, out)       a new "Product" document whose 3D reference container holds the root
 // Bad input (null, a non-part document, a document that has a part already, a degenerate plane, an off-plane
 // point) answers E_INVALIDARG, or E_FAIL when the modeler refuses, with a log line; outputs stay null.

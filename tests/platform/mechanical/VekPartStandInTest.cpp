@@ -8,12 +8,10 @@
 #include "VekIPrtContainer.h"
 #include "VekIPrtPart.h"
 #include "VekIQuibPlane.h"
+#include "VekISketch.h"
 #include "VekPartStandIn.h"
 #include "VekPlane.h"
 #include "VekSpecObjServices.h"
-#ifdef VEK_HAVE_SKETCHER
-#include "VekISketch.h"
-#endif
 
 namespace {
 
@@ -100,7 +98,6 @@ TEST_F(PartStandInTest, MainBodyIsABoxOfSixPlanarFaces) {
     for (const auto& f : faces) EXPECT_EQ(f->GetFather()->GetImpl(), bodies[1]->GetImpl());
 }
 
-#ifdef VEK_HAVE_SKETCHER
 TEST_F(PartStandInTest, SketchLiesOnTheXyPlane) {
     VekListValVekISpecObject_var sketches;
     ASSERT_EQ(VekIPrtPart_var(part_)->ListSketches(sketches), S_OK);
@@ -114,7 +111,6 @@ TEST_F(PartStandInTest, SketchLiesOnTheXyPlane) {
                            VekMathVector(d2[0], d2[1], d2[2])),
               VekMathPlane());
 }
-#endif
 
 TEST(PartStandInUndoTest, UndoOfThePartCreationRemovesItAndRedoBringsTheSameBack) {
     VekVar<VekDocument> doc = VekDocument::Create("Part");
