@@ -1,8 +1,9 @@
 // Identities of the host's layout-domain interfaces: views in sets, view markers, positioning links, use-edge
-// owners, visualization filters, layout proxies.
+// owners, visualization filters, layout proxies, the layout components toolbox object.
 #include "VekClass.h"
 #include "VekIDbiLinkViewObservable.h"
 #include "VekIDbiLinkViewObserver.h"
+#include "VekILayoutComponentsToolbox.h"
 #include "VekIMoxView.h"
 #include "VekIMoxViewInSet.h"
 #include "VekIMoxViewLinkModification.h"
@@ -18,3 +19,4 @@ VEK_DEFINE_INTERFACE(VekIMoxViewVisuFilter, "VekMoxInterfaces")
 VEK_DEFINE_INTERFACE(VekIDbiLinkViewObservable, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIDbiLinkViewObserver, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIZandorProxyType, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekILayoutComponentsToolbox, "VekDrafting")

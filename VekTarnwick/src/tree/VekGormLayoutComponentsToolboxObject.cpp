@@ -16,5 +16,5 @@ HRESULT VekGormLayoutComponentsToolboxObject::GetLayoutMox(VekBaseUnknown* part,
 }
 
 VekBaseUnknown* fctCreateVekGormLayoutComponentsToolboxObject() {
-    return new VekGormLayoutComponentsToolboxObject();
+    return static_cast<VekBaseObject*>(new VekGormLayoutComponentsToolboxObject());
 }

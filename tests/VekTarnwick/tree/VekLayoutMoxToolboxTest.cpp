@@ -10,6 +10,7 @@
 #include "VekGormLayoutComponentsToolboxObject.h"
 #include "VekIAlias.h"
 #include "VekIDftSheetFormat.h"
+#include "VekILayoutComponentsToolbox.h"
 #include "VekISpecAttrAccess.h"
 #include "VekIZandorRemove.h"
 #include "VekLayoutMoxToolbox.h"
@@ -263,19 +264,22 @@ TEST(LayoutMoxToolboxTest, ObjectCreatedByNameForwardsBothOperations) {
         VekBaseUnknown_var::Adopt(VekDictionary::Instance().CreateByName("VekGormLayoutComponentsToolboxObject"));
     ASSERT_TRUE(made);
     EXPECT_EQ(made->GetMetaObject(), VekGormLayoutComponentsToolboxObject::MetaObject());
-    auto* object = static_cast<VekGormLayoutComponentsToolboxObject*>(made.get());
+    // The host knows the object only by the interface it answers.
+    VekILayoutComponentsToolbox_var object(made);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(VekIsEqual(object.get(), made.get()));
     // Each call through the object and through the toolbox, on twin parts: same answers, same outputs.
     struct Case {
         const char* what;
-        std::function<HRESULT(VekGormLayoutComponentsToolboxObject*, VekBaseUnknown*, VekBaseUnknown**)> call;
+        std::function<HRESULT(VekILayoutComponentsToolbox*, VekBaseUnknown*, VekBaseUnknown**)> call;
     };
     auto create = [](const char* name) {
-        return [name](VekGormLayoutComponentsToolboxObject* o, VekBaseUnknown* p, VekBaseUnknown** out) {
+        return [name](VekILayoutComponentsToolbox* o, VekBaseUnknown* p, VekBaseUnknown** out) {
             return o ? o->CreateLayoutMox(p, name, IID_VekIDrawing, out)
                      : VekLayoutMoxToolbox::CreateLayoutMox(p, name, IID_VekIDrawing, out);
         };
     };
-    auto get = [](VekGormLayoutComponentsToolboxObject* o, VekBaseUnknown* p, VekBaseUnknown** out) {
+    auto get = [](VekILayoutComponentsToolbox* o, VekBaseUnknown* p, VekBaseUnknown** out) {
         return o ? o->GetLayoutMox(p, IID_VekIZandorRemove, out)
                  : VekLayoutMoxToolbox::GetLayoutMox(p, IID_VekIZandorRemove, out);
     };
@@ -287,7 +291,7 @@ TEST(LayoutMoxToolboxTest, ObjectCreatedByNameForwardsBothOperations) {
         SCOPED_TRACE(c.what);
         VekBaseUnknown* a = nullptr;
         VekBaseUnknown* b = nullptr;
-        EXPECT_EQ(c.call(object, viaObject.PartFeature(), &a), c.call(nullptr, viaToolbox.PartFeature(), &b));
+        EXPECT_EQ(c.call(object.get(), viaObject.PartFeature(), &a), c.call(nullptr, viaToolbox.PartFeature(), &b));
         VekBaseUnknown_var heldA = VekBaseUnknown_var::Adopt(a);
         VekBaseUnknown_var heldB = VekBaseUnknown_var::Adopt(b);
         EXPECT_EQ(a == nullptr, b == nullptr);
