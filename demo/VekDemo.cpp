@@ -1,6 +1,7 @@
 // The demo driver: plays the layout's main road on the stand-in host and prints the result in a stable text form.
 // The host loads the layout library, a part gets its layout through the toolbox object created by name, a second
 // sheet is added and taken back by undo, and the tree is printed after each step with the failed checks logged.
+// It reaches the library as the host does: objects created by name, the exported toolboxes, interfaces only.
 #include <cstdio>
 #include <string>
 
@@ -8,21 +9,18 @@
 #include "VekContainer.h"
 #include "VekDictionary.h"
 #include "VekDocument.h"
-#include "VekGormLayoutComponentsToolboxObject.h"
 #include "VekI2DElementFactory.h"
 #include "VekIDrawing.h"
 #include "VekIDrwUpdateObservable.h"
+#include "VekILayoutComponentsToolbox.h"
 #include "VekIMfPlane.h"
 #include "VekISheet.h"
-#include "VekISketch.h"
-#include "VekIView.h"
 #include "VekLibraryLoader.h"
 #include "VekPartStandIn.h"
 #include "VekRedrawRecorder.h"
 #include "VekSheetMoxCreationToolbox.h"
 #include "VekSpecObjServices.h"
 #include "VekTreeDump.h"
-#include "VekViewMoxBasicCreationToolbox.h"
 
 namespace {
 
@@ -87,18 +85,17 @@ void PrintRedraws() {
     recorder.Clear();
 }
 
-// A view placed on the first sheet imports an arc of a plane of the part into its sketch; moving the plane takes
-// the arc, the view, its sheet and the layout out of date, and the layout's update brings them back.
+// An arc of a plane of the part is imported into the sketch of the first sheet's main view; moving the plane takes
+// the arc, the view, its sheet and the layout out of date, and the layout's update brings them back. The view is
+// one the sheet was made with: no exported entry point places a new view yet.
 void PlayDrawingUpdate(VekBaseUnknown* part, VekIDrawing* drawing) {
     std::printf("-- drawing update\n");
     VekISpecObject_var plane;
     Step("add a plane to the part", VekPartStandIn::AddPlane(part, VekMathPlane(), "Demo plane", plane));
-    VekISpecObject_var sheet(drawing->GetSheetList()[1]);
-    void* made = nullptr;
-    Step("place a view of type 2 at (120, 80)",
-         VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet.get(), 2, 120.0, 80.0, IID_VekISpecObject, &made));
-    VekISpecObject_var view = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(made));
+    VekISheet_var sheet(drawing->GetSheetList()[1]);
+    VekISpecObject_var view(sheet ? sheet->GetMainView() : nullptr);
     if (!plane || !view) return;
+    std::printf("main view of sheet 1: view %d\n", sheet->GetViewList().Locate(VekBaseUnknown_var(view->GetImpl())));
     Step("update the view", view->Update());
     PrintStatuses(drawing);
     VekISpecObject* rawArc = nullptr;
@@ -150,7 +147,11 @@ int main() {
         std::printf("no layout components toolbox object\n");
         return 1;
     }
-    auto* components = static_cast<VekGormLayoutComponentsToolboxObject*>(toolbox.get());
+    VekILayoutComponentsToolbox_var components(toolbox);
+    if (!components) {
+        std::printf("the layout components toolbox object answers no toolbox interface\n");
+        return 1;
+    }
 
     Step("open transaction", VekSpecObjServices::OpenTransaction(doc.get(), "Create layout"));
     VekBaseUnknown* raw = nullptr;
@@ -192,6 +193,7 @@ int main() {
     PlayDrawingUpdate(part.get(), drawing.get());
 
     drawing = nullptr;
+    components = nullptr;
     toolbox = nullptr;
     part = nullptr;
     doc->Close();
