@@ -95,16 +95,16 @@ TEST_F(MakeUpAdapter, ScaleOutsideTheDraftingBoundsIsRefusedAndNothingIsTold) {
 
 TEST_F(MakeUpAdapter, UndoRestoresTheWholePlacementAndRedoReappliesIt) {
     const Placement before = Read();
-    ASSERT_EQ(VekSpecObjServices::OpenTransaction(model_.Document(), "Move"), S_OK);
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(model_.Doc(), "Move"), S_OK);
     ASSERT_EQ(makeUp_->SetScale(4.0), S_OK);
     ASSERT_EQ(makeUp_->SetPosition(5.0, 6.0), S_OK);
     ASSERT_EQ(makeUp_->SetFrameVisibility(false), S_OK);
-    ASSERT_EQ(VekSpecObjServices::CommitTransaction(model_.Document()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(model_.Doc()), S_OK);
     const Placement after = Read();
 
-    ASSERT_EQ(VekSpecObjServices::Undo(model_.Document()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Undo(model_.Doc()), S_OK);
     EXPECT_EQ(Read(), before);
-    ASSERT_EQ(VekSpecObjServices::Redo(model_.Document()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Redo(model_.Doc()), S_OK);
     EXPECT_EQ(Read(), after);
 }
 

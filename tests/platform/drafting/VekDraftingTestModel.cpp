@@ -1,13 +1,12 @@
 #include "VekDraftingTestModel.h"
 
+#include <cstdio>
+
 #include "VekDictionary.h"
-#include "VekDraftingRecorder.h"
 #include "VekDrawingAdapter.h"
 #include "VekMoxDataToolbox.h"
-#include "VekOsmSUHandler.h"
 #include "VekSheetAdapter.h"
 #include "VekSpecAttrByName.h"
-#include "VekSpecCatalog.h"
 
 namespace {
 
@@ -41,12 +40,14 @@ HRESULT Answer(const char* hook, HRESULT base) {
 
 void Note(const std::string& line) { VekDraftingTestModel::Hooks().push_back(line); }
 
+// An object as a hook line shows it.
+std::string N(VekBaseUnknown* object) { return object ? VekTestPart::Name(object, "?") : "null"; }
+
 class RecordingDrawing : public VekDrawingAdapter {
     VEK_DECLARE_CLASS(RecordingDrawing)
 public:
     using Param = VekIDrawing::DfsSheetParam;
     using Type = VekIDrawing::DfsSheetType;
-    static std::string N(VekBaseUnknown* o) { return VekDraftingTestModel::Name(o); }
 
     HRESULT OnAddSheet(VekISheet* s, Type t, Param p) override {
         Note("OnAddSheet(" + N(s) + "," + std::to_string(t) + "," + std::to_string(p) + ")");
@@ -105,7 +106,6 @@ VEK_DEFINE_CLASS(RecordingDrawing, 2, VekDrawingAdapter::MetaObject(), "TestDraw
 class RecordingSheet : public VekSheetAdapter {
     VEK_DECLARE_CLASS(RecordingSheet)
 public:
-    static std::string N(VekBaseUnknown* o) { return VekDraftingTestModel::Name(o); }
 
     HRESULT OnRemoveView(VekBaseUnknown* o, int flag) override {
         Note("OnRemoveView(" + N(o) + "," + std::to_string(flag) + ") views=" + std::to_string(GetViewList().Size()));
@@ -156,7 +156,7 @@ VEK_DEFINE_CLASS(RecordingSheet, 2, VekSheetAdapter::MetaObject(), "TestSheet", 
 
 bool RegisterTestTypes() {
     static const bool done = [] {
-        (void)VekSpecCatalog::LoadText("DrwTest.feat", TestCatalog);
+        (void)VekTestPart::LoadCatalog("DrwTest.feat", TestCatalog);
         auto add = [](const VekMetaClass* cls, const VekMetaClass* itf, VekCreatorFn fn) {
             VekDictEntry e;
             e.classMeta = cls;
@@ -187,34 +187,20 @@ std::vector<std::pair<std::string, long>>& VekDraftingTestModel::Overrides() {
     return overrides;
 }
 
-std::string VekDraftingTestModel::Name(VekBaseUnknown* object) {
-    if (object == nullptr) return "null";
-    VekISpecObject_var spec(object);
-    return spec ? spec->GetName().str() : "?";
-}
-
 VekDraftingTestModel::VekDraftingTestModel() {
     RegisterTestTypes();
-    doc_ = VekDocument::Create("Part");
-    VekIContainer* container = nullptr;
-    (void)VekMoxDataToolbox::CreateContainer(static_cast<VekIDocEvents*>(doc_.get()), &container);
-    container_ = VekIContainer_var::Adopt(container);
+    container_ = MakeLayoutContainer();
     Hooks().clear();
     Overrides().clear();
-    VekAssertionLog::Instance().Clear();
-    VekDraftingRecorder::Instance().Clear();
+    ClearRecords();
 }
 
 VekDraftingTestModel::~VekDraftingTestModel() {
     container_ = nullptr;
-    if (doc_) doc_->Close();
 }
 
 VekISpecObject_var VekDraftingTestModel::Make(const char* startUp, const char* name) {
-    VekOsmSUHandler handler(startUp, "", "DrwTest.feat");
-    VekISpecObject_var out;
-    (void)handler.Instanciate(out, container_.get(), name);
-    return out;
+    return VekTestPart::Make(startUp, "DrwTest.feat", container_.get(), name);
 }
 
 VekIDrawing_var VekDraftingTestModel::MakeDrawing(const char* name) { return VekIDrawing_var(Make("TestDrawing", name)); }

@@ -1,21 +1,18 @@
-// A part document with a layout container and the test types of the drafting tests: drawings and sheets whose
+// The test part with a layout container and the test types of the drafting tests: drawings and sheets whose
 // adapters record every hook they run, views and make-ups.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "VekAssert.h"
-#include "VekContainer.h"
-#include "VekDocument.h"
 #include "VekIDrawing.h"
 #include "VekISheet.h"
-#include "VekISpecObject.h"
-#include "VekVar.h"
+#include "VekTestPart.h"
 
-class VekDraftingTestModel {
+class VekDraftingTestModel : public VekTestPart {
 public:
     VekDraftingTestModel();
-    ~VekDraftingTestModel();
+    ~VekDraftingTestModel() override;
     VekDraftingTestModel(const VekDraftingTestModel&) = delete;
     VekDraftingTestModel& operator=(const VekDraftingTestModel&) = delete;
 
@@ -26,19 +23,14 @@ public:
     // A view of a view type with its make-up.
     VekISpecObject_var MakeView(int viewType, VekISpecObject_var& makeUp, const char* name = "");
 
-    VekDocument* Document() const { return doc_.get(); }
+    // The layout container.
     VekIContainer* Container() const { return container_.get(); }
 
     // Hooks run by the recording adapters, "Name(args)=answer", in order.
     static std::vector<std::string>& Hooks();
     // Answers the recording adapters give instead of the base's, by hook name (empty: the base answers).
     static std::vector<std::pair<std::string, long>>& Overrides();
-    static int LogCount(const std::string& check, const std::string& message) {
-        return VekAssertionLog::Instance().Count(check, message);
-    }
-    static std::string Name(VekBaseUnknown* object);
 
 private:
-    VekVar<VekDocument> doc_;
     VekIContainer_var container_;
 };

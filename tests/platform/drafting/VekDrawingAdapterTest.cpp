@@ -114,7 +114,7 @@ TEST_F(DrawingAdapter, SetCurrentSheetRunsItsHookAndRefusesSheetsNotListed) {
 
 TEST_F(DrawingAdapter, UndoOfAnAppendRestoresSheetListAndCurrentSheet) {
     ASSERT_EQ(drawing->AppendSheet(s1.get(), VekIDrawing::DfsStandardSheet, VekIDrawing::DfsMakeCurrent), S_OK);
-    VekDocument* doc = model.Document();
+    VekDocument* doc = model.Doc();
     ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc), S_OK);
     ASSERT_EQ(drawing->AppendSheet(s2.get(), VekIDrawing::DfsStandardSheet, VekIDrawing::DfsMakeCurrent), S_OK);
     ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc), S_OK);

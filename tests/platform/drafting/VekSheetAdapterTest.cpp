@@ -128,10 +128,10 @@ TEST_F(SheetAdapter, TheRemovalHookRunsBeforeTheViewLeaves) {
 
 TEST_F(SheetAdapter, UndoOfAnAddViewRestoresTheViews) {
     ASSERT_EQ(sheet->AddView(backMu.get(), 0), S_OK);
-    ASSERT_EQ(VekSpecObjServices::OpenTransaction(model.Document()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(model.Doc()), S_OK);
     ASSERT_EQ(sheet->AddView(mainMu.get(), 0), S_OK);
-    ASSERT_EQ(VekSpecObjServices::CommitTransaction(model.Document()), S_OK);
-    ASSERT_EQ(VekSpecObjServices::Undo(model.Document()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(model.Doc()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Undo(model.Doc()), S_OK);
     EXPECT_EQ(Names(sheet->GetViewList()), (std::vector<std::string>{"Back"}));
     EXPECT_TRUE(VekIsEqual(sheet->GetCurrentView().get(), back.get()));
     EXPECT_FALSE(sheet->GetMainView());
