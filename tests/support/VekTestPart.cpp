@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "VekAssert.h"
+#include "VekContainer.h"
 #include "VekDraftingRecorder.h"
 #include "VekILiteralsRoot.h"
 #include "VekISpecAttrAccess.h"
@@ -35,12 +36,21 @@ VekTestPart::~VekTestPart() {
     if (doc_) doc_->Close();
 }
 
-VekContainer* VekTestPart::PartContainer() const {
-    return doc_ ? doc_->FindContainer(VekDocument::PartContainerType) : nullptr;
+namespace {
+
+VekIContainer* ContainerOf(VekDocument* doc, const char* name) {
+    VekContainer* container = doc ? doc->FindContainer(name) : nullptr;
+    return container ? static_cast<VekIContainer*>(container) : nullptr;
+}
+
+}  // namespace
+
+VekIContainer* VekTestPart::PartContainer() const {
+    return ContainerOf(doc_.get(), VekDocument::PartContainerType);
 }
 
 VekIParmPublisher* VekTestPart::PartPublisher() const {
-    VekILiteralsRoot_var literals(static_cast<VekIContainer*>(PartContainer()));
+    VekILiteralsRoot_var literals(PartContainer());
     return literals ? literals->GetLiteralsPublisher().get() : nullptr;
 }
 
@@ -66,8 +76,8 @@ VekISpecObject_var VekTestPart::AddPlane(const VekUnicodeString& name, const Vek
     return made;
 }
 
-VekContainer* VekTestPart::LayoutContainer() const {
-    return doc_ ? doc_->FindContainer(VekMoxDataToolbox::ContainerType) : nullptr;
+VekIContainer* VekTestPart::LayoutContainer() const {
+    return ContainerOf(doc_.get(), VekMoxDataToolbox::ContainerType);
 }
 
 VekIContainer_var VekTestPart::MakeLayoutContainer() {
@@ -78,9 +88,9 @@ VekIContainer_var VekTestPart::MakeLayoutContainer() {
 
 std::vector<std::string> VekTestPart::MemberTypes() const {
     std::vector<std::string> types;
-    VekContainer* container = LayoutContainer();
+    VekIContainer* container = LayoutContainer();
     VekListValVekBaseUnknown_var members;
-    if (container == nullptr || FAILED(static_cast<VekIContainer*>(container)->ListMembers("", members))) return types;
+    if (container == nullptr || FAILED(container->ListMembers("", members))) return types;
     for (const VekBaseUnknown_var& m : members)
         if (VekISpecObject_var spec(m); spec) types.push_back(spec->GetType().str());
     return types;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "VekAssert.h"
-#include "VekContainer.h"
 #include "VekDocument.h"
 #include "VekIContainer.h"
 #include "VekIDocEvents.h"
@@ -32,7 +31,8 @@ public:
     VekDocument* Doc() const { return doc_.get(); }
     VekIDocEvents_var DocEvents() const { return static_cast<VekIDocEvents*>(doc_.get()); }
     VekISpecObject* PartFeature() const { return part_.get(); }
-    VekContainer* PartContainer() const;
+    // The part container "VekPrtCont".
+    VekIContainer* PartContainer() const;
     // The publisher of the part's parameters (the part container's literals root).
     VekIParmPublisher* PartPublisher() const;
 
@@ -45,7 +45,7 @@ public:
 
     // The layout container of the document, null while it has none. MakeLayoutContainer makes it through the
     // host's layout data toolbox (null when it cannot: the document has one already).
-    VekContainer* LayoutContainer() const;
+    VekIContainer* LayoutContainer() const;
     VekIContainer_var MakeLayoutContainer();
     // Late types of the layout container's features, in order ("ViewMox", "SketchSupport", ...), and how many are
     // of one type; empty and 0 without a layout container.

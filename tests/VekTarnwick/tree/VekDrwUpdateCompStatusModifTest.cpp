@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VekAssert.h"
+#include "VekContainer.h"
 #include "VekDrwUpdateCompStatusModif.h"
 #include "VekDrwUpdateTestNodes.h"
 #include "VekILinkableObject.h"
@@ -17,7 +18,7 @@ protected:
     // Everything a test of undo or redo looks at: every node's cache, the redraws and what the probes heard.
     std::string State(const std::vector<VekISpecObject_var>& nodes) const {
         std::string s;
-        for (const auto& n : nodes) s += NameOf(n.get()) + "=" + std::to_string(CacheOf(n.get())) + " ";
+        for (const auto& n : nodes) s += Name(n.get(), "?") + "=" + std::to_string(CacheOf(n.get())) + " ";
         s += "redraws:";
         for (const std::string& r : Redraws()) s += " " + r;
         s += " heard:";
@@ -40,7 +41,8 @@ struct EndOfUndoProbe {
 void ReadCaches(const std::string& eventName, void*, VekBaseUnknown*, void* client, VekCallbackHandle) {
     auto* probe = static_cast<EndOfUndoProbe*>(client);
     std::string s;
-    for (const auto& n : probe->nodes) s += NameOf(n.get()) + "=" + std::to_string(CacheOf(n.get())) + " ";
+    for (const auto& n : probe->nodes)
+        s += VekTestPart::Name(n.get(), "?") + "=" + std::to_string(CacheOf(n.get())) + " ";
     s += "callbacks=" + std::to_string(probe->callbacks->CountCallbacks(eventName));
     probe->seen.push_back(s);
 }
@@ -52,8 +54,8 @@ TEST_F(DrwUpdateUndoTest, ChangeOutsideATransactionDispatchesButCannotBeUndone) 
 
     Leaf(leaf)->Set(false);
     EXPECT_EQ(State({leaf, node}), "L=0 N=0 redraws: N heard:");
-    EXPECT_EQ(VekSpecObjServices::GetUndoCount(doc_.get()), 0);
-    EXPECT_EQ(VekSpecObjServices::Undo(doc_.get()), S_FALSE);
+    EXPECT_EQ(VekSpecObjServices::GetUndoCount(Doc()), 0);
+    EXPECT_EQ(VekSpecObjServices::Undo(Doc()), S_FALSE);
     EXPECT_EQ(State({leaf, node}), "L=0 N=0 redraws: N heard:");
 }
 
@@ -62,25 +64,25 @@ TEST_F(DrwUpdateUndoTest, UndoOfAFirstStatusBringsBackUnknownThenRecomputesAndTe
     VekISpecObject_var node = MakeNode("N", {leaf});
     auto app = VekVar<TstAppProbe>::Adopt(new TstAppProbe(&journal_));
 
-    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(Doc()), S_OK);
     ASSERT_EQ(Observable(node)->AddApplicativeUpdateListener(app.get()), S_OK);  // first use: -1 to 1
-    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(Doc()), S_OK);
     EXPECT_EQ(State({leaf, node}), "L=1 N=1 redraws: heard:");
 
-    EndOfUndoProbe probe{{leaf, node}, doc_->GetCallbackManager(), {}};
+    EndOfUndoProbe probe{{leaf, node}, Doc()->GetCallbackManager(), {}};
     const auto handle = DocEvents()->AddCallback(DocEvents()->GetEndUndoRedoEventName(), &ReadCaches, &probe);
     ASSERT_NE(handle, 0u);
-    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Undo(Doc()), S_OK);
 
     // During the notification both caches are back to unknown and each node waits with one callback.
     EXPECT_EQ(probe.seen, std::vector<std::string>{"L=-1 N=-1 callbacks=3"});
     EXPECT_EQ(State({leaf, node}), "L=1 N=1 redraws: N heard: [app N 1 cache=1]");
     EXPECT_EQ(Node(node)->GetComponent().GetPendingUndoRedoCallback(), 0u);
-    EXPECT_EQ(doc_->GetCallbackManager()->CountCallbacks(DocEvents()->GetEndUndoRedoEventName()), 1);
+    EXPECT_EQ(Doc()->GetCallbackManager()->CountCallbacks(DocEvents()->GetEndUndoRedoEventName()), 1);
 
     Forget();
     probe.seen.clear();
-    ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Redo(Doc()), S_OK);
     // Redo re-applies 1, which the recomputation already holds: nothing waits and nobody is told.
     EXPECT_EQ(probe.seen, std::vector<std::string>{"L=1 N=1 callbacks=1"});
     EXPECT_EQ(State({leaf, node}), "L=1 N=1 redraws: heard:");
@@ -97,17 +99,17 @@ TEST_F(DrwUpdateUndoTest, SeveralChangesOfANodeInOneTransactionWaitWithOneCallba
     ASSERT_EQ(Observable(node)->AddUpdateImpact(impact.get()), S_OK);
     ASSERT_EQ(Observable(node)->AddApplicativeUpdateListener(app.get()), S_OK);
 
-    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(Doc()), S_OK);
     Leaf(leaf)->Set(false);
     Leaf(leaf)->Set(true);
     Leaf(leaf)->Set(false);
-    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(Doc()), S_OK);
     EXPECT_EQ(CacheOf(node.get()), 0);
     Forget();
 
-    EndOfUndoProbe probe{{leaf, node, top}, doc_->GetCallbackManager(), {}};
+    EndOfUndoProbe probe{{leaf, node, top}, Doc()->GetCallbackManager(), {}};
     const auto handle = DocEvents()->AddCallback(DocEvents()->GetEndUndoRedoEventName(), &ReadCaches, &probe);
-    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Undo(Doc()), S_OK);
 
     // Three records per node, one callback each; every cache holds its value before the transaction; the
     // impacts heard nothing, the redraw listeners once each (the leaf has none), in the order the callbacks were
@@ -118,7 +120,7 @@ TEST_F(DrwUpdateUndoTest, SeveralChangesOfANodeInOneTransactionWaitWithOneCallba
 
     Forget();
     probe.seen.clear();
-    ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Redo(Doc()), S_OK);
     EXPECT_EQ(probe.seen, std::vector<std::string>{"L=0 N=0 T=0 callbacks=4"});
     EXPECT_EQ(State({leaf, node, top}), "L=0 N=0 T=0 redraws: N T heard: [app N 0 cache=0]");
     EXPECT_FALSE(VekISpecObject_var(leaf)->IsUpToDate());
@@ -147,7 +149,7 @@ TEST_F(DrwUpdateUndoTest, RecordAnswersItsHostInterfaceThroughANewForwarderPerQu
     EXPECT_EQ(first->GetSharedRecord(&shared), E_FAIL);
     EXPECT_EQ(shared, nullptr);
     EXPECT_EQ(first->GetSharedRecord(nullptr), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", ""), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
     int scope = 0;
     EXPECT_EQ(first->GetRecordScope(&scope), S_OK);
     EXPECT_EQ(scope, 1);
@@ -156,11 +158,11 @@ TEST_F(DrwUpdateUndoTest, RecordAnswersItsHostInterfaceThroughANewForwarderPerQu
 
 TEST_F(DrwUpdateUndoTest, RecordWithoutComponentRestoresNothing) {
     auto empty = VekVar<VekDrwUpdateCompStatusModif>::Adopt(new VekDrwUpdateCompStatusModif(nullptr, 0, 1));
-    EXPECT_EQ(Count("ON POINTER ", ""), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
     EXPECT_FALSE(empty->GetComponent());
     empty->UndoModification();
     empty->RedoModification();
-    EXPECT_EQ(Count("", "no component to restore"), 2);
+    EXPECT_EQ(LogCount("", "no component to restore"), 2);
 
     // A record that outlives its node: the weak reference is empty by then.
     VekVar<VekDrwUpdateCompStatusModif> orphan;
@@ -177,7 +179,7 @@ TEST_F(DrwUpdateUndoTest, RecordWithoutComponentRestoresNothing) {
         doc->Close();
     }
     orphan->UndoModification();
-    EXPECT_EQ(Count("", "no component to restore"), 3);
+    EXPECT_EQ(LogCount("", "no component to restore"), 3);
 }
 
 // An owner that lives in the document without being a feature, whose component the test can destroy.
@@ -198,16 +200,16 @@ TEST_F(DrwUpdateUndoTest, ComponentDestroyedWhileWaitingForTheEndOfUndoWithdraws
     const std::string endName = DocEvents()->GetEndUndoRedoEventName();
     VekVar<VekDrwUpdateCompStatusModif> record;
     {
-        auto owner = VekVar<TstDocOwner>::Adopt(new TstDocOwner(doc_.get()));
+        auto owner = VekVar<TstDocOwner>::Adopt(new TstDocOwner(Doc()));
         ASSERT_EQ(owner->component.InitDrwUpdateComponent(owner->Unk()), S_OK);
         record = VekVar<VekDrwUpdateCompStatusModif>::Adopt(new VekDrwUpdateCompStatusModif(&owner->component, 0, 1));
         record->UndoModification();
         EXPECT_EQ(owner->component.GetStatusCache(), 0);
         EXPECT_NE(owner->component.GetPendingUndoRedoCallback(), 0u);
-        EXPECT_EQ(doc_->GetCallbackManager()->CountCallbacks(endName), 1);
+        EXPECT_EQ(Doc()->GetCallbackManager()->CountCallbacks(endName), 1);
     }
-    EXPECT_EQ(doc_->GetCallbackManager()->CountCallbacks(endName), 0);
-    EXPECT_EQ(doc_->GetCallbackManager()->DispatchCallbacks(endName, nullptr, static_cast<VekBaseObject*>(doc_.get())), 0);
+    EXPECT_EQ(Doc()->GetCallbackManager()->CountCallbacks(endName), 0);
+    EXPECT_EQ(Doc()->GetCallbackManager()->DispatchCallbacks(endName, nullptr, static_cast<VekBaseObject*>(Doc())), 0);
 }
 
 TEST_F(DrwUpdateUndoTest, RestoreWithoutDocumentLeavesTheCacheAlone) {
@@ -217,7 +219,7 @@ TEST_F(DrwUpdateUndoTest, RestoreWithoutDocumentLeavesTheCacheAlone) {
     record->UndoModification();
     EXPECT_EQ(owner->component.GetStatusCache(), -1);
     EXPECT_EQ(owner->component.GetPendingUndoRedoCallback(), 0u);
-    EXPECT_EQ(Count("ON POINTER ", "NULL handler"), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
 }
 
 }  // namespace

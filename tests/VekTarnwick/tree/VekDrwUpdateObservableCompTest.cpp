@@ -30,7 +30,7 @@ protected:
 TEST_F(DrwUpdateComponentTest, FirstQueryComputesCachesAndAnnouncesNothing) {
     VekISpecObject_var leaf = MakeLeaf("L", false);
     VekISpecObject_var node = MakeNode("N", {leaf});
-    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(Doc()), S_OK);
     VekSpecTransaction* tx = VekSpecObjServices::GetCurrentTransaction(node.get());
     const int recordsBefore = tx->GetRecordCount();
 
@@ -53,7 +53,7 @@ TEST_F(DrwUpdateComponentTest, FirstQueryComputesCachesAndAnnouncesNothing) {
     EXPECT_FALSE(Observable(node)->IsUpToDate());
     EXPECT_EQ(Leaf(leaf)->queries, leafQueries);
     EXPECT_EQ(n->dependencyCalls, 1);
-    EXPECT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    EXPECT_EQ(VekSpecObjServices::CommitTransaction(Doc()), S_OK);
 }
 
 // The status of a node from its dependencies, and which dependencies were asked.
@@ -159,9 +159,9 @@ TEST_F(DrwUpdateComponentTest, CycleIsRefusedAtTheSecondDispatchWhileTheCacheKee
 
     EXPECT_EQ(CacheOf(a.get()), 0);
     EXPECT_EQ(CacheOf(b.get()), 1);
-    EXPECT_EQ(Count("", CycleMessage), 2);
-    EXPECT_EQ(Count("BOOL IS FALSE", "could not send update event"), 1);
-    EXPECT_EQ(Count("BOOL IS FALSE", "could not send applicative update event"), 1);
+    EXPECT_EQ(LogCount("", CycleMessage), 2);
+    EXPECT_EQ(LogCount("BOOL IS FALSE", "could not send update event"), 1);
+    EXPECT_EQ(LogCount("BOOL IS FALSE", "could not send applicative update event"), 1);
     EXPECT_EQ(Redraws(), (std::vector<std::string>{"B", "A"}));
 }
 
@@ -172,9 +172,9 @@ TEST_F(DrwUpdateComponentTest, NodeBeingDeletedAnswersUpToDateTellsItsImpactsAnd
     auto impact = ImpactProbe(node);
     auto app = AppProbe(node);
 
-    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(Doc()), S_OK);
     ASSERT_EQ(VekSpecObjServices::Delete(node.get()), S_OK);
-    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(Doc()), S_OK);
 
     EXPECT_TRUE(Node(node)->GetComponent().IsGarbaged());
     EXPECT_TRUE(Observable(node)->IsUpToDate());
@@ -183,7 +183,7 @@ TEST_F(DrwUpdateComponentTest, NodeBeingDeletedAnswersUpToDateTellsItsImpactsAnd
 
     // Undo brings the node back out of date and redraws it; redo deletes it again without a redraw.
     journal_.clear();
-    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Undo(Doc()), S_OK);
     EXPECT_FALSE(Node(node)->GetComponent().IsGarbaged());
     EXPECT_EQ(CacheOf(node.get()), 0);
     EXPECT_EQ(CacheOf(leaf.get()), 0);
@@ -193,7 +193,7 @@ TEST_F(DrwUpdateComponentTest, NodeBeingDeletedAnswersUpToDateTellsItsImpactsAnd
 
     journal_.clear();
     VekRedrawRecorder::Instance().Clear();
-    ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Redo(Doc()), S_OK);
     EXPECT_TRUE(Node(node)->GetComponent().IsGarbaged());
     EXPECT_EQ(CacheOf(node.get()), 1);
     EXPECT_EQ(CacheOf(leaf.get()), 0);
@@ -216,23 +216,23 @@ private:
 };
 
 TEST_F(DrwUpdateComponentTest, InitialisedOnceWithItsOwner) {
-    auto owner = VekVar<TstOwner>::Adopt(new TstOwner(doc_.get()));
-    auto other = VekVar<TstOwner>::Adopt(new TstOwner(doc_.get()));
+    auto owner = VekVar<TstOwner>::Adopt(new TstOwner(Doc()));
+    auto other = VekVar<TstOwner>::Adopt(new TstOwner(Doc()));
     VekDrwUpdateObservableComp& c = owner->component;
 
     EXPECT_EQ(c.InitDrwUpdateComponent(nullptr), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", ""), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
     EXPECT_EQ(c.InitDrwUpdateComponent(owner->Unk()), S_OK);
     EXPECT_EQ(c.InitDrwUpdateComponent(owner->Unk()), S_OK);
     EXPECT_EQ(c.InitDrwUpdateComponent(other->Unk()), E_FAIL);
     // The line keeps the first 40 characters of the message.
-    EXPECT_EQ(Count("", "trying to initialize with a different co"), 1);
+    EXPECT_EQ(LogCount("", "trying to initialize with a different co"), 1);
     EXPECT_EQ(c.GetOwnerObject(), owner->Unk());
     EXPECT_FALSE(c.IsGarbaged());
 }
 
 TEST_F(DrwUpdateComponentTest, WithoutOwnerEveryCallIsAFailedCheckWithANeutralAnswer) {
-    auto probeOwner = VekVar<TstOwner>::Adopt(new TstOwner(doc_.get()));
+    auto probeOwner = VekVar<TstOwner>::Adopt(new TstOwner(Doc()));
     VekDrwUpdateObservableComp& c = probeOwner->component;
     auto impact = VekVar<TstImpactProbe>::Adopt(new TstImpactProbe(&journal_));
     auto app = VekVar<TstAppProbe>::Adopt(new TstAppProbe(&journal_));
@@ -244,31 +244,31 @@ TEST_F(DrwUpdateComponentTest, WithoutOwnerEveryCallIsAFailedCheckWithANeutralAn
     EXPECT_EQ(c.AddUpdateDependencies({}), E_UNEXPECTED);
     EXPECT_EQ(c.RemoveUpdateDependency(nullptr), E_UNEXPECTED);
     EXPECT_EQ(c.DoChangeComponentState(0, 1, nullptr), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", ""), 7);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 7);
     unsigned char status = 0;
     EXPECT_FALSE(c.CacheIsValid(status));
     EXPECT_EQ(status, 1);
 }
 
 TEST_F(DrwUpdateComponentTest, OwnerWithoutFeatureKeepsItsCacheAndListenerlessOwnerRefusesDependencies) {
-    auto owner = VekVar<TstOwner>::Adopt(new TstOwner(doc_.get()));
+    auto owner = VekVar<TstOwner>::Adopt(new TstOwner(Doc()));
     VekDrwUpdateObservableComp& c = owner->component;
     ASSERT_EQ(c.InitDrwUpdateComponent(owner->Unk()), S_OK);
 
     c.SetStatusCache(1, 1);
     EXPECT_EQ(c.GetStatusCache(), -1);
-    EXPECT_EQ(Count("ON POINTER ", "NULL handler"), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
 
     VekISpecObject_var leaf = MakeLeaf("L", true);
     VekListValVekBaseUnknown_var deps;
     deps.Append(VekBaseUnknown_var(leaf.get()));
     EXPECT_EQ(c.AddUpdateDependencies(deps), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", "NULL handler"), 2);
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 2);
     EXPECT_EQ(c.GetDependencyCount(), 0);
 }
 
 TEST_F(DrwUpdateComponentTest, ComponentStatesDriveTheGarbageFlag) {
-    auto owner = VekVar<TstOwner>::Adopt(new TstOwner(doc_.get()));
+    auto owner = VekVar<TstOwner>::Adopt(new TstOwner(Doc()));
     VekDrwUpdateObservableComp& c = owner->component;
     ASSERT_EQ(c.InitDrwUpdateComponent(owner->Unk()), S_OK);
     struct Step {

@@ -1,11 +1,8 @@
 #include "VekDrwUpdateTestNodes.h"
 
-#include "VekAssert.h"
 #include "VekClass.h"
 #include "VekDictionary.h"
 #include "VekIRedrawEvent.h"
-#include "VekOsmSUHandler.h"
-#include "VekSpecCatalog.h"
 
 namespace drwupd_test {
 
@@ -85,18 +82,13 @@ int CacheOf(VekBaseUnknown* object) {
     return -2;
 }
 
-std::string NameOf(VekBaseUnknown* object) {
-    VekISpecObject_var feature(object);
-    return feature ? feature->GetName().str() : std::string("?");
-}
-
 void TstImpactProbe::OnDrwUpdateEvent(VekBaseUnknown* source, unsigned char status) {
-    journal_->push_back("impact " + NameOf(source) + " " + std::to_string(status) +
+    journal_->push_back("impact " + VekTestPart::Name(source, "?") + " " + std::to_string(status) +
                         " cache=" + std::to_string(CacheOf(source)));
 }
 
 void TstAppProbe::OnDrwUpdateEvent(VekBaseUnknown* source, unsigned char status) {
-    journal_->push_back("app " + NameOf(source) + " " + std::to_string(status) +
+    journal_->push_back("app " + VekTestPart::Name(source, "?") + " " + std::to_string(status) +
                         " cache=" + std::to_string(CacheOf(source)));
 }
 
@@ -104,7 +96,7 @@ void DrwUpdateFixture::SetUpTestSuite() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    ASSERT_NE(VekSpecCatalog::LoadText("DrwUpdTest.feat", Catalog), nullptr) << VekSpecCatalog::LastError();
+    ASSERT_NE(LoadCatalog("DrwUpdTest.feat", Catalog), nullptr);
     static const VekFillDictionary rows[] = {
         {TstNode::MetaObject(), VekIDrwUpdateObservable::MetaObject(), &VekCreateExtension<TstNode>, nullptr, 1},
         {TstNode::MetaObject(), VekIDrwUpdateListener::MetaObject(), &VekCreateExtension<TstNode>, nullptr, 1,
@@ -123,24 +115,14 @@ void DrwUpdateFixture::SetUpTestSuite() {
     for (const VekFillDictionary& row : rows) ASSERT_EQ(row.Result(), S_OK);
 }
 
-void DrwUpdateFixture::SetUp() {
-    doc_ = VekDocument::Create("Part");
-    container_ = doc_->FindContainer(VekDocument::PartContainerType);
-    ASSERT_NE(container_, nullptr);
-    VekAssertionLog::Instance().Clear();
-    VekRedrawRecorder::Instance().Clear();
-}
-
 void DrwUpdateFixture::TearDown() {
-    doc_ = nullptr;
     VekRedrawRecorder::Instance().Clear();
 }
 
 VekISpecObject_var DrwUpdateFixture::Make(const char* type, const char* name) {
-    VekOsmSUHandler handler(type, "", "DrwUpdTest.feat");
-    VekISpecObject_var out;
-    EXPECT_EQ(handler.Instanciate(out, static_cast<VekIContainer*>(container_), name), S_OK);
-    return out;
+    VekISpecObject_var made = VekTestPart::Make(type, "DrwUpdTest.feat", PartContainer(), name);
+    EXPECT_TRUE(made) << "a " << type << " in the part container";
+    return made;
 }
 
 VekISpecObject_var DrwUpdateFixture::MakeNode(const char* name, std::vector<VekISpecObject_var> dependencies) {

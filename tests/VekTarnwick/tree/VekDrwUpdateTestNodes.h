@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "VekAssert.h"
-#include "VekContainer.h"
-#include "VekDocument.h"
 #include "VekDrwUpdateObservableComp.h"
 #include "VekECompDrwUpdateAdapter.h"
 #include "VekECompMoxDrwAppUpdateListener.h"
@@ -18,6 +15,7 @@
 #include "VekIDrwUpdateObservable.h"
 #include "VekISpecObject.h"
 #include "VekRedrawRecorder.h"
+#include "VekTestPart.h"
 #include "VekWeakRef.h"
 
 namespace drwupd_test {
@@ -93,13 +91,12 @@ private:
 
 // The cache of the node behind any of its interfaces (-2 when it is not a test node).
 int CacheOf(VekBaseUnknown* object);
-std::string NameOf(VekBaseUnknown* object);
 
-// A part document with the test types registered; every test starts with an empty log and recorder.
-class DrwUpdateFixture : public ::testing::Test {
+// The test part with the test types registered; the test nodes are made in the part container. Every test starts
+// with an empty log and recorders.
+class DrwUpdateFixture : public ::testing::Test, public VekTestPart {
 protected:
     static void SetUpTestSuite();
-    void SetUp() override;
     void TearDown() override;
 
     VekISpecObject_var Make(const char* type, const char* name);
@@ -109,13 +106,7 @@ protected:
     static TstNode* Node(const VekISpecObject_var& f);
     static TstLeaf* Leaf(const VekISpecObject_var& f);
     static VekIDrwUpdateObservable_var Observable(const VekISpecObject_var& f) { return f.get(); }
-    // Redraws recorded since the test began, by feature name.
-    static std::vector<std::string> Redraws() { return VekRedrawRecorder::Instance().Names(); }
-    static int Count(const char* check, const char* message) { return VekAssertionLog::Instance().Count(check, message); }
-    VekIDocEvents_var DocEvents() const { return doc_.get(); }
 
-    VekVar<VekDocument> doc_;
-    VekContainer* container_ = nullptr;
     Journal journal_;
 };
 

@@ -58,7 +58,7 @@ TEST_P(DrwUpdateToolboxRefusalTest, RefusedWithAFailedCheck) {
         return nullptr;
     };
     EXPECT_EQ(VekDrwUpdateToolbox::AddUpdateDependency(pick(c.listener), pick(c.observable)), E_UNEXPECTED);
-    EXPECT_EQ(Count(c.check, c.message), 1);
+    EXPECT_EQ(LogCount(c.check, c.message), 1);
     EXPECT_EQ(VekAssertionLog::Instance().Records().size(), 1u);
     EXPECT_EQ(Leaf(leaf)->GetComponent().GetImpactCount(), 0);
 }

@@ -36,7 +36,7 @@ TEST_F(DrwUpdateAdapterTest, DependencyThatIsNoNodeIsLeftOutAndTheRestIsWired) {
     VekISpecObject_var node = MakeNode("N", {plain, leaf});
 
     EXPECT_FALSE(Observable(node)->IsUpToDate());
-    EXPECT_EQ(Count("ON POINTER ", "NULL handler"), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
     EXPECT_EQ(Node(node)->GetComponent().GetDependencyCount(), 1);
     EXPECT_EQ(Node(node)->GetComponent().GetApplicativeListenerCount(), 1);
 }
@@ -66,7 +66,7 @@ TEST_F(DrwUpdateAdapterTest, HostWithoutRedrawLogsAndRedrawsNothing) {
     Leaf(leaf)->Set(false);
 
     EXPECT_EQ(CacheOf(mute.get()), 0);
-    EXPECT_EQ(Count("ON POINTER ", "NULL handler"), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
     EXPECT_TRUE(Redraws().empty());
 }
 
