@@ -31,10 +31,10 @@ VekTestLayout::~VekTestLayout() {
 }
 
 VekISpecObject_var VekTestLayout::PlaceView(int viewType, double x, double y) const {
-    return PlaceView(firstSheet_.get(), viewType, x, y);
+    return PlaceViewOn(firstSheet_.get(), viewType, x, y);
 }
 
-VekISpecObject_var VekTestLayout::PlaceView(VekBaseUnknown* sheet, int viewType, double x, double y) {
+VekISpecObject_var VekTestLayout::PlaceViewOn(const VekBaseUnknown_var& sheet, int viewType, double x, double y) {
     VekISpecObject_var view;
     VekISpecObject_var sheetFeature(sheet);
     EXPECT_EQ(VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheetFeature.get(), viewType, x, y, IID_VekISpecObject,
@@ -44,7 +44,7 @@ VekISpecObject_var VekTestLayout::PlaceView(VekBaseUnknown* sheet, int viewType,
     return view;
 }
 
-HRESULT VekTestLayout::MovePlane(VekBaseUnknown* plane, double z) {
+HRESULT VekTestLayout::MovePlane(const VekBaseUnknown_var& plane, double z) {
     VekMathPlane moved;
     const double origin[3] = {0.0, 0.0, z};
     const double first[3] = {1.0, 0.0, 0.0};
@@ -56,18 +56,19 @@ HRESULT VekTestLayout::MovePlane(VekBaseUnknown* plane, double z) {
     return rc;
 }
 
-VekISpecObject_var VekTestLayout::ImportArc(VekBaseUnknown* view, VekBaseUnknown* plane, VekBaseUnknown* set) {
+VekISpecObject_var VekTestLayout::ImportArc(const VekBaseUnknown_var& view, const VekBaseUnknown_var& plane,
+                                            const VekBaseUnknown_var& set) {
     VekI2DElementFactory_var factory(view);
     VekISpecObject_var importSet(set);
     VekISpecObject_var arc;
-    const HRESULT rc = factory ? factory->CreateImportedArc(importSet.get(), plane, 0.0, 0.0, 10.0, 0.0, 1.0,
+    const HRESULT rc = factory ? factory->CreateImportedArc(importSet.get(), plane.get(), 0.0, 0.0, 10.0, 0.0, 1.0,
                                                             VekOut<VekISpecObject>(arc))
                                : E_INVALIDARG;
     EXPECT_EQ(rc, S_OK) << "an arc imported into the view's sketch";
     return arc;
 }
 
-VekIDftViewMakeUp_var VekTestLayout::MakeUpOf(VekBaseUnknown* view) {
+VekIDftViewMakeUp_var VekTestLayout::MakeUpOf(const VekBaseUnknown_var& view) {
     VekISpecObject_var spec(view);
     if (!spec) return nullptr;
     VekListValVekBaseUnknown_var members;
@@ -75,7 +76,7 @@ VekIDftViewMakeUp_var VekTestLayout::MakeUpOf(VekBaseUnknown* view) {
     for (const VekBaseUnknown_var& m : members) {
         VekIDftViewMakeUp_var makeUp(m);
         VekBaseUnknown_var placed;
-        if (makeUp && makeUp->GetView(placed) == S_OK && VekIsEqual(placed.get(), view)) return makeUp;
+        if (makeUp && makeUp->GetView(placed) == S_OK && VekIsEqual(placed.get(), view.get())) return makeUp;
     }
     return nullptr;
 }

@@ -23,15 +23,17 @@ public:
     // A view of the type whose make-up is at (x, y) on the first sheet, or on the sheet given; null (and a failed
     // test) when the creation toolbox refuses.
     VekISpecObject_var PlaceView(int viewType, double x = 0.0, double y = 0.0) const;
-    static VekISpecObject_var PlaceView(VekBaseUnknown* sheet, int viewType, double x = 0.0, double y = 0.0);
+    static VekISpecObject_var PlaceViewOn(const VekBaseUnknown_var& sheet, int viewType, double x = 0.0,
+                                          double y = 0.0);
     // Moves a plane to the height z, parallel to xy: what follows it goes out of date.
-    static HRESULT MovePlane(VekBaseUnknown* plane, double z);
+    static HRESULT MovePlane(const VekBaseUnknown_var& plane, double z);
     // An imported arc of the plane in the view's sketch (in the import set when one is given): centre (0, 0),
     // radius 10, from 0 to 1 radian.
-    static VekISpecObject_var ImportArc(VekBaseUnknown* view, VekBaseUnknown* plane, VekBaseUnknown* set = nullptr);
+    static VekISpecObject_var ImportArc(const VekBaseUnknown_var& view, const VekBaseUnknown_var& plane,
+                                        const VekBaseUnknown_var& set = nullptr);
 
     // The make-up in the view's container whose "ViewMakeUpView" names the view; null when none.
-    static VekIDftViewMakeUp_var MakeUpOf(VekBaseUnknown* view);
+    static VekIDftViewMakeUp_var MakeUpOf(const VekBaseUnknown_var& view);
     // Names of a drawing's sheets in list order; the current sheet's name ("" when none).
     static std::vector<std::string> SheetNames(VekIDrawing* drawing);
     static std::string CurrentSheetName(VekIDrawing* drawing);

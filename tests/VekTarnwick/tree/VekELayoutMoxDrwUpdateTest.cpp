@@ -21,81 +21,81 @@ using LayoutTreeNodesTest = NodesFixture;
 TEST_F(LayoutTreeNodesTest, LayoutDependsOnSheetsAndSheetOnViews) {
     VekISpecObject_var view = AddView(2);
     ASSERT_TRUE(view);
-    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+    ASSERT_TRUE(Node(Layout())->IsUpToDate());
 
-    EXPECT_EQ(Comp(layout_)->GetDependencyCount(), layout_->GetSheetList().Size());
-    EXPECT_EQ(Comp(sheet_)->GetDependencyCount(), sheet_->GetViewList().Size());
-    EXPECT_EQ(sheet_->GetViewList().Size(), 3);
+    EXPECT_EQ(Comp(Layout())->GetDependencyCount(), Layout()->GetSheetList().Size());
+    EXPECT_EQ(Comp(FirstSheet())->GetDependencyCount(), FirstSheet()->GetViewList().Size());
+    EXPECT_EQ(FirstSheet()->GetViewList().Size(), 3);
     EXPECT_EQ(Comp(view)->GetImpactCount(), 1);
-    EXPECT_EQ(Comp(sheet_)->GetImpactCount(), 1);
+    EXPECT_EQ(Comp(FirstSheet())->GetImpactCount(), 1);
     EXPECT_EQ(Cache(view), 1);
-    EXPECT_EQ(Cache(sheet_), 1);
-    EXPECT_TRUE(Redraws().empty());
+    EXPECT_EQ(Cache(FirstSheet()), 1);
+    EXPECT_TRUE(RedrawnObjects().empty());
 }
 
 TEST_F(LayoutTreeNodesTest, ViewOutOfDateReachesSheetAndLayoutAndUpdateBringsThemBack) {
     VekISpecObject_var view = AddView(2);
-    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+    ASSERT_TRUE(Node(Layout())->IsUpToDate());
     const std::vector<VekBaseUnknown*> chain = RedrawChain(view);
 
     MovePlane(plane_, 5.0);
 
     EXPECT_EQ(Cache(view), 0);
-    EXPECT_EQ(Cache(sheet_), 0);
-    EXPECT_EQ(Cache(layout_), 0);
-    EXPECT_FALSE(Node(layout_)->IsUpToDate());
-    EXPECT_EQ(Redraws(), chain);
+    EXPECT_EQ(Cache(FirstSheet()), 0);
+    EXPECT_EQ(Cache(Layout()), 0);
+    EXPECT_FALSE(Node(Layout())->IsUpToDate());
+    EXPECT_EQ(RedrawnObjects(), chain);
 
     ClearRecords();
     ASSERT_EQ(view->Update(), S_OK);
 
     EXPECT_EQ(Cache(view), 1);
-    EXPECT_EQ(Cache(sheet_), 1);
-    EXPECT_EQ(Cache(layout_), 1);
-    EXPECT_TRUE(Node(layout_)->IsUpToDate());
-    EXPECT_EQ(Redraws(), chain);
+    EXPECT_EQ(Cache(FirstSheet()), 1);
+    EXPECT_EQ(Cache(Layout()), 1);
+    EXPECT_TRUE(Node(Layout())->IsUpToDate());
+    EXPECT_EQ(RedrawnObjects(), chain);
     EXPECT_EQ(VekAssertionLog::Instance().Records().size(), 0u);
 }
 
 TEST_F(LayoutTreeNodesTest, ImportedArcBecomesADependencyOfItsView) {
     VekISpecObject_var view = AddView(2);
-    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+    ASSERT_TRUE(Node(Layout())->IsUpToDate());
     const int before = Comp(view)->GetDependencyCount();
     const std::vector<VekBaseUnknown*> chain = RedrawChain(view);
 
     // A new arc starts out of date: the view follows at once.
-    VekISpecObject_var arc = ImportArc(view);
+    VekISpecObject_var arc = ImportArc(view, edgePlane_);
     ASSERT_TRUE(arc);
     EXPECT_EQ(Comp(view)->GetDependencyCount(), before + 1);
     EXPECT_EQ(Cache(view), 0);
-    EXPECT_EQ(Cache(layout_), 0);
-    EXPECT_EQ(Redraws(), chain);
+    EXPECT_EQ(Cache(Layout()), 0);
+    EXPECT_EQ(RedrawnObjects(), chain);
 
     ASSERT_EQ(arc->Update(), S_OK);
     EXPECT_EQ(Cache(view), 1);
-    EXPECT_EQ(Cache(sheet_), 1);
-    EXPECT_EQ(Cache(layout_), 1);
+    EXPECT_EQ(Cache(FirstSheet()), 1);
+    EXPECT_EQ(Cache(Layout()), 1);
 
     ClearRecords();
     MovePlane(edgePlane_, 3.0);
     EXPECT_FALSE(arc->IsUpToDate());
     EXPECT_EQ(Cache(view), 0);
-    EXPECT_EQ(Cache(sheet_), 0);
-    EXPECT_EQ(Cache(layout_), 0);
-    EXPECT_EQ(Redraws(), chain);
+    EXPECT_EQ(Cache(FirstSheet()), 0);
+    EXPECT_EQ(Cache(Layout()), 0);
+    EXPECT_EQ(RedrawnObjects(), chain);
 
     ClearRecords();
     ASSERT_EQ(arc->Update(), S_OK);
     EXPECT_EQ(Cache(view), 1);
-    EXPECT_EQ(Cache(sheet_), 1);
-    EXPECT_EQ(Cache(layout_), 1);
-    EXPECT_EQ(Redraws(), chain);
+    EXPECT_EQ(Cache(FirstSheet()), 1);
+    EXPECT_EQ(Cache(Layout()), 1);
+    EXPECT_EQ(RedrawnObjects(), chain);
 }
 
 TEST_F(LayoutTreeNodesTest, UseEdgesAndTheirImportedArcsAreTheFirstDependencies) {
     VekISpecObject_var view = AddView(2);
     VekISpecObject_var set = AddUseEdge(view, "ProjectedGeometryMox");
-    VekISpecObject_var arc = ImportArc(view, set);
+    VekISpecObject_var arc = ImportArc(view, edgePlane_, set);
     VekI2DElementFactory_var factory(view);
     VekISpecObject* line = nullptr;
     ASSERT_EQ(factory->CreateImportedLine(set.get(), edgePlane_.get(), 0.0, 0.0, 5.0, 0.0, &line), S_OK);
@@ -114,12 +114,12 @@ TEST_F(LayoutTreeNodesTest, UseEdgesAndTheirImportedArcsAreTheFirstDependencies)
     ASSERT_EQ(VekISketch_var(view)->GetPlanarSupport(support), S_OK);
     EXPECT_EQ(dependencies[3]->GetImpl(), support->GetImpl());
 
-    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+    ASSERT_TRUE(Node(Layout())->IsUpToDate());
     ClearRecords();
     MovePlane(edgePlane_, 2.0);
     EXPECT_EQ(Cache(view), 0);
-    EXPECT_EQ(Cache(layout_), 0);
-    EXPECT_EQ(Redraws(), RedrawChain(view));
+    EXPECT_EQ(Cache(Layout()), 0);
+    EXPECT_EQ(RedrawnObjects(), RedrawChain(view));
 }
 
 struct SupportCase {
@@ -138,7 +138,7 @@ TEST_P(ViewTypeSupportTest, SketchSupportIsADependencyByViewType) {
     MovePlane(plane_, 7.0);
 
     EXPECT_EQ(Node(view)->IsUpToDate(), !GetParam().followsSupport);
-    EXPECT_EQ(Node(layout_)->IsUpToDate(), !GetParam().followsSupport);
+    EXPECT_EQ(Node(Layout())->IsUpToDate(), !GetParam().followsSupport);
 }
 
 INSTANTIATE_TEST_SUITE_P(ViewTypes, ViewTypeSupportTest,
@@ -154,7 +154,7 @@ TEST_F(LayoutTreeNodesTest, DetailIsAlwaysUpToDateAndNeverHoldsItsDependentsBack
     ASSERT_FALSE(detail->IsUpToDate());
     VekIDrwUpdateObservable_var node = Node(detail);
     ASSERT_TRUE(node);
-    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+    ASSERT_TRUE(Node(Layout())->IsUpToDate());
 
     EXPECT_TRUE(node->IsUpToDate());
     EXPECT_EQ(VekDrwUpdateToolbox::AddUpdateDependency(VekIDrwUpdateListener_var(view).get(), node.get()), S_OK);
@@ -162,8 +162,8 @@ TEST_F(LayoutTreeNodesTest, DetailIsAlwaysUpToDateAndNeverHoldsItsDependentsBack
     EXPECT_EQ(node->AddApplicativeUpdateListener(nullptr), S_OK);
     EXPECT_EQ(node->RemoveApplicativeUpdateListener(nullptr), S_OK);
     EXPECT_EQ(Cache(view), 1);
-    EXPECT_EQ(Cache(layout_), 1);
-    EXPECT_TRUE(Redraws().empty());
+    EXPECT_EQ(Cache(Layout()), 1);
+    EXPECT_TRUE(RedrawnObjects().empty());
 }
 
 
@@ -190,7 +190,7 @@ TEST_F(LayoutTreeNodesTest, SwitchedOffUseEdgeCountsAsUpToDateWhateverItsOwnStat
     VekISpecObject_var view = AddView(2);
     VekISpecObject_var set = AddUseEdge(view, "ProjectedGeometryMox");
     ASSERT_EQ(set->Update(), S_OK);
-    ASSERT_TRUE(Node(layout_)->IsUpToDate());
+    ASSERT_TRUE(Node(Layout())->IsUpToDate());
     SwitchedOff().insert(set->GetImpl());
     ClearRecords();
 
@@ -198,8 +198,8 @@ TEST_F(LayoutTreeNodesTest, SwitchedOffUseEdgeCountsAsUpToDateWhateverItsOwnStat
     EXPECT_FALSE(set->IsUpToDate());
     EXPECT_TRUE(Node(set)->IsUpToDate());
     EXPECT_EQ(Cache(view), 1);
-    EXPECT_EQ(Cache(layout_), 1);
-    EXPECT_TRUE(Redraws().empty());
+    EXPECT_EQ(Cache(Layout()), 1);
+    EXPECT_TRUE(RedrawnObjects().empty());
 
     // Switched on again and brought up to date, its next change holds its view back.
     SwitchedOff().clear();

@@ -25,9 +25,9 @@ std::vector<VekBaseUnknown*> Impls(const VekListValVekISpecObject_var& list) {
 
 TEST_F(SheetViewsTest, SheetWithoutSectionsGivesItsViewsAndAppends) {
     VekISpecObject_var view = AddView(2);
-    VekIDftSheetViews_var views(sheet_);
+    VekIDftSheetViews_var views(FirstSheet());
     ASSERT_TRUE(views);
-    const std::vector<VekBaseUnknown*> raw = Impls(sheet_->GetViewList());
+    const std::vector<VekBaseUnknown*> raw = Impls(FirstSheet()->GetViewList());
     ASSERT_EQ(raw.size(), 3u);
 
     struct Case {
@@ -50,9 +50,9 @@ TEST_F(SheetViewsTest, SheetWithoutSectionsGivesItsViewsAndAppends) {
 TEST_F(SheetViewsTest, ReorderPlacesTheMovedViewsNextToTheTarget) {
     VekISpecObject_var a = AddView(2);
     VekISpecObject_var b = AddView(3);
-    const VekListValVekBaseUnknown_var raw = sheet_->GetViewList();
+    const VekListValVekBaseUnknown_var raw = FirstSheet()->GetViewList();
     ASSERT_EQ(raw.Size(), 4);
-    VekIDftReorderViews_var reorder(sheet_);
+    VekIDftReorderViews_var reorder(FirstSheet());
     ASSERT_TRUE(reorder);
     VekListValVekISpecObject_var moved;
     moved.Append(b);
@@ -73,14 +73,14 @@ TEST_F(SheetViewsTest, ReorderPlacesTheMovedViewsNextToTheTarget) {
     VekListValVekISpecObject_var refused;
     EXPECT_EQ(reorder->GetReorderedViews(moved, VekBaseUnknown_var(raw[1]), 0, refused), E_UNEXPECTED);
     EXPECT_TRUE(refused.IsEmpty());
-    EXPECT_EQ(Count("", "Objects to move are not sheet children"), 1);
-    EXPECT_EQ(Count("BOOL IS FALSE", ""), 1);
+    EXPECT_EQ(LogCount("", "Objects to move are not sheet children"), 1);
+    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
 }
 
 TEST_F(SheetViewsTest, OnlyLayoutSheetsAreMarked) {
     VekISpecObject_var view = AddView(2);
-    EXPECT_TRUE(VekIMoxSheet_var(sheet_));
-    EXPECT_FALSE(VekIMoxSheet_var(layout_));
+    EXPECT_TRUE(VekIMoxSheet_var(FirstSheet()));
+    EXPECT_FALSE(VekIMoxSheet_var(Layout()));
     EXPECT_FALSE(VekIMoxSheet_var(view));
 }
 

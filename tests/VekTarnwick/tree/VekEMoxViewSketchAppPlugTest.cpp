@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ViewSketchPlugTest, IsolationTellsObserversWithPlugSketchAndElements) {
     ASSERT_EQ(observable_->AddIsolateObserver(Probe()), S_OK);
-    VekISpecObject_var arc = ImportArc(view_);
+    VekISpecObject_var arc = ImportArc(view_, edgePlane_);
 
     VekListValVekBaseUnknown_var elements;
     elements.Append(VekBaseUnknown_var(arc.get()));
@@ -75,7 +75,7 @@ TEST_F(ViewSketchPlugTest, EmptyListStillTellsAndNullContextTellsNobody) {
     EXPECT_TRUE(probe_.get()->notices[0].elements.empty());
 
     EXPECT_EQ(plug->AfterIsolation(nullptr, {}), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", ""), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
     EXPECT_EQ(probe_.get()->notices.size(), 1u);
 }
 
@@ -87,7 +87,7 @@ TEST_F(ViewSketchPlugTest, RemovedObserverIsNotToldAndNonObserverIsRefused) {
 
     EXPECT_EQ(observable_->AddIsolateObserver(plane_.get()), E_UNEXPECTED);
     EXPECT_EQ(observable_->AddIsolateObserver(nullptr), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", "NULL handler"), 2);
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 2);
     VekISketchApplPlug_var plug(view_);
     EXPECT_EQ(plug->AfterIsolation(VekISketch_var(view_).get(), {}), S_OK);
     EXPECT_TRUE(probe_.get()->notices.empty());

@@ -71,7 +71,7 @@ protected:
         if (done) return;
         done = true;
         (void)VekSpecCatalog::Load("Pellwise.feat");
-        ASSERT_NE(VekSpecCatalog::LoadText("NodesTest.feat", Catalog), nullptr) << VekSpecCatalog::LastError();
+        ASSERT_NE(LoadCatalog("NodesTest.feat", Catalog), nullptr);
         static const VekFillDictionary row(SharedRowMeta(), VekIDftSktEltsObservable::MetaObject(), &CreateShared,
                                            nullptr, 1);
         ASSERT_EQ(row.Result(), S_OK);
@@ -81,7 +81,7 @@ protected:
         NodesFixture::TearDown();
     }
     VekBaseUnknown* view_container() {
-        return static_cast<VekIContainer*>(doc_->FindContainer(VekMoxDataToolbox::ContainerType));
+        return LayoutContainer();
     }
     VekISpecObject_var MakeSharedView() {
         VekISpecObject* sketch = nullptr;
@@ -105,7 +105,7 @@ TEST_F(ViewSketchListenerTest, ViewNodeAttachesOneListenerOnFirstUse) {
 
     // Attaching again is refused and keeps the first parent.
     EXPECT_EQ(listener->Attach(node), E_FAIL);
-    EXPECT_EQ(Count("BOOL IS FALSE", ""), 1);
+    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
     EXPECT_EQ(listener->GetParent(), node);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ViewSketchListenerTest, OnlyImportedArcsAndImportSetsBecomeDependencies) 
     EXPECT_EQ(Cache(view), 0);
     ASSERT_EQ(set->Update(), S_OK);
     EXPECT_EQ(Cache(view), 1);
-    EXPECT_EQ(Cache(layout_), 1);
+    EXPECT_EQ(Cache(Layout()), 1);
 }
 
 TEST_F(ViewSketchListenerTest, ListenerLeavesAnObservableThatOutlivesItsView) {
@@ -148,7 +148,7 @@ TEST_F(ViewSketchListenerTest, ListenerLeavesAnObservableThatOutlivesItsView) {
     VekListValVekBaseUnknown_var elements;
     elements.Append(VekBaseUnknown_var(plane_.get()));
     Shared()->Tell(elements);
-    EXPECT_EQ(Count("ON POINTER ", ""), 0);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 0);
     EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
 }
 
@@ -158,7 +158,7 @@ TEST_F(ViewSketchListenerTest, DetachedListenerIgnoresElements) {
     elements.Append(VekBaseUnknown_var(plane_.get()));
 
     EXPECT_EQ(listener.get()->OnElementsAdded(elements), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", ""), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
 }
 
 }  // namespace
