@@ -34,6 +34,8 @@ VekTestPart::VekTestPart(const VekUnicodeString& name) {
 VekTestPart::~VekTestPart() {
     part_ = nullptr;
     if (doc_) doc_->Close();
+    // What the closing told the recorders is no test's concern.
+    ClearRecorders();
 }
 
 namespace {

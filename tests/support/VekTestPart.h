@@ -1,8 +1,8 @@
 // The part every test starts from: a part document made as the host makes one (the part stand-in: its part
 // feature, the three standard planes, the box body and the sketch), the transactions of its document, test
 // catalogs and features, the failed-check log, feature names, and the host's redraw and drafting-event recorders.
-// A new part starts with an empty log and empty recorders; its destructor closes the document. It stands on the
-// platform alone, so platform tests use it too; VekTestLayout adds the layout.
+// A new part starts with an empty log and empty recorders; its destructor closes the document and leaves the
+// recorders empty. It stands on the platform alone, so platform tests use it too; VekTestLayout adds the layout.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -18,13 +18,13 @@ protected:
     HRESULT Create(const VekUnicodeString& name, VekIDrawing_var& layout) {
         VekBaseUnknown* raw = nullptr;
         const HRESULT rc =
-            VekLayoutMoxToolbox::CreateLayoutMox(static_cast<VekIContainer*>(part_), name, IID_VekIDrawing, &raw);
+            VekLayoutMoxToolbox::CreateLayoutMox(PartContainer(), name, IID_VekIDrawing, &raw);
         layout = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
         return rc;
     }
     bool HasLayoutContainer() {
         VekIContainer* raw = nullptr;
-        const HRESULT rc = VekMoxDataToolbox::GetContainer(static_cast<VekIContainer*>(part_), &raw);
+        const HRESULT rc = VekMoxDataToolbox::GetContainer(PartContainer(), &raw);
         VekIContainer_var held = VekIContainer_var::Adopt(raw);
         return rc == S_OK;
     }
@@ -82,21 +82,21 @@ TEST_F(LayoutRoad, ADrawingWithoutFormatsGetsNoSheet) {
 }
 
 TEST_F(LayoutRoad, OneUndoTakesTheLayoutBackAndOneRedoBringsTheSameTree) {
-    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get(), "layout"), S_OK);
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(Doc(), "layout"), S_OK);
     VekIDrawing_var layout;
     ASSERT_EQ(Create("", layout), S_OK);
-    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(Doc()), S_OK);
     const std::string made = VekDumpLayoutTree(layout.get());
     EXPECT_EQ(made, FirstSheetTree);
 
-    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Undo(Doc()), S_OK);
     EXPECT_FALSE(HasLayoutContainer());
     EXPECT_TRUE(VekISpecObject_var(layout)->IsNull());
 
-    ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Redo(Doc()), S_OK);
     EXPECT_TRUE(HasLayoutContainer());
     void* raw = nullptr;
-    ASSERT_EQ(VekLayoutMoxToolbox::GetLayoutMox(static_cast<VekIContainer*>(part_), IID_VekIDrawing,
+    ASSERT_EQ(VekLayoutMoxToolbox::GetLayoutMox(PartContainer(), IID_VekIDrawing,
                                                 reinterpret_cast<VekBaseUnknown**>(&raw)),
               S_OK);
     VekIDrawing_var again = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));

@@ -120,13 +120,13 @@ TEST_F(SheetCreation, RefusesWhatIsNoDrawingBeforeMakingAnything) {
     VekIDrawing_var drawing = MakeDrawing();
     VekBaseUnknown* raw = nullptr;
     EXPECT_EQ(VekSheetMoxCreationToolbox::CreateSheetMox(nullptr, "A4", IID_VekISheet, &raw), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", ""), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
     // The layout container is no drawing.
     EXPECT_EQ(VekSheetMoxCreationToolbox::CreateSheetMox(layoutContainer_.get(), "A4", IID_VekISheet, &raw),
               E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", "NULL handler"), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
     EXPECT_EQ(VekSheetMoxCreationToolbox::CreateSheetMox(drawing.get(), "A4", IID_VekISheet, nullptr), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", ""), 2);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 2);
     EXPECT_EQ(raw, nullptr);
     EXPECT_EQ(CountOfType("SheetMox"), 0);
 }
@@ -156,9 +156,9 @@ TEST_F(SheetCreation, ASheetThatCannotBeMadeIsReportedInsteadOfUsingAnEmptyHandl
     VekISpecObject_var foreign = VekISpecObject_var::Adopt(new ForeignDrawing(drawing.get()));
     VekBaseUnknown* raw = nullptr;
     EXPECT_EQ(VekSheetMoxCreationToolbox::CreateSheetMox(foreign.get(), "A4", IID_VekISheet, &raw), E_FAIL);
-    EXPECT_EQ(Count("", "Pb a la creation de la sheetMox"), 1);
+    EXPECT_EQ(LogCount("", "Pb a la creation de la sheetMox"), 1);
     EXPECT_EQ(VekSheetMoxCreationToolbox::CreateDetailSheetMox(foreign.get(), "A4", IID_VekISheet, &raw), E_FAIL);
-    EXPECT_EQ(Count("", "Pb a la creation de la detail sheetMox"), 1);
+    EXPECT_EQ(LogCount("", "Pb a la creation de la detail sheetMox"), 1);
     EXPECT_EQ(raw, nullptr);
     EXPECT_EQ(drawing->GetSheetList().Size(), 0);
 }
@@ -171,7 +171,7 @@ TEST_F(SheetCreation, ARefusedAppendTakesTheNewSheetAndItsViewsBack) {
     // With sheets but no current sheet, the layout refuses a sheet that keeps the current one.
     VekBaseUnknown* raw = nullptr;
     EXPECT_EQ(VekSheetMoxCreationToolbox::CreateSheetMox(drawing.get(), "A4", IID_VekISheet, &raw), E_FAIL);
-    EXPECT_EQ(Count("", "Pb au AppendSheet en Mox"), 1);
+    EXPECT_EQ(LogCount("", "Pb au AppendSheet en Mox"), 1);
     EXPECT_EQ(raw, nullptr);
     EXPECT_EQ(drawing->GetSheetList().Size(), 1);
     EXPECT_EQ(CountOfType("SheetMox"), 1);

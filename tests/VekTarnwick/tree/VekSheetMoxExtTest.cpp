@@ -58,7 +58,7 @@ TEST_F(SheetExt, RefusesTheOperationsALayoutHasNoUseFor) {
         VekAssertionLog::Instance().Clear();
         EXPECT_EQ(c.call(sheet_.get()), c.answer);
         // The log keeps the message as printed, cut at 40 characters.
-        EXPECT_EQ(Count("", std::string(c.message).substr(0, 40).c_str()), 1);
+        EXPECT_EQ(LogCount("", std::string(c.message).substr(0, 40).c_str()), 1);
     }
     EXPECT_FALSE(sheet_->IsDetail());
 }
@@ -78,13 +78,13 @@ TEST_F(SheetExt, TheCurrentViewIsChosenByItsPositionInTheViewList) {
     index = -1;
     EXPECT_EQ(ext_->DoGetViewToSetAsCurrentIndex(other->GetMainView().get(), index), E_UNEXPECTED);
     EXPECT_EQ(index, 0);
-    EXPECT_EQ(Count("ON POINTER ", ""), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
     EXPECT_EQ(ext_->DoGetViewToSetAsCurrentIndex(nullptr, index), E_UNEXPECTED);
 }
 
 TEST_F(SheetExt, RemovalHookWithoutSetsOrSections) {
     EXPECT_EQ(ext_->OnRemoveView(nullptr, 0), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", ""), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
     EXPECT_EQ(ext_->OnRemoveView(sheet_->GetMainView().get(), 1), S_FALSE);
     EXPECT_EQ(ext_->OnRemoveView(sheet_->GetMainView().get(), 0), S_FALSE);
     EXPECT_EQ(sheet_->GetViewList().Size(), 2);
@@ -93,7 +93,7 @@ TEST_F(SheetExt, RemovalHookWithoutSetsOrSections) {
 TEST_F(SheetExt, AMakeUpWithoutSubscriberFailsTheHookInsteadOfUsingAnEmptyHandle) {
     // The layout root is no make-up: it has no drawing subscriber.
     EXPECT_EQ(ext_->OnViewAdded(sheet_->GetMainView(), VekBaseUnknown_var(drawing_.get())), E_UNEXPECTED);
-    EXPECT_EQ(Count("ON POINTER ", "NULL handler"), 1);
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
 }
 
 TEST_F(SheetExt, AnOutOfDateSheetTakesItsLayoutAlong) {
@@ -140,7 +140,7 @@ TEST_F(SheetExt, SectionNoticeReachesSheetViewsObserversOnly) {
         EXPECT_EQ(seen->object_, section.get());
         EXPECT_EQ(seen->kind_, 0);
         EXPECT_EQ(operation.Run(drawing_.get()), E_UNEXPECTED);
-        EXPECT_EQ(Count("ON POINTER ", "NULL handler"), 1);
+        EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
     }
     EXPECT_EQ(section->AddRef() - 1, before);
     section->Release();

@@ -2,15 +2,10 @@
 
 #include "VekDftModelToolbox.h"
 #include "VekDictionary.h"
-#include "VekDraftingRecorder.h"
 #include "VekFactoryAdapterToolbox.h"
-#include "VekFeature.h"
 #include "VekIDftStandard.h"
 #include "VekIDrwUpdateListener.h"
 #include "VekIDrwUpdateObservable.h"
-#include "VekMoxDataToolbox.h"
-#include "VekOsmSUHandler.h"
-#include "VekRedrawRecorder.h"
 #include "VekSheetMoxCreationToolbox.h"
 
 namespace sheet_test {
@@ -45,26 +40,13 @@ void LayoutFixture::SetUpTestSuite() {
     for (const VekFillDictionary& row : rows) ASSERT_EQ(row.Result(), S_OK);
 }
 
-void LayoutFixture::SetUp() {
-    doc_ = VekDocument::Create("Part");
-    part_ = doc_->FindContainer(VekDocument::PartContainerType);
-    ASSERT_NE(part_, nullptr);
-    VekAssertionLog::Instance().Clear();
-    VekDraftingRecorder::Instance().Clear();
-    VekRedrawRecorder::Instance().Clear();
-}
-
 void LayoutFixture::TearDown() {
     layoutContainer_ = nullptr;
-    doc_ = nullptr;
-    VekDraftingRecorder::Instance().Clear();
-    VekRedrawRecorder::Instance().Clear();
 }
 
 VekIDrawing_var LayoutFixture::MakeDrawing(const std::vector<std::string>* formats) {
-    VekIContainer* raw = nullptr;
-    EXPECT_EQ(VekMoxDataToolbox::CreateContainer(static_cast<VekIContainer*>(part_), &raw), S_OK);
-    layoutContainer_ = VekIContainer_var::Adopt(raw);
+    layoutContainer_ = MakeLayoutContainer();
+    EXPECT_TRUE(layoutContainer_);
     if (!layoutContainer_) return nullptr;
     if (formats != nullptr) {
         VekListValVekBaseUnknown_var standards;
@@ -75,37 +57,17 @@ VekIDrawing_var LayoutFixture::MakeDrawing(const std::vector<std::string>* forma
             EXPECT_EQ(standard->SetFormatNames(*formats), S_OK);
         }
     }
-    VekOsmSUHandler handler("LayoutMox", "", "Pellwise.feat");
-    VekISpecObject_var root;
-    EXPECT_EQ(handler.Instanciate(root, layoutContainer_.get(), ""), S_OK);
+    VekISpecObject_var root = Make("LayoutMox", "Pellwise.feat", layoutContainer_.get());
+    EXPECT_TRUE(root);
     EXPECT_EQ(VekFactoryAdapterToolbox::FinishDrawing(layoutContainer_.get(), root.get(), nullptr), S_OK);
     return VekIDrawing_var(root);
 }
 
 VekISheet_var LayoutFixture::MakeSheet(VekIDrawing* drawing, const char* format) {
-    VekBaseUnknown* raw = nullptr;
-    const HRESULT rc = VekSheetMoxCreationToolbox::CreateSheetMox(drawing, format, IID_VekISheet, &raw);
-    VekISheet_var sheet = VekISheet_var::Adopt(static_cast<VekISheet*>(raw));
-    EXPECT_EQ(rc, S_OK);
+    VekISheet_var sheet;
+    EXPECT_EQ(VekSheetMoxCreationToolbox::CreateSheetMox(drawing, format, IID_VekISheet, VekOut<VekBaseUnknown>(sheet)),
+              S_OK);
     return sheet;
-}
-
-int LayoutFixture::CountMessage(const char* message) {
-    int n = 0;
-    for (const VekLogRecord& r : VekAssertionLog::Instance().Records()) n += r.message == message;
-    return n;
-}
-
-int LayoutFixture::CountOfType(const char* lateType) {
-    if (!layoutContainer_) return 0;
-    VekListValVekBaseUnknown_var members;
-    (void)layoutContainer_->ListMembers("VekISpecObject", members);
-    int n = 0;
-    for (const VekBaseUnknown_var& m : members) {
-        VekISpecObject_var spec(m);
-        if (spec && spec->GetType() == lateType) ++n;
-    }
-    return n;
 }
 
 }  // namespace sheet_test

@@ -1,4 +1,4 @@
-// What the sheet tests share: a part document with a layout container and drawing, and stand-in nodes of the
+// What the sheet tests share: the test part with a layout container and drawing, and stand-in nodes of the
 // drawing-update graph on the layout's types, used only while the library registers none of its own there.
 #pragma once
 #include <gtest/gtest.h>
@@ -6,14 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "VekAssert.h"
-#include "VekContainer.h"
-#include "VekDocument.h"
 #include "VekECompDrwUpdateAdapter.h"
 #include "VekIContainer.h"
 #include "VekIDrawing.h"
 #include "VekISheet.h"
-#include "VekISpecObject.h"
+#include "VekTestPart.h"
 
 namespace sheet_test {
 
@@ -27,10 +24,9 @@ public:
 // The node behind an object, whichever class implements it; null when the object is no composite node.
 VekECompDrwUpdateAdapter* NodeOf(VekBaseUnknown* object);
 
-class LayoutFixture : public ::testing::Test {
+class LayoutFixture : public ::testing::Test, public VekTestPart {
 protected:
     static void SetUpTestSuite();
-    void SetUp() override;
     void TearDown() override;
 
     // The layout container and a root finished as its drawing, offering the given formats (the standard's own
@@ -38,15 +34,7 @@ protected:
     VekIDrawing_var MakeDrawing(const std::vector<std::string>* formats = nullptr);
     // A sheet made by the creation toolbox on the drawing, as VekISheet; null on failure.
     VekISheet_var MakeSheet(VekIDrawing* drawing, const char* format = "A4");
-    static int Count(const char* check, const char* message) {
-        return VekAssertionLog::Instance().Count(check, message);
-    }
-    static int CountMessage(const char* message);
-    // Features of a type in the layout container.
-    int CountOfType(const char* lateType);
 
-    VekVar<VekDocument> doc_;
-    VekContainer* part_ = nullptr;
     VekIContainer_var layoutContainer_;
 };
 
