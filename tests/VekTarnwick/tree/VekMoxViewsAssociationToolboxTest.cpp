@@ -53,7 +53,7 @@ TEST_F(MoxViewsAssociationToolboxTest, AViewWithoutAxisManagerIsNotAssociativeAn
     EXPECT_EQ(Logged(), 0u);
 
     EXPECT_EQ(VekMoxViewsAssociationToolbox::UpdateViewMoxPlane(marker_.get()), E_UNEXPECTED);
-    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
+    EXPECT_EQ(VekTestPart::LogCount("BOOL IS FALSE", ""), 1);
     EXPECT_EQ(Logged(), 1u);
 }
 
@@ -63,28 +63,28 @@ TEST_F(MoxViewsAssociationToolboxTest, AViewHoldingAnAxisManagerIsAssociativeBut
     EXPECT_EQ(Logged(), 0u);
 
     EXPECT_EQ(VekMoxViewsAssociationToolbox::UpdateViewMoxPlane(marker_.get()), E_NOTIMPL);
-    EXPECT_EQ(LogCount("", "Not Implemented"), 1);
+    EXPECT_EQ(VekTestPart::LogCount("", "Not Implemented"), 1);
     EXPECT_EQ(Logged(), 1u);
 }
 
 TEST_F(MoxViewsAssociationToolboxTest, NullAndUnreadableViewsAreRefused) {
     EXPECT_EQ(VekMoxViewsAssociationToolbox::IsAssociativeView(nullptr), E_UNEXPECTED);
     EXPECT_EQ(VekMoxViewsAssociationToolbox::UpdateViewMoxPlane(nullptr), E_UNEXPECTED);
-    EXPECT_EQ(LogCount("ON POINTER ", ""), 2);
+    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", ""), 2);
     EXPECT_EQ(Logged(), 2u);
 
     // The lookup of the axis manager refuses a view without attributes; the test reports it as its own failure.
     VekAssertionLog::Instance().Clear();
     const VekIMoxView_var bare = VekIMoxView_var::Adopt(new BareMoxView());
     EXPECT_EQ(VekMoxViewsAssociationToolbox::IsAssociativeView(bare.get()), E_FAIL);
-    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
-    EXPECT_EQ(LogCount("", "Internal error"), 1);
+    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", "NULL handler"), 1);
+    EXPECT_EQ(VekTestPart::LogCount("", "Internal error"), 1);
     EXPECT_EQ(Logged(), 2u);
 
     VekAssertionLog::Instance().Clear();
     EXPECT_EQ(VekMoxViewsAssociationToolbox::UpdateViewMoxPlane(bare.get()), E_UNEXPECTED);
-    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
-    EXPECT_EQ(LogCount("", "Not Implemented"), 0);
+    EXPECT_EQ(VekTestPart::LogCount("BOOL IS FALSE", ""), 1);
+    EXPECT_EQ(VekTestPart::LogCount("", "Not Implemented"), 0);
 }
 
 // The view's own update asks the toolbox first: an associated view stops at its plane, before its content.
@@ -100,11 +100,11 @@ TEST_F(MoxViewsAssociationToolboxTest, TheUpdateOfAnAssociatedViewStopsAtItsPlan
 
     EXPECT_EQ(otherSpec->Update(nullptr), S_OK);
     EXPECT_TRUE(otherSpec->IsUpToDate());
-    EXPECT_EQ(LogCount("", "Not Implemented"), 0);
+    EXPECT_EQ(VekTestPart::LogCount("", "Not Implemented"), 0);
 
     VekAssertionLog::Instance().Clear();
     EXPECT_EQ(spec->Update(nullptr), S_FALSE);
-    EXPECT_EQ(LogCount("", "Not Implemented"), 1);
+    EXPECT_EQ(VekTestPart::LogCount("", "Not Implemented"), 1);
     // The content step, which brings the other view up to date, did not run.
     EXPECT_FALSE(spec->IsUpToDate());
 }

@@ -7,6 +7,7 @@
 #include "VekIDftVMUObservable.h"
 #include "VekIDftVMUObserver.h"
 #include "VekViewMUMoxExtIDftViewMakeUp.h"
+#include "VekTestLayout.h"
 #include "VekViewMoxTestDocument.h"
 
 using namespace view_test;
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         view_ = doc_.PlaceView(0, 3.0, 4.0);
         ASSERT_TRUE(view_);
-        makeUp_ = MakeUpOf(view_.get());
+        makeUp_ = VekTestLayout::MakeUpOf(view_.get());
         ASSERT_TRUE(makeUp_);
         ASSERT_NE(dynamic_cast<VekViewMUMoxExtIDftViewMakeUp*>(makeUp_.get()), nullptr);
         VekAssertionLog::Instance().Clear();
@@ -51,12 +52,12 @@ TEST_F(ViewMUMoxAdapterTest, RefusedMakeUpOperationsLogAndLeaveOutputsAndFeature
     for (const Case& c : cases) {
         VekAssertionLog::Instance().Clear();
         EXPECT_EQ(c.call(), E_FAIL) << c.method;
-        EXPECT_EQ(LogCount("", c.message), 1) << c.method;
+        EXPECT_EQ(VekTestPart::LogCount("", c.message), 1) << c.method;
         EXPECT_FALSE(sheet) << c.method;
         EXPECT_EQ(factor, -7.0) << c.method;
         EXPECT_TRUE(visible) << c.method;
         EXPECT_EQ(spec->GetTimeStamp(), stamp) << c.method;
-        EXPECT_EQ(IntAttr(makeUp_.get(), "MakeUpAxis", -1), -1) << c.method;
+        EXPECT_EQ(VekTestPart::IntAttr(makeUp_.get(), "MakeUpAxis", -1), -1) << c.method;
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(ViewMoxAdapterTest, RefusedDrawingViewOperationsLogTheirMessageAnswerNoth
     for (const Case& c : cases) {
         VekAssertionLog::Instance().Clear();
         EXPECT_TRUE(c.call()) << c.method;
-        EXPECT_EQ(LogCount("", c.message), 1) << c.method;
+        EXPECT_EQ(VekTestPart::LogCount("", c.message), 1) << c.method;
         EXPECT_EQ(VekAssertionLog::Instance().Records().size(), 1u) << c.method;
         EXPECT_EQ(view_->GetViewType(), 13) << c.method;
         EXPECT_EQ(spec->GetTimeStamp(), stamp) << c.method;
@@ -98,7 +98,8 @@ TEST_F(ViewMoxAdapterTest, NamingTypeSwapsTwoAndThreeOnlyUnderStrategyOne) {
         ASSERT_NE(adapter, nullptr);
         EXPECT_EQ(adapter->GetViewTypeForNaming(named), S_OK) << c.strategy << "/" << c.viewType;
         EXPECT_EQ(named, c.named) << c.strategy << "/" << c.viewType;
-        EXPECT_EQ(LogCount("", "Unknown naming strategy."), c.logged ? 1 : 0) << c.strategy << "/" << c.viewType;
+        EXPECT_EQ(VekTestPart::LogCount("", "Unknown naming strategy."), c.logged ? 1 : 0)
+            << c.strategy << "/" << c.viewType;
     }
 }
 
@@ -182,7 +183,7 @@ TEST(ViewMoxAdapterSwitchDeathTest, AllowGetPartSilencesTheRefusalButStillAnswer
             ok = ok && view;
             VekAssertionLog::Instance().Clear();
             ok = ok && !view->GetPart();
-            ok = ok && LogCount("", "GetPart is Mox deprecated") == 0;
+            ok = ok && VekTestPart::LogCount("", "GetPart is Mox deprecated") == 0;
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -14,6 +14,7 @@
 #include "VekSpecCatalog.h"
 #include "VekSpecObjServices.h"
 #include "VekViewMoxBasicCreationToolbox.h"
+#include "VekTestLayout.h"
 #include "VekViewMoxTestDocument.h"
 
 using namespace view_test;
@@ -118,12 +119,12 @@ TEST_F(ViewCreationTest, ViewInSheetIsTypedPlacedAtItsPositionWithScaleOneAndKee
     VekIView_var main = doc_.PlaceView(0, 25.0, -40.0);
     ASSERT_TRUE(main);
     EXPECT_EQ(main->GetViewType(), 0);
-    EXPECT_EQ(IntAttr(main.get(), "ViewDocStamp"), 0);
+    EXPECT_EQ(VekTestPart::IntAttr(main.get(), "ViewDocStamp"), 0);
     EXPECT_TRUE(VekIsEqual(main->GetSheet().get(), doc_.Sheet()));
     EXPECT_TRUE(main->GetDressUp());
     EXPECT_FALSE(main->GetViewNameAsLiteral().str().empty());
 
-    VekIDftViewMakeUp_var makeUp = MakeUpOf(main.get());
+    VekIDftViewMakeUp_var makeUp = VekTestLayout::MakeUpOf(main.get());
     ASSERT_TRUE(makeUp);
     double scale = 0.0, x = 0.0, y = 0.0;
     EXPECT_EQ(makeUp->GetScale(scale), S_OK);
@@ -145,9 +146,9 @@ TEST_F(ViewCreationTest, NewViewReadsTypeTwelveAndBelongsToNothing) {
     VekIView_var view = doc_.MakeView();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->GetViewType(), Toolbox::CreationViewType);
-    EXPECT_EQ(IntAttr(view.get(), "ViewDocStamp"), 0);
+    EXPECT_EQ(VekTestPart::IntAttr(view.get(), "ViewDocStamp"), 0);
     EXPECT_FALSE(view->GetSheet());
-    EXPECT_FALSE(MakeUpOf(view.get()));
+    EXPECT_FALSE(VekTestLayout::MakeUpOf(view.get()));
     EXPECT_EQ(doc_.CountOfType("ViewMakeUpMox"), 0);
     EXPECT_EQ(doc_.CountOfType("SketchSupport"), 1);
 }
@@ -158,7 +159,7 @@ TEST_F(ViewCreationTest, SectionSubViewAndMakeUpsComeAsAskedAndLinkedToNothing) 
     VekISpecObject_var subView = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
     ASSERT_TRUE(subView);
     EXPECT_EQ(subView->GetType().str(), "SectionSubViewMox");
-    EXPECT_EQ(IntAttr(subView.get(), "ViewType"), Toolbox::CreationViewType);
+    EXPECT_EQ(VekTestPart::IntAttr(subView.get(), "ViewType"), Toolbox::CreationViewType);
 
     raw = nullptr;
     ASSERT_EQ(Toolbox::CreateSectionSubMakeUp(doc_.Container(), IID_VekISpecObject, &raw), S_OK);
@@ -186,9 +187,10 @@ TEST_F(ViewCreationTest, SetViewTypeWritesOnlyWhileTheViewIsOnNoSheet) {
     VekAssertionLog::Instance().Clear();
     EXPECT_EQ(Toolbox::SetViewType(placed.get(), 2), E_FAIL);
     EXPECT_EQ(placed->GetViewType(), 13);
-    EXPECT_EQ(LogCount("", "VekIView::SetViewType is called and the view is already belonging to a sheet"), 1);
+    EXPECT_EQ(
+        VekTestPart::LogCount("", "VekIView::SetViewType is called and the view is already belonging to a sheet"), 1);
     EXPECT_EQ(Toolbox::SetViewType(nullptr, 2), E_UNEXPECTED);
-    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
+    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", ""), 1);
 }
 
 // Each refused creation answers its status, logs its check and leaves the document as it found it, except where
@@ -223,8 +225,7 @@ TEST_F(ViewCreationTest, RefusedCreationsAnswerTheirStatusAndLeaveNothingBehind)
         {"view in no container", [&] { return Toolbox::CreateView(nullptr, IID_VekIView, &raw); }, E_UNEXPECTED,
          "ON POINTER ", ""},
         {"view where no sketch factory is",
-         [&] { return Toolbox::InstantiateViewFeature(VekIContainer_var(doc_.Doc()->FindContainer(
-                                                          VekDocument::PartContainerType)).get(), 2, &view); },
+         [&] { return Toolbox::InstantiateViewFeature(doc_.PartContainer(), 2, &view); },
          E_UNEXPECTED, "ON POINTER ", "NULL handler"},
         {"view whose make-up is refused",
          [&] { return Toolbox::InstantiateViewWithMakeUp(sheetThere.get(), &view, &makeUp); }, E_UNEXPECTED,
@@ -240,7 +241,7 @@ TEST_F(ViewCreationTest, RefusedCreationsAnswerTheirStatusAndLeaveNothingBehind)
     for (const Case& c : cases) {
         VekAssertionLog::Instance().Clear();
         EXPECT_EQ(c.call(), c.answer) << c.what;
-        EXPECT_GE(LogCount(c.check, c.message), 1) << c.what;
+        EXPECT_GE(VekTestPart::LogCount(c.check, c.message), 1) << c.what;
         EXPECT_EQ(raw, nullptr) << c.what;
         EXPECT_EQ(view, nullptr) << c.what;
         EXPECT_EQ(makeUp, nullptr) << c.what;
@@ -258,7 +259,7 @@ TEST_F(ViewCreationTest, ViewTheSheetRefusesIsTakenBackWithItsMakeUp) {
     // The sheet's refusal is the answer.
     EXPECT_TRUE(FAILED(Toolbox::CreateViewInSheet(refusing.get(), 3, 10.0, 20.0, IID_VekIView, &raw)));
     EXPECT_EQ(raw, nullptr);
-    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
+    EXPECT_EQ(VekTestPart::LogCount("BOOL IS FALSE", ""), 1);
     EXPECT_EQ(doc_.MemberTypes(), before);
     EXPECT_EQ(VekISheet_var(refusing)->GetViewList().Size(), 0);
 }
@@ -285,7 +286,7 @@ TEST_F(ViewCreationTest, UndoOfAViewCreatedInATransactionLeavesNoViewMakeUpOrSup
     ASSERT_EQ(doc_.SheetItf()->GetViewList().Size(), 1);
     EXPECT_TRUE(VekIsEqual(doc_.SheetItf()->GetViewList()[1].get(), view.get()));
     EXPECT_EQ(view->GetViewType(), 13);
-    VekIDftViewMakeUp_var makeUp = MakeUpOf(view.get());
+    VekIDftViewMakeUp_var makeUp = VekTestLayout::MakeUpOf(view.get());
     ASSERT_TRUE(makeUp);
     double x = 0.0, y = 0.0;
     EXPECT_EQ(makeUp->GetAxisData(x, y), S_OK);

@@ -72,7 +72,7 @@ TEST_F(ViewMoxExtTest, LinkViewObserversAreToldWithTheViewUntilRemoved) {
     EXPECT_EQ(observable->AddLinkViewObserver(static_cast<VekIDbiLinkViewObserver*>(second.get())), S_OK);
     EXPECT_EQ(observable->AddLinkViewObserver(static_cast<VekIDbiLinkViewObserver*>(first.get())), S_OK);
     EXPECT_EQ(observable->AddLinkViewObserver(stranger.get()), E_UNEXPECTED);
-    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
+    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", "NULL handler"), 1);
 
     EXPECT_EQ(modification->NotifyLinkViewObservers(), S_OK);
     ASSERT_EQ(first->told.size(), 1u);
@@ -96,7 +96,7 @@ TEST_F(ViewMoxExtTest, RegularViewConditionTellsFixedViewsFromTheOthers) {
     VekAssertionLog::Instance().Clear();
     EXPECT_EQ(VekMoxRegularViewMox(doc_.Sheet()), 1);
     EXPECT_EQ(VekMoxRegularViewMox(nullptr), 1);
-    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 2);
+    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", "NULL handler"), 2);
 }
 
 TEST_F(ViewMoxExtTest, AFixedViewBelongsToNoSetAndALooseViewHasNoSheetToAsk) {
@@ -118,7 +118,7 @@ TEST_F(ViewMoxExtTest, FilterOfAViewWithoutFilterIsLeftAloneAndANullViewIsRefuse
     EXPECT_EQ(VekMoxFilterToolbox::UpdateAssociatedFilter(view_.get()), S_OK);
     EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
     EXPECT_EQ(VekMoxFilterToolbox::UpdateAssociatedFilter(nullptr), E_UNEXPECTED);
-    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
+    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", ""), 1);
 }
 
 }  // namespace
