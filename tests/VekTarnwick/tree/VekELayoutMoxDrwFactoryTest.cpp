@@ -2,10 +2,12 @@
 
 #include <functional>
 
+#include "VekContainer.h"
 #include "VekIDrwFactory.h"
 #include "VekIJopCustomNaming.h"
 #include "VekLayoutTestPart.h"
 #include "VekOsmSUHandler.h"
+#include "VekTestLayout.h"
 
 using namespace layout_test;
 
@@ -17,7 +19,7 @@ TEST(ELayoutMoxDrwFactoryTest, EveryOperationIsRefusedWithoutWritingItsOutput) {
     VekIDrawing_var root = part.MakeRoot("LayoutMox", "Layout");
     VekIDrwFactory_var factory(root);
     ASSERT_TRUE(factory);
-    const std::vector<std::string> sheets = SheetNames(root.get());
+    const std::vector<std::string> sheets = VekTestLayout::SheetNames(root.get());
     int sentinel = 0;
     struct Case {
         const char* operation;
@@ -39,11 +41,11 @@ TEST(ELayoutMoxDrwFactoryTest, EveryOperationIsRefusedWithoutWritingItsOutput) {
         EXPECT_EQ(c.call(&out), E_NOTIMPL);
         EXPECT_EQ(out, &sentinel);
         ASSERT_EQ(VekAssertionLog::Instance().Records().size(), 1u);
-        EXPECT_EQ(LogCount("", c.message), 1);
-        EXPECT_EQ(SheetNames(root.get()), sheets);
+        EXPECT_EQ(VekTestPart::LogCount("", c.message), 1);
+        EXPECT_EQ(VekTestLayout::SheetNames(root.get()), sheets);
     }
     // The container's own drawing factory is the host's, not refused.
-    VekIDrwFactory_var host(static_cast<VekIContainer*>(part.LayoutContainer()));
+    VekIDrwFactory_var host(part.LayoutContainer());
     ASSERT_TRUE(host);
     EXPECT_NE(host.get(), factory.get());
 }
@@ -60,7 +62,7 @@ TEST(ELayoutMoxJopCustomNamingTest, ConstantFlagsNoCustomNameAndThePartsPublishe
     VekAssertionLog::Instance().Clear();
     EXPECT_EQ(naming->GetCustomName(), "");
     // The line shows the first 40 characters of the message.
-    EXPECT_EQ(LogCount("", "VekELayoutMoxJopCustomNaming::GetCustomN"), 1);
+    EXPECT_EQ(VekTestPart::LogCount("", "VekELayoutMoxJopCustomNaming::GetCustomN"), 1);
     VekAssertionLog::Instance().Clear();
     ASSERT_NE(part.PartPublisher(), nullptr);
     EXPECT_EQ(naming->GetNamingPublisher().get(), part.PartPublisher());
@@ -79,7 +81,7 @@ TEST(ELayoutMoxJopCustomNamingTest, WithoutAPartBehindTheContainerThePublisherIs
     ASSERT_TRUE(naming);
     VekAssertionLog::Instance().Clear();
     EXPECT_FALSE(naming->GetNamingPublisher());
-    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
+    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", "NULL handler"), 1);
     naming = nullptr;
     root = nullptr;
     container = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VekContainer.h"
 #include "VekDftModelToolbox.h"
 #include "VekILiteralsRoot.h"
 #include "VekINavigateFilter.h"
@@ -67,7 +68,7 @@ TEST_F(EMoxContParmProviderTest, AskedByThePartOrTheRootProductItAppendsTheRoots
         }
         EXPECT_EQ(VekAssertionLog::Instance().Records().size(), c.message ? 1u : 0u);
         if (c.message) {
-            EXPECT_EQ(LogCount("", c.message), 1);
+            EXPECT_EQ(VekTestPart::LogCount("", c.message), 1);
         }
     }
     sub = nullptr;
@@ -98,7 +99,7 @@ TEST_F(EMoxContParmProviderTest, RefusalsAndFailedChecks) {
         EXPECT_EQ(provider_->AppendProvidedObjects(c.name, c.list, c.object), c.answer);
         EXPECT_TRUE(list.IsEmpty());
         if (c.check) {
-            EXPECT_EQ(LogCount(c.check, c.message), 1);
+            EXPECT_EQ(VekTestPart::LogCount(c.check, c.message), 1);
         } else {
             EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
         }
@@ -127,7 +128,7 @@ TEST_F(EMoxContParmProviderTest, RemembersTheRootWithoutKeepingItAlive) {
     second = nullptr;
     VekAssertionLog::Instance().Clear();
     EXPECT_EQ(provider_->AppendProvidedObjects("VekIDrawing", &list, part_.PartFeature()), E_UNEXPECTED);
-    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
+    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", "NULL handler"), 1);
     EXPECT_TRUE(list.IsEmpty());
 }
 

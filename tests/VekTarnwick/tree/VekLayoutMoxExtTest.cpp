@@ -7,15 +7,17 @@
 #include "VekIAlias.h"
 #include "VekIDftDrawingFormats.h"
 #include "VekIZandorRemove.h"
+#include "VekLayoutMoxExt.h"
 #include "VekLayoutTestPart.h"
+#include "VekTestLayout.h"
 
 using namespace layout_test;
 
 namespace {
 
-// The log keeps what the line shows of a message: its first 40 characters.
-std::string Shown(const std::string& message) {
-    return message.substr(0, 40);
+// The layout root extension behind a drawing.
+VekLayoutMoxExt* Ext(VekIDrawing* drawing) {
+    return dynamic_cast<VekLayoutMoxExt*>(drawing);
 }
 
 class LayoutMoxExtTest : public ::testing::Test {
@@ -73,10 +75,10 @@ TEST_F(LayoutMoxExtTest, RefusedDrawingOperationsLogTheirMessageAndChangeNothing
         SCOPED_TRACE(c.method);
         VekAssertionLog::Instance().Clear();
         EXPECT_EQ(c.call(), c.answer);
-        EXPECT_EQ(LogCount("", c.message), 1);
+        EXPECT_EQ(VekTestPart::LogCount("", c.message), 1);
         EXPECT_EQ(VekAssertionLog::Instance().Records().size(), 1u);
-        EXPECT_EQ(SheetNames(root_.get()), std::vector<std::string>{"S1"});
-        EXPECT_EQ(CurrentName(root_.get()), "S1");
+        EXPECT_EQ(VekTestLayout::SheetNames(root_.get()), std::vector<std::string>{"S1"});
+        EXPECT_EQ(VekTestLayout::CurrentSheetName(root_.get()), "S1");
         EXPECT_EQ(spec->GetTimeStamp(), stamp);
         ASSERT_EQ(untouched.Size(), 1);
     }
@@ -92,7 +94,7 @@ TEST_F(LayoutMoxExtTest, CheckBeforeAppendingASheet) {
     // The first sheet with "keep current": an empty list is not asked for a current sheet.
     EXPECT_EQ(ext->CheckSheetToAdd(first.get(), VekIDrawing::DfsStandardSheet, VekIDrawing::DfsKeepCurrent), S_OK);
     Add("S0", VekIDrawing::DfsKeepCurrent);
-    EXPECT_EQ(CurrentName(root_.get()), "");
+    EXPECT_EQ(VekTestLayout::CurrentSheetName(root_.get()), "");
     VekAssertionLog::Instance().Clear();
     VekISheet_var listed(root_->GetSheetList()[1]);
     struct Case {
@@ -106,10 +108,10 @@ TEST_F(LayoutMoxExtTest, CheckBeforeAppendingASheet) {
     const Case cases[] = {
         {"null sheet", nullptr, VekIDrawing::DfsMakeCurrent, E_UNEXPECTED, "ON POINTER ", "NULL handler"},
         {"keep current without a current sheet", first.get(), VekIDrawing::DfsKeepCurrent, E_FAIL, "",
-         Shown("There is no current Sheet in this drawing, so you can t request the previous current Sheet to "
-               "remain current")},
+         VekTestPart::Shown("There is no current Sheet in this drawing, so you can t request the previous current "
+                            "Sheet to remain current")},
         {"already listed", listed.get(), VekIDrawing::DfsMakeCurrent, S_FALSE, "",
-         Shown("Trying to add a Sheet that is already in the Sheet list of this drawing.")},
+         VekTestPart::Shown("Trying to add a Sheet that is already in the Sheet list of this drawing.")},
         {"new sheet made current", first.get(), VekIDrawing::DfsMakeCurrent, S_OK, nullptr, ""},
     };
     for (const Case& c : cases) {
@@ -117,14 +119,14 @@ TEST_F(LayoutMoxExtTest, CheckBeforeAppendingASheet) {
         VekAssertionLog::Instance().Clear();
         EXPECT_EQ(ext->CheckSheetToAdd(c.sheet, VekIDrawing::DfsStandardSheet, c.param), c.answer);
         if (c.check) {
-            EXPECT_EQ(LogCount(c.check, c.message), 1);
+            EXPECT_EQ(VekTestPart::LogCount(c.check, c.message), 1);
         } else {
             EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
         }
     }
     // Through the drawing: an already listed sheet is not added twice and the hook is not reached.
     EXPECT_EQ(root_->AppendSheet(listed.get(), VekIDrawing::DfsStandardSheet, VekIDrawing::DfsMakeCurrent), S_FALSE);
-    EXPECT_EQ(SheetNames(root_.get()), std::vector<std::string>{"S0"});
+    EXPECT_EQ(VekTestLayout::SheetNames(root_.get()), std::vector<std::string>{"S0"});
 }
 
 TEST_F(LayoutMoxExtTest, AppendingMakesTheLayoutDependOnTheSheetAndTellsThePageManager) {
@@ -144,21 +146,22 @@ TEST_F(LayoutMoxExtTest, AppendingMakesTheLayoutDependOnTheSheetAndTellsThePageM
         VekIDrawing_var root = part.MakeRoot(RootType, "Layout");
         VekISheet_var sheet = part.MakeSheet(NodeSheetType, "S1");
         EXPECT_EQ(root->AppendSheet(sheet.get(), VekIDrawing::DfsStandardSheet, c.param), S_OK);
-        EXPECT_EQ(SheetNames(root.get()), std::vector<std::string>{"S1"});
-        EXPECT_EQ(CurrentName(root.get()), c.current);
+        EXPECT_EQ(VekTestLayout::SheetNames(root.get()), std::vector<std::string>{"S1"});
+        EXPECT_EQ(VekTestLayout::CurrentSheetName(root.get()), c.current);
         EXPECT_EQ(Dependencies(), std::vector<std::string>{"Layout -> S1"});
-        EXPECT_EQ(PageEvents(), c.pages);
+        EXPECT_EQ(VekTestPart::Events("PageManager"), c.pages);
         EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
     }
 }
 
 TEST_F(LayoutMoxExtTest, ASheetThatCannotBeDependedOnStaysListedAndTheFailureIsAnswered) {
     VekISheet_var plain = Add("P1", VekIDrawing::DfsMakeCurrent, E_FAIL, PlainSheetType);
-    EXPECT_EQ(LogCount("", "Failure during event dispatching."), 1);
-    EXPECT_EQ(SheetNames(root_.get()), std::vector<std::string>{"P1"});
-    EXPECT_EQ(CurrentName(root_.get()), "P1");
+    EXPECT_EQ(VekTestPart::LogCount("", "Failure during event dispatching."), 1);
+    EXPECT_EQ(VekTestLayout::SheetNames(root_.get()), std::vector<std::string>{"P1"});
+    EXPECT_EQ(VekTestLayout::CurrentSheetName(root_.get()), "P1");
     EXPECT_TRUE(Dependencies().empty());
-    EXPECT_TRUE(PageEvents().empty()) << "the page manager is told only once the dependency holds";
+    EXPECT_TRUE(VekTestPart::Events("PageManager").empty())
+        << "the page manager is told only once the dependency holds";
 }
 
 TEST_F(LayoutMoxExtTest, HooksAnswerAsTheLayoutDecides) {
@@ -179,7 +182,7 @@ TEST_F(LayoutMoxExtTest, HooksAnswerAsTheLayoutDecides) {
         {"IsFormatObject(sheet)", [&] { return long(ext->IsFormatObject(sheet.get())); }, S_FALSE, nullptr, ""},
         {"IsFormatObject(null)", [&] { return long(ext->IsFormatObject(nullptr)); }, E_UNEXPECTED, "ON POINTER ", ""},
         {"CheckCurrentSheetFormat", [&] { return long(ext->CheckCurrentSheetFormat()); }, E_FAIL, "",
-         Shown("Corrupted model: current sheet has no format.")},
+         VekTestPart::Shown("Corrupted model: current sheet has no format.")},
         {"DefaultSuccessHook", [&] { return long(ext->DefaultSuccessHook()); }, S_OK, nullptr, ""},
         {"DefaultFalseHook", [&] { return long(ext->DefaultFalseHook()); }, 0, nullptr, ""},
         {"CheckSheetHandle(sheet)", [&] { return long(ext->CheckSheetHandle(sheet)); }, 1, nullptr, ""},
@@ -197,7 +200,7 @@ TEST_F(LayoutMoxExtTest, HooksAnswerAsTheLayoutDecides) {
         VekAssertionLog::Instance().Clear();
         EXPECT_EQ(c.call(), c.answer);
         if (c.check) {
-            EXPECT_EQ(LogCount(c.check, c.message), 1);
+            EXPECT_EQ(VekTestPart::LogCount(c.check, c.message), 1);
         } else {
             EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
         }
@@ -207,7 +210,8 @@ TEST_F(LayoutMoxExtTest, HooksAnswerAsTheLayoutDecides) {
     EXPECT_EQ(ext->OnSheetAdded(sheet.get()), S_OK);
     EXPECT_EQ(ext->OnSheetMadeCurrent(sheet.get()), S_OK);
     EXPECT_EQ(ext->NotifySheetPage(sheet.get(), 1), S_OK);
-    EXPECT_EQ(PageEvents(), (std::vector<std::string>{"SheetAdded S1", "SheetMadeCurrent S1", "SheetChanged S1"}));
+    EXPECT_EQ(VekTestPart::Events("PageManager"),
+              (std::vector<std::string>{"SheetAdded S1", "SheetMadeCurrent S1", "SheetChanged S1"}));
     // The drawing's name is the feature's, also through its alias.
     ext->SetDrawingName("Plan");
     EXPECT_EQ(ext->GetDrawingName(), "Plan");
@@ -254,7 +258,7 @@ TEST_F(LayoutMoxExtTest, BeingRemovedFlagIsTheLayoutsUntilTheRemovalSetsIt) {
     // The host reads it through its hook: a layout being removed takes no new sheet.
     EXPECT_EQ(Ext(root_.get())->IsDrawingBeingRemoved(), 1);
     Add("S1", VekIDrawing::DfsMakeCurrent, E_ACCESSDENIED);
-    EXPECT_TRUE(SheetNames(root_.get()).empty());
+    EXPECT_TRUE(VekTestLayout::SheetNames(root_.get()).empty());
     // Another layout keeps its own flag.
     VekIDrawing_var other = part_.MakeRoot(RootType, "Other");
     EXPECT_EQ(VekIZandorRemove_var(other)->IsBeingRemoved(), 0);

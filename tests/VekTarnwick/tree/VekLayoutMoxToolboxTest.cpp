@@ -18,6 +18,7 @@
 #include "VekMoxDataToolbox.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecObjServices.h"
+#include "VekTestLayout.h"
 
 using namespace layout_test;
 
@@ -55,8 +56,8 @@ struct LayoutState {
         if (!root) return s;
         s.type = VekISpecObject_var(root)->GetType().str();
         s.version = Version(root.get());
-        s.sheets = SheetNames(root.get());
-        s.current = CurrentName(root.get());
+        s.sheets = VekTestLayout::SheetNames(root.get());
+        s.current = VekTestLayout::CurrentSheetName(root.get());
         VekISheet_var current = root->GetCurrentSheet();
         s.format = current ? FormatOf(current.get()) : "";
         return s;
@@ -139,7 +140,7 @@ TEST(LayoutMoxToolboxTest, RefusalsLeaveEverythingUntouched) {
         EXPECT_EQ(c.call(c.nullOut ? nullptr : &out), c.answer);
         EXPECT_EQ(out, untouched);
         if (c.check) {
-            EXPECT_EQ(LogCount(c.check, ""), 1);
+            EXPECT_EQ(VekTestPart::LogCount(c.check, ""), 1);
         } else {
             EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
         }
@@ -242,7 +243,7 @@ TEST(LayoutMoxToolboxTest, SimpleLayoutAndPostProcessAreTheTwoHalvesOfCreation) 
     VekIDrawing* raw = nullptr;
     EXPECT_EQ(VekLayoutMoxToolbox::DoSimpleLayout(nullptr, "L", &raw), E_UNEXPECTED);
     EXPECT_EQ(VekLayoutMoxToolbox::DoPostProcess(nullptr), E_UNEXPECTED);
-    EXPECT_EQ(LogCount("ON POINTER ", ""), 2);
+    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", ""), 2);
     EXPECT_EQ(raw, nullptr);
 
     Part part;
@@ -251,11 +252,11 @@ TEST(LayoutMoxToolboxTest, SimpleLayoutAndPostProcessAreTheTwoHalvesOfCreation) 
     VekIDrawing_var root = VekIDrawing_var::Adopt(raw);
     EXPECT_EQ(Version(root.get()), VekLayoutMoxToolbox::LayoutVersion);
     EXPECT_EQ(VekIAlias_var(root)->GetAlias(), "Plan");
-    EXPECT_TRUE(SheetNames(root.get()).empty());
+    EXPECT_TRUE(VekTestLayout::SheetNames(root.get()).empty());
     VEK_NEEDS_SHEETS();
     ASSERT_EQ(VekLayoutMoxToolbox::DoPostProcess(root.get()), S_OK);
-    ASSERT_EQ(SheetNames(root.get()).size(), 1u);
-    EXPECT_EQ(CurrentName(root.get()), SheetNames(root.get())[0]);
+    ASSERT_EQ(VekTestLayout::SheetNames(root.get()).size(), 1u);
+    EXPECT_EQ(VekTestLayout::CurrentSheetName(root.get()), VekTestLayout::SheetNames(root.get())[0]);
     EXPECT_EQ(FormatOf(root->GetCurrentSheet().get()), "A4");
 }
 
@@ -295,12 +296,12 @@ TEST(LayoutMoxToolboxTest, ObjectCreatedByNameForwardsBothOperations) {
         VekBaseUnknown_var heldA = VekBaseUnknown_var::Adopt(a);
         VekBaseUnknown_var heldB = VekBaseUnknown_var::Adopt(b);
         EXPECT_EQ(a == nullptr, b == nullptr);
-        EXPECT_EQ(Name(a), Name(b));
+        EXPECT_EQ(VekTestPart::Name(a), VekTestPart::Name(b));
         EXPECT_EQ(LayoutState::Of(viaObject), LayoutState::Of(viaToolbox));
     }
     VekAssertionLog::Instance().Clear();
     EXPECT_EQ(object->CreateLayoutMox(nullptr, "L", IID_VekIDrawing, nullptr), E_UNEXPECTED);
-    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
+    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", ""), 1);
     // A fresh object per request; the caller's reference is the only one.
     VekBaseUnknown_var other =
         VekBaseUnknown_var::Adopt(VekDictionary::Instance().CreateByName("VekGormLayoutComponentsToolboxObject"));
@@ -331,7 +332,8 @@ std::string FailedCreationProblems() {
         check(rc == E_FAIL, "the failed creation answers E_FAIL");
         check(out == nullptr, "nothing is handed out");
         // Each attempt runs the whole creation again: the part is never taken for one that has a layout.
-        check(LogCount("", "The drawing cannot hold formats") == attempt, "the host is asked to finish each time");
+        check(VekTestPart::LogCount("", "The drawing cannot hold formats") == attempt,
+              "the host is asked to finish each time");
         check(LayoutState::Of(part) == NoLayout, "the part is left as it was");
         if (inTransaction) {
             check(VekSpecObjServices::CommitTransaction(part.Doc()) == S_OK, "commit");

@@ -1,14 +1,10 @@
 #include "VekLayoutTestPart.h"
 
+#include "VekClass.h"
 #include "VekDictionary.h"
-#include "VekDraftingRecorder.h"
 #include "VekFactoryAdapterToolbox.h"
 #include "VekIDrwUpdateListener.h"
 #include "VekIDrwUpdateObservable.h"
-#include "VekILiteralsRoot.h"
-#include "VekMoxDataToolbox.h"
-#include "VekOsmSUHandler.h"
-#include "VekPartStandIn.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecObjectExt.h"
 
@@ -30,7 +26,8 @@ class RootNode : public VekImplements<VekExtension, VekIDrwUpdateListener> {
 public:
     void OnDrwUpdateEvent(VekBaseUnknown*, unsigned char) override {}
     HRESULT AddUpdateDependencies(const VekListValVekBaseUnknown_var& dependencies) override {
-        for (const auto& d : dependencies) Dependencies().push_back(Name(GetOwner()) + " -> " + Name(d.get()));
+        for (const auto& d : dependencies)
+            Dependencies().push_back(VekTestPart::Name(GetOwner()) + " -> " + VekTestPart::Name(d.get()));
         return S_OK;
     }
 };
@@ -53,7 +50,7 @@ class SheetSpec : public VekSpecObjectExt {
     VEK_DECLARE_CLASS(SheetSpec)
 public:
     HRESULT Update(VekISpecObject_var context) override {
-        const std::string name = Name(GetOwner());
+        const std::string name = VekTestPart::Name(GetOwner());
         SheetUpdates().push_back(name);
         const HRESULT rc = VekSpecObjectExt::Update(context);
         return name.find("changed") != std::string::npos ? S_FALSE : rc;
@@ -65,7 +62,7 @@ bool Register() {
     static const bool done = [] {
         VekSpecCatalog::EnsureHostTypes();
         (void)VekSpecCatalog::Load("Pellwise.feat");
-        (void)VekSpecCatalog::LoadText("LayoutTest.feat", Catalog);
+        (void)VekTestPart::LoadCatalog("LayoutTest.feat", Catalog);
         auto add = [](const VekMetaClass* cls, const VekMetaClass* itf, VekCreatorFn fn) {
             VekDictEntry e;
             e.classMeta = cls;
@@ -95,82 +92,22 @@ std::vector<std::string>& SheetUpdates() {
 
 Part::Part() {
     Register();
-    (void)VekPartStandIn::CreatePart("Part1", doc_, part_);
     Dependencies().clear();
     SheetUpdates().clear();
-    VekAssertionLog::Instance().Clear();
-    VekDraftingRecorder::Instance().Clear();
-}
-
-Part::~Part() {
-    part_ = nullptr;
-    if (doc_) doc_->Close();
-}
-
-VekContainer* Part::PartContainer() const {
-    return doc_->FindContainer(VekDocument::PartContainerType);
-}
-VekContainer* Part::LayoutContainer() const {
-    return doc_->FindContainer(VekMoxDataToolbox::ContainerType);
-}
-
-VekIContainer_var Part::MakeLayoutContainer() {
-    VekIContainer* container = nullptr;
-    (void)VekMoxDataToolbox::CreateContainer(part_.get(), &container);
-    return VekIContainer_var::Adopt(container);
+    ClearRecords();
 }
 
 VekIDrawing_var Part::MakeRoot(const char* type, const char* name) {
-    VekContainer* container = LayoutContainer();
-    VekOsmSUHandler handler(type, "", type == std::string(RootType) ? "LayoutTest.feat" : "Pellwise.feat");
-    VekISpecObject_var root;
-    if (container == nullptr || FAILED(handler.Instanciate(root, static_cast<VekIContainer*>(container), name)))
-        return nullptr;
-    if (FAILED(VekFactoryAdapterToolbox::FinishDrawing(container, root.get(), nullptr))) return nullptr;
+    VekIContainer* container = LayoutContainer();
+    if (container == nullptr) return nullptr;
+    VekISpecObject_var root =
+        Make(type, type == std::string(RootType) ? "LayoutTest.feat" : "Pellwise.feat", container, name);
+    if (!root || FAILED(VekFactoryAdapterToolbox::FinishDrawing(container, root.get(), nullptr))) return nullptr;
     return VekIDrawing_var(root);
 }
 
 VekISheet_var Part::MakeSheet(const char* type, const char* name) {
-    VekOsmSUHandler handler(type, "", "LayoutTest.feat");
-    VekISpecObject_var sheet;
-    (void)handler.Instanciate(sheet, static_cast<VekIContainer*>(LayoutContainer()), name);
-    return VekISheet_var(sheet);
-}
-
-VekIParmPublisher* Part::PartPublisher() const {
-    VekILiteralsRoot_var literals(static_cast<VekIContainer*>(PartContainer()));
-    return literals ? literals->GetLiteralsPublisher().get() : nullptr;
-}
-
-VekLayoutMoxExt* Ext(VekIDrawing* drawing) {
-    return dynamic_cast<VekLayoutMoxExt*>(drawing);
-}
-
-std::vector<std::string> SheetNames(VekIDrawing* drawing) {
-    std::vector<std::string> names;
-    for (const auto& s : drawing->GetSheetList()) names.push_back(Name(s.get()));
-    return names;
-}
-
-std::string CurrentName(VekIDrawing* drawing) {
-    VekISheet_var current = drawing->GetCurrentSheet();
-    return current ? Name(current.get()) : "";
-}
-
-std::string Name(VekBaseUnknown* object) {
-    VekISpecObject_var spec(object);
-    return spec ? spec->GetName().str() : "";
-}
-
-int LogCount(const std::string& check, const std::string& message) {
-    return VekAssertionLog::Instance().Count(check, message);
-}
-
-std::vector<std::string> PageEvents() {
-    std::vector<std::string> out;
-    for (const auto& r : VekDraftingRecorder::Instance().Records())
-        if (r.source == "PageManager") out.push_back(r.event + " " + r.objectName);
-    return out;
+    return VekISheet_var(Make(type, "LayoutTest.feat", LayoutContainer(), name));
 }
 
 }  // namespace layout_test

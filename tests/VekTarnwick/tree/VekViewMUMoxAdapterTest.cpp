@@ -6,9 +6,9 @@
 #include "VekBaseObject.h"
 #include "VekIDftVMUObservable.h"
 #include "VekIDftVMUObserver.h"
-#include "VekViewMUMoxExtIDftViewMakeUp.h"
 #include "VekTestLayout.h"
 #include "VekViewMoxTestDocument.h"
+#include "VekViewMUMoxExtIDftViewMakeUp.h"
 
 using namespace view_test;
 

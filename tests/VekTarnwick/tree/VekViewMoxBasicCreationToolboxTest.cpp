@@ -4,17 +4,17 @@
 
 #include "VekAssert.h"
 #include "VekBaseObject.h"
+#include "VekClass.h"
 #include "VekIDrwFactory.h"
 #include "VekISketchFactory.h"
 #include "VekISpecAttrAccess.h"
-#include "VekClass.h"
 #include "VekKeySetPellwise.h"
 #include "VekOsmSUHandler.h"
 #include "VekSheetAdapter.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecObjServices.h"
-#include "VekViewMoxBasicCreationToolbox.h"
 #include "VekTestLayout.h"
+#include "VekViewMoxBasicCreationToolbox.h"
 #include "VekViewMoxTestDocument.h"
 
 using namespace view_test;
