@@ -80,22 +80,6 @@ VekIDrawing_var Create(Part& part, const VekUnicodeString& name, HRESULT expecte
     return VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
 }
 
-// Whether this build makes sheets: the first sheet comes from the sheet creation, which needs the sheets, their
-// fixed views and the update nodes of layouts, sheets and views.
-bool SheetsCanBeMade() {
-    static const bool can = [] {
-        Part scratch;
-        VekIContainer_var container = scratch.MakeLayoutContainer();
-        VekIDrawing* raw = nullptr;
-        if (FAILED(VekLayoutMoxToolbox::DoSimpleLayout(container.get(), "", &raw))) return false;
-        VekIDrawing_var root = VekIDrawing_var::Adopt(raw);
-        return VekLayoutMoxToolbox::DoPostProcess(root.get()) == S_OK;
-    }();
-    return can;
-}
-#define VEK_NEEDS_SHEETS() \
-    if (!SheetsCanBeMade()) GTEST_SKIP() << "this build cannot make a layout's first sheet yet"
-
 // The one name of the first sheet, whatever the sheet creation calls it.
 LayoutState Created(Part& part) {
     LayoutState s = LayoutState::Of(part);
@@ -154,7 +138,6 @@ TEST(LayoutMoxToolboxTest, RefusalsLeaveEverythingUntouched) {
 }
 
 TEST(LayoutMoxToolboxTest, CreatesContainerVersionedRootAndItsFirstSheetMadeCurrent) {
-    VEK_NEEDS_SHEETS();
     Part part;
     VekBaseUnknown* raw = nullptr;
     ASSERT_EQ(VekLayoutMoxToolbox::CreateLayoutMox(part.PartFeature(), "Plan", IID_VekIZandorRemove, &raw), S_OK);
@@ -172,7 +155,6 @@ TEST(LayoutMoxToolboxTest, CreatesContainerVersionedRootAndItsFirstSheetMadeCurr
 }
 
 TEST(LayoutMoxToolboxTest, SecondCreationCreatesNothingAndHandsOutTheExistingRoot) {
-    VEK_NEEDS_SHEETS();
     Part part;
     VekIDrawing_var first = Create(part, "Plan");
     ASSERT_TRUE(first);
@@ -192,7 +174,6 @@ TEST(LayoutMoxToolboxTest, SecondCreationCreatesNothingAndHandsOutTheExistingRoo
 }
 
 TEST(LayoutMoxToolboxTest, NameBecomesTheDrawingsNameOnlyWhenGiven) {
-    VEK_NEEDS_SHEETS();
     struct Case {
         const char* name;
         std::string expected;  // prefix of the drawing's name
@@ -212,7 +193,6 @@ TEST(LayoutMoxToolboxTest, NameBecomesTheDrawingsNameOnlyWhenGiven) {
 }
 
 TEST(LayoutMoxToolboxTest, CreationInATransactionIsOneUndoStep) {
-    VEK_NEEDS_SHEETS();
     Part part;
     ASSERT_EQ(VekSpecObjServices::OpenTransaction(part.Doc(), "layout"), S_OK);
     VekIDrawing_var root = Create(part, "Plan");
@@ -253,7 +233,6 @@ TEST(LayoutMoxToolboxTest, SimpleLayoutAndPostProcessAreTheTwoHalvesOfCreation) 
     EXPECT_EQ(Version(root.get()), VekLayoutMoxToolbox::LayoutVersion);
     EXPECT_EQ(VekIAlias_var(root)->GetAlias(), "Plan");
     EXPECT_TRUE(VekTestLayout::SheetNames(root.get()).empty());
-    VEK_NEEDS_SHEETS();
     ASSERT_EQ(VekLayoutMoxToolbox::DoPostProcess(root.get()), S_OK);
     ASSERT_EQ(VekTestLayout::SheetNames(root.get()).size(), 1u);
     EXPECT_EQ(VekTestLayout::CurrentSheetName(root.get()), VekTestLayout::SheetNames(root.get())[0]);
