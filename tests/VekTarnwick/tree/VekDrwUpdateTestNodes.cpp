@@ -115,6 +115,10 @@ void DrwUpdateFixture::SetUpTestSuite() {
     for (const VekFillDictionary& row : rows) ASSERT_EQ(row.Result(), S_OK);
 }
 
+void DrwUpdateFixture::SetUp() {
+    ASSERT_NE(PartContainer(), nullptr);
+}
+
 void DrwUpdateFixture::TearDown() {
     VekRedrawRecorder::Instance().Clear();
 }

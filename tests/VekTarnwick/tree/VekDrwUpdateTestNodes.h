@@ -97,6 +97,7 @@ int CacheOf(VekBaseUnknown* object);
 class DrwUpdateFixture : public ::testing::Test, public VekTestPart {
 protected:
     static void SetUpTestSuite();
+    void SetUp() override;
     void TearDown() override;
 
     VekISpecObject_var Make(const char* type, const char* name);

@@ -40,6 +40,10 @@ void LayoutFixture::SetUpTestSuite() {
     for (const VekFillDictionary& row : rows) ASSERT_EQ(row.Result(), S_OK);
 }
 
+void LayoutFixture::SetUp() {
+    ASSERT_NE(PartContainer(), nullptr);
+}
+
 void LayoutFixture::TearDown() {
     layoutContainer_ = nullptr;
 }

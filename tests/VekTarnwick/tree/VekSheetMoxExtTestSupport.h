@@ -27,6 +27,7 @@ VekECompDrwUpdateAdapter* NodeOf(VekBaseUnknown* object);
 class LayoutFixture : public ::testing::Test, public VekTestPart {
 protected:
     static void SetUpTestSuite();
+    void SetUp() override;
     void TearDown() override;
 
     // The layout container and a root finished as its drawing, offering the given formats (the standard's own
