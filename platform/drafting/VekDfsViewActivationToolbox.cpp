@@ -16,10 +16,7 @@ VekSheetAdapter* SheetOf(VekBaseUnknown* sheet) {
 
 HRESULT VekDfsViewActivationToolbox::SetPickMode(VekBaseUnknown* sheet, int mode) {
     VekISheet_var handle(sheet);
-    if (!handle) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_HANDLE(handle, E_INVALIDARG);
     return handle->SetPickMode(mode);
 }
 

@@ -6,10 +6,7 @@
 namespace {
 
 HRESULT Record(const char* event, VekBaseUnknown* object, VekBaseUnknown* other, const int* value) {
-    if (object == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(object, E_INVALIDARG);
     if (value) VekDraftingRecorder::Instance().Add("VisuEvents", event, object, other, *value);
     else VekDraftingRecorder::Instance().Add("VisuEvents", event, object, other);
     return S_OK;

@@ -18,10 +18,7 @@ HRESULT Hand(VekBaseUnknown* object, const VekIID& iid, void** out) {
 }  // namespace
 
 HRESULT VekDftModelToolbox::FindDrawing(VekBaseUnknown* object, const VekIID& iid, void** out) {
-    if (object == nullptr || out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(object && out, E_INVALIDARG);
     *out = nullptr;
     if (VekContainer* container = VekContainer::FromUnknown(object)) {
         // The container's drawing: a drawing feature that no other feature aggregates.
@@ -42,10 +39,7 @@ HRESULT VekDftModelToolbox::FindDrawing(VekBaseUnknown* object, const VekIID& ii
 }
 
 HRESULT VekDftModelToolbox::FindMakeup(VekBaseUnknown* view, const VekIID& iid, void** out) {
-    if (view == nullptr || out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(view && out, E_INVALIDARG);
     *out = nullptr;
     VekListValVekISpecObject_var pointing;
     if (FAILED(VekSpecPointing::GetAccess(view, pointing))) return E_FAIL;
@@ -57,23 +51,14 @@ HRESULT VekDftModelToolbox::FindMakeup(VekBaseUnknown* view, const VekIID& iid, 
 }
 
 HRESULT VekDftModelToolbox::DeleteSpec(VekBaseUnknown* feature) {
-    if (feature == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
-    if (VekFeature::FromUnknown(feature) == nullptr) {
-        VEK_ASSERT_MSG("Only features are deleted");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(feature, E_INVALIDARG);
+    VEK_ENSURE(VekFeature::FromUnknown(feature) != nullptr, "Only features are deleted", E_INVALIDARG);
     return VekSpecObjServices::Delete(feature);
 }
 
 HRESULT VekDftModelToolbox::ListContent(VekBaseUnknown* container, const char* interfaceName,
                                         VekListValVekBaseUnknown_var& out) {
     VekIContainer_var handle(container);
-    if (!handle) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_HANDLE(handle, E_INVALIDARG);
     return handle->ListMembers(interfaceName, out);
 }

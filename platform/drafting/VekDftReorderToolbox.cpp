@@ -3,10 +3,7 @@
 #include "VekAssert.h"
 
 HRESULT VekDftReorderToolbox::ValidateViewOrder(VekISheet* sheet, const VekListValVekBaseUnknown_var& views) {
-    if (sheet == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(sheet, E_INVALIDARG);
     const VekListValVekBaseUnknown_var current = sheet->GetViewList();
     VekListValVekBaseUnknown_var proposed;
     for (const VekBaseUnknown_var& view : views) proposed.Append(VekBaseUnknown_var(view ? view->GetImpl() : nullptr));
@@ -16,9 +13,7 @@ HRESULT VekDftReorderToolbox::ValidateViewOrder(VekISheet* sheet, const VekListV
     }
     VekListValVekBaseUnknown_var once = proposed;
     once.RemoveDuplicates();
-    if (!same || once.Size() != proposed.Size()) {
-        VEK_ASSERT_MSG("The order does not hold each view of the sheet once");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(same && once.Size() == proposed.Size(), "The order does not hold each view of the sheet once",
+               E_INVALIDARG);
     return S_OK;
 }

@@ -20,22 +20,17 @@ int PositionOf(const VekListValVekISpecObject_var& list, VekBaseUnknown* object)
 }  // namespace
 
 HRESULT VekDftReorderViewsAdapter::ValidateObjectsOrder(const VekListValVekISpecObject_var&) {
-    VEK_ASSERT_MSG("Not Implemented");
-    return E_NOTIMPL;
+    return VekNotImplemented();
 }
 
 HRESULT VekDftReorderViewsAdapter::ReorderObjects(const VekListValVekISpecObject_var&, const VekBaseUnknown_var&,
                                                   unsigned char) {
-    VEK_ASSERT_MSG("Not Implemented");
-    return E_NOTIMPL;
+    return VekNotImplemented();
 }
 
 HRESULT VekDftReorderViewsAdapter::GetSpecsTreeOrderedChildren(VekListValVekISpecObject_var& children) {
     VekIDftSheetViews_var views(GetOwner());
-    if (!views) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(views, E_UNEXPECTED);
     VekListValVekBaseUnknown_var found;
     const HRESULT rc = views->GetViewsAndSections(found);
     if (FAILED(rc)) return rc;
@@ -69,10 +64,7 @@ HRESULT VekDftReorderViewsAdapter::ReorderViewsAndSections(const VekListValVekIS
         valid = at != 0;
         insertAt = flag == 0 ? at : at + 1;
     }
-    if (!valid) {
-        VEK_ASSERT_MSG(NotChildren);
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(valid, NotChildren, E_INVALIDARG);
     for (int i = 1; i <= moved.Size(); ++i) rest.InsertAt(insertAt + i - 1, moved[i]);
     ordered.Append(rest);
     return S_OK;

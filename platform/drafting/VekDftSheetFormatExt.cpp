@@ -24,10 +24,7 @@ HRESULT VekDftSheetFormatExt::SetFormat(const VekUnicodeString& name) {
             formats = VekIDftDrawingFormats_var::Adopt(static_cast<VekIDftDrawingFormats*>(found));
     }
     VekListValVekBaseUnknown_var list;
-    if (!formats || FAILED(formats->GetFormats(list))) {
-        VEK_ASSERT_MSG("The sheet has no drawing with formats");
-        return E_FAIL;
-    }
+    VEK_ENSURE(formats && SUCCEEDED(formats->GetFormats(list)), "The sheet has no drawing with formats", E_FAIL);
     for (const auto& entry : list) {
         VekIDftFormat_var format(entry);
         VekUnicodeString formatName;

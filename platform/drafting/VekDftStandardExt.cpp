@@ -32,10 +32,7 @@ VekUnicodeString VekDftStandardExt::GetName() {
 }
 
 HRESULT VekDftStandardExt::GetIntegerParameter(const char* name, int& value) {
-    if (name == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(name, E_INVALIDARG);
     VekUnicodeString text;
     if (FAILED(VekSpecAttrByName::GetString(GetOwner(), "IntParameters", text))) return E_FAIL;
     const std::string prefix = std::string(name) + "=";

@@ -26,10 +26,7 @@ public:
     MakeUpChanged(VekBaseUnknown* makeUp, VekVMUChange change) : makeUp_(makeUp), change_(change) {}
     HRESULT Run(VekBaseUnknown* listener) override {
         VekIDftVMUObserver_var observer(listener);
-        if (!observer) {
-            VEK_ASSERT_NULL_HANDLER();
-            return E_UNEXPECTED;
-        }
+        VEK_ENSURE_HANDLE(observer, E_UNEXPECTED);
         observer->OnMakeUpModified(makeUp_, change_);
         return S_OK;
     }
@@ -141,11 +138,9 @@ HRESULT VekDftViewMakeUpAdapter::LinkWith(VekBaseUnknown* view) {
     VekFeature* self = VekFeature::FromUnknown(GetOwner());
     VekBaseUnknown_var own;
     (void)GetView(own);
-    if (!spec || target == nullptr || self == nullptr || !spec->IsAKindOfType("View") ||
-        target->GetDocument() != self->GetDocument() || VekIsEqual(own.get(), view)) {
-        VEK_ASSERT_MSG("Cannot link the make-up with that object");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(spec && target != nullptr && self != nullptr && spec->IsAKindOfType("View") &&
+                   target->GetDocument() == self->GetDocument() && !VekIsEqual(own.get(), view),
+               "Cannot link the make-up with that object", E_INVALIDARG);
     HRESULT rc = DoCheckLink(view);
     if (FAILED(rc)) return rc;
     return Change(VekVMUChange::Link, [&] { return VekSpecAttrByName::SetFeature(GetOwner(), LinkAttr, view); });
@@ -195,18 +190,12 @@ HRESULT VekDftViewMakeUpAdapter::SetAxisData(double x, double y) {
 
 HRESULT VekDftViewMakeUpAdapter::AddVMUObserver(VekBaseUnknown* observer) {
     VekIDftVMUObserver_var check(observer);
-    if (!check) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(check, E_UNEXPECTED);
     return observers_.AddListener(observer);
 }
 
 HRESULT VekDftViewMakeUpAdapter::RemoveVMUObserver(VekBaseUnknown* observer) {
-    if (observer == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(observer, E_INVALIDARG);
     return observers_.RemoveListener(observer);
 }
 

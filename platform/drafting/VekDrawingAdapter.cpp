@@ -23,20 +23,15 @@ VekUnicodeString ReadText(VekBaseUnknown* owner, const char* name) {
 
 }  // namespace
 
-HRESULT VekDrawingAdapter::NotImplemented() {
-    VEK_ASSERT_MSG("Not Implemented");
-    return E_NOTIMPL;
-}
-
 VekUnicodeString VekDrawingAdapter::GetComment() { return ReadText(GetOwner(), CommentAttr); }
 VekUnicodeString VekDrawingAdapter::GetResponsible() { return ReadText(GetOwner(), ResponsibleAttr); }
 
 bool VekDrawingAdapter::GetDimAssociativity() {
-    (void)NotImplemented();
+    (void)VekNotImplemented();
     return false;
 }
 int VekDrawingAdapter::GetDimUnicity() {
-    (void)NotImplemented();
+    (void)VekNotImplemented();
     return 0;
 }
 
@@ -47,15 +42,15 @@ HRESULT VekDrawingAdapter::SetResponsible(const VekUnicodeString& responsible) {
     return VekSpecAttrByName::SetString(GetOwner(), ResponsibleAttr, responsible);
 }
 
-HRESULT VekDrawingAdapter::SetDimAssociativity(bool) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::SetDimUnicity(int) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::AddSheet(VekISheet*) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::RemoveSheet(VekISheet*) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::ValidateSheetOrder(const VekListValVekBaseUnknown_var&) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::ReorderSheets(const VekListValVekBaseUnknown_var&) { return NotImplemented(); }
+HRESULT VekDrawingAdapter::SetDimAssociativity(bool) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::SetDimUnicity(int) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::AddSheet(VekISheet*) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::RemoveSheet(VekISheet*) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::ValidateSheetOrder(const VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::ReorderSheets(const VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
 
 VekListValVekBaseUnknown_var VekDrawingAdapter::GetFormatList() {
-    (void)NotImplemented();
+    (void)VekNotImplemented();
     return {};
 }
 
@@ -66,10 +61,8 @@ VekISheet_var VekDrawingAdapter::GetCurrentSheet() {
 HRESULT VekDrawingAdapter::SetCurrentSheet(VekISheet* sheet) {
     VekISheet_var handle(sheet);
     if (!CheckSheetHandle(handle)) return E_INVALIDARG;
-    if (GetSheetList().Locate(VekBaseUnknown_var(sheet->GetImpl())) == 0) {
-        VEK_ASSERT_MSG("The sheet is not a sheet of this drawing");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(GetSheetList().Locate(VekBaseUnknown_var(sheet->GetImpl())) != 0,
+               "The sheet is not a sheet of this drawing", E_INVALIDARG);
     // A sheet without format is a corrupted model for a drawing that keeps formats; the hook decides.
     VekIDftSheetFormat_var format(sheet);
     VekUnicodeString formatName;
@@ -86,39 +79,30 @@ VekListValVekBaseUnknown_var VekDrawingAdapter::GetSheetList() {
     return VekSpecAttrByName::GetList(GetOwner(), SheetListAttr);
 }
 
-HRESULT VekDrawingAdapter::AddTechnoFeature(VekBaseUnknown*) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::RemoveTechnoFeature(VekBaseUnknown*) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::GetTechnoFeatures(VekListValVekBaseUnknown_var&) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::GetFirstFreeViewIdent(VekUnicodeString&) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::ExistingViewName(VekBaseUnknown*, const VekUnicodeString&) { return NotImplemented(); }
+HRESULT VekDrawingAdapter::AddTechnoFeature(VekBaseUnknown*) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::RemoveTechnoFeature(VekBaseUnknown*) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::GetTechnoFeatures(VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::GetFirstFreeViewIdent(VekUnicodeString&) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::ExistingViewName(VekBaseUnknown*, const VekUnicodeString&) { return VekNotImplemented(); }
 
 VekListValVekBaseUnknown_var VekDrawingAdapter::GetAvalaibleFormatList(const VekUnicodeString&) {
-    (void)NotImplemented();
+    (void)VekNotImplemented();
     return {};
 }
 
 HRESULT VekDrawingAdapter::AppendSheet(VekISheet* sheet, DfsSheetType type, DfsSheetParam param) {
     VekISheet_var handle(sheet);
     if (!CheckSheetHandle(handle)) return E_INVALIDARG;
-    if (IsFormatObject(sheet) == S_OK) {
-        VEK_ASSERT_MSG("A format is not a sheet");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(IsFormatObject(sheet) != S_OK, "A format is not a sheet", E_INVALIDARG);
     // The sheet must be a free sheet feature of this drawing's document.
     VekFeature* self = VekFeature::FromUnknown(GetOwner());
     VekFeature* added = VekFeature::FromUnknown(sheet);
-    if (self == nullptr || added == nullptr || added->IsDeleted() || added->GetDocument() != self->GetDocument()) {
-        VEK_ASSERT_MSG("The sheet is not a sheet feature of this document");
-        return E_INVALIDARG;
-    }
-    if (added->GetFather() != nullptr && added->GetFather() != self) {
-        VEK_ASSERT_MSG("The sheet belongs to another drawing");
-        return E_INVALIDARG;
-    }
-    if (IsDrawingBeingRemoved()) {
-        VEK_ASSERT_MSG("The drawing is being removed");
-        return E_ACCESSDENIED;
-    }
+    VEK_ENSURE(
+        self != nullptr && added != nullptr && !added->IsDeleted() && added->GetDocument() == self->GetDocument(),
+        "The sheet is not a sheet feature of this document", E_INVALIDARG);
+    VEK_ENSURE(added->GetFather() == nullptr || added->GetFather() == self, "The sheet belongs to another drawing",
+               E_INVALIDARG);
+    VEK_ENSURE(!IsDrawingBeingRemoved(), "The drawing is being removed", E_ACCESSDENIED);
     const HRESULT check = CheckSheetToAdd(sheet, type, param);
     if (check != S_OK) return check;
     return OnAddSheet(sheet, type, param);
@@ -127,11 +111,11 @@ HRESULT VekDrawingAdapter::AppendSheet(VekISheet* sheet, DfsSheetType type, DfsS
 void VekDrawingAdapter::SetAlias(const VekUnicodeString& name) { SetDrawingName(name); }
 VekUnicodeString VekDrawingAdapter::GetAlias() { return GetDrawingName(); }
 
-HRESULT VekDrawingAdapter::Append(VekISpecObject*) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::Prepend(VekISpecObject*) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::AddChild(VekISpecObject*, int) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::RemoveChild(VekISpecObject*) { return NotImplemented(); }
-HRESULT VekDrawingAdapter::ChangePosition(VekISpecObject*, int) { return NotImplemented(); }
+HRESULT VekDrawingAdapter::Append(VekISpecObject*) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::Prepend(VekISpecObject*) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::AddChild(VekISpecObject*, int) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::RemoveChild(VekISpecObject*) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::ChangePosition(VekISpecObject*, int) { return VekNotImplemented(); }
 
 int VekDrawingAdapter::GetPosition(VekISpecObject* child) {
     if (child == nullptr) return 0;
@@ -139,10 +123,7 @@ int VekDrawingAdapter::GetPosition(VekISpecObject* child) {
 }
 
 HRESULT VekDrawingAdapter::GetChildAtPosition(int pos, VekISpecObject** child) {
-    if (child == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(child, E_INVALIDARG);
     *child = nullptr;
     const VekListValVekBaseUnknown_var sheets = GetSheetList();
     if (pos < 1 || pos > sheets.Size()) return E_INVALIDARG;
@@ -220,10 +201,7 @@ HRESULT VekDrawingAdapter::OnSheetAdded(VekISheet* sheet) {
 }
 
 int VekDrawingAdapter::CheckSheetHandle(const VekISheet_var& sheet) {
-    if (!sheet) {
-        VEK_ASSERT_NULL_HANDLER();
-        return 0;
-    }
+    VEK_ENSURE_HANDLE(sheet, 0);
     return 1;
 }
 
@@ -276,17 +254,12 @@ HRESULT VekDrawingAdapter::OnRemoveSheet(VekISpecObject* child, int) {
 }
 
 HRESULT VekDrawingAdapter::AddSheetInDrawingSheetList(VekISheet* sheet) {
-    if (sheet == nullptr) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_HANDLE(sheet, E_INVALIDARG);
     return VekSpecAttrByName::Append(GetOwner(), SheetListAttr, sheet);
 }
 
 HRESULT VekDrawingAdapter::SetAsCurrentSheetForDrawing(VekISheet* sheet) {
-    if (sheet != nullptr && GetSheetList().Locate(VekBaseUnknown_var(sheet->GetImpl())) == 0) {
-        VEK_ASSERT_MSG("The sheet is not a sheet of this drawing");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(sheet == nullptr || GetSheetList().Locate(VekBaseUnknown_var(sheet->GetImpl())) != 0,
+               "The sheet is not a sheet of this drawing", E_INVALIDARG);
     return VekSpecAttrByName::SetFeature(GetOwner(), CurrentSheetAttr, sheet);
 }

@@ -90,6 +90,4 @@ protected:
     // Services of the adapter for its extensions.
     HRESULT AddSheetInDrawingSheetList(VekISheet* sheet);
     HRESULT SetAsCurrentSheetForDrawing(VekISheet* sheet);
-    // Logs "Not Implemented" and answers E_NOTIMPL.
-    static HRESULT NotImplemented();
 };

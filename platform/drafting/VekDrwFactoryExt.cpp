@@ -10,30 +10,25 @@ VEK_DEFINE_CLASS(VekDrwFactoryExt, 4, VekExtension::MetaObject(), "VekMoxCont", 
 namespace {
 
 HRESULT Make(VekBaseUnknown* container, const char* lateType, const VekIID& iid, void** out) {
-    if (out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(out, E_INVALIDARG);
     *out = nullptr;
     VekFeature* made = nullptr;
     const HRESULT rc = VekSpecModeler::CreateFeature(fct_FindMetaObject(lateType), VekContainer::FromUnknown(container),
                                                      {}, &made);
-    if (FAILED(rc) || made == nullptr) {
-        VEK_ASSERT_MSG("Cannot create the drafting object");
-        return FAILED(rc) ? rc : E_FAIL;
-    }
+    VEK_ENSURE(SUCCEEDED(rc) && made != nullptr, "Cannot create the drafting object", FAILED(rc) ? rc : E_FAIL);
     auto held = VekBaseUnknown_var::Adopt(static_cast<VekBaseObject*>(made));
     return held->QueryInterface(iid, out);
 }
 
 }  // namespace
 
-HRESULT VekDrwFactoryExt::CreateDrwDressUp(const VekIID& iid, void** out) { return Make(GetOwner(), "DrwDressUp", iid, out); }
+HRESULT VekDrwFactoryExt::CreateDrwDressUp(const VekIID& iid, void** out) {
+    return Make(GetOwner(), "DrwDressUp", iid, out);
+}
 
 HRESULT VekDrwFactoryExt::CreateSheet(const VekIID&, void** out) {
     if (out != nullptr) *out = nullptr;
-    VEK_ASSERT_MSG("Not Implemented");
-    return E_NOTIMPL;
+    return VekNotImplemented();
 }
 
 HRESULT VekDrwFactoryExt::CreateViewName(const VekIID& iid, void** out) {

@@ -25,10 +25,7 @@ HRESULT VekEViewSketchAppPlugAdapter::AfterCreation(VekBaseUnknown*, const VekLi
 
 HRESULT VekEViewSketchAppPlugAdapter::AddSktEltsObserver(VekBaseUnknown* observer) {
     VekIDftSktEltsObserver_var check(observer);
-    if (!check) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(check, E_UNEXPECTED);
     for (const VekBaseUnknown_var& o : observers_)
         if (VekIsEqual(o.get(), observer)) return S_OK;
     observers_.push_back(VekBaseUnknown_var(observer->GetImpl()));
@@ -36,10 +33,7 @@ HRESULT VekEViewSketchAppPlugAdapter::AddSktEltsObserver(VekBaseUnknown* observe
 }
 
 HRESULT VekEViewSketchAppPlugAdapter::RemoveSktEltsObserver(VekBaseUnknown* observer) {
-    if (observer == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(observer, E_INVALIDARG);
     for (auto it = observers_.begin(); it != observers_.end(); ++it)
         if (VekIsEqual(it->get(), observer)) {
             observers_.erase(it);

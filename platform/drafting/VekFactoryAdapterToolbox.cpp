@@ -41,30 +41,21 @@ std::string Utf8(const wchar_t* text) {
 
 HRESULT VekFactoryAdapterToolbox::FinishDrawing(VekIContainer* container, VekBaseUnknown* drawing,
                                                 const wchar_t* name) {
-    if (container == nullptr || drawing == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(container && drawing, E_INVALIDARG);
     VekFeature* f = VekFeature::FromUnknown(drawing);
     VekIDrawing_var asDrawing(drawing);
-    if (f == nullptr || !asDrawing || f->GetContainer() == nullptr || f->GetContainer()->GetImpl() != container->GetImpl()) {
-        VEK_ASSERT_MSG("Not a drawing feature of this container");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(f != nullptr && asDrawing && f->GetContainer() != nullptr &&
+                   f->GetContainer()->GetImpl() == container->GetImpl(),
+               "Not a drawing feature of this container", E_INVALIDARG);
     // Formats first: a drawing without a standard is not finished, and keeps its name.
     VekIDftStandardManager_var manager(container);
     VekIDftStandard* rawStandard = nullptr;
-    if (!manager || FAILED(manager->GetDefaultStandardPtr(&rawStandard)) || rawStandard == nullptr) {
-        VEK_ASSERT_MSG("The container has no drafting standard");
-        return E_FAIL;
-    }
+    VEK_ENSURE(manager && SUCCEEDED(manager->GetDefaultStandardPtr(&rawStandard)) && rawStandard != nullptr,
+               "The container has no drafting standard", E_FAIL);
     VekIDftStandard_var standard = VekIDftStandard_var::Adopt(rawStandard);
     std::vector<std::string> names;
     if (FAILED(standard->GetFormatNames(names))) names.clear();
-    if (!VekSpecAttrByName::Has(drawing, "DrwFormats")) {
-        VEK_ASSERT_MSG("The drawing cannot hold formats");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(VekSpecAttrByName::Has(drawing, "DrwFormats"), "The drawing cannot hold formats", E_INVALIDARG);
     // A drawing is finished once: its formats stay those of its first finishing.
     bool finished = false;
     (void)VekSpecAttrByName::GetBool(drawing, "DrwFinished", finished);
@@ -72,7 +63,8 @@ HRESULT VekFactoryAdapterToolbox::FinishDrawing(VekIContainer* container, VekBas
         VekOsmSUHandler handler("DftFormat", "", "VekDrafting.feat");
         for (const auto& formatName : names) {
             VekISpecObject_var format;
-            if (FAILED(handler.Instanciate(format, static_cast<VekBaseUnknown*>(container), "")) || !format) return E_FAIL;
+            if (FAILED(handler.Instanciate(format, static_cast<VekBaseUnknown*>(container), "")) || !format)
+                return E_FAIL;
             if (FAILED(VekSpecAttrByName::SetString(format.get(), "FormatName", formatName)) ||
                 FAILED(VekSpecAttrByName::Append(drawing, "DrwFormats", format.get())))
                 return E_FAIL;

@@ -18,23 +18,14 @@ HRESULT VekFactoryAdapterToolbox::FinishViewName(VekBaseUnknown* view, VekBaseUn
     VekIView_var v(view);
     VekIDescendants_var children(view);
     VekISpecObject_var name(nameObject);
-    if (!v || !children || !name || !name->IsAKindOfType("DrwViewName") || name->GetFather()) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
-    if (v->GetViewName()) {
-        VEK_ASSERT_MSG("The view already has a view name");
-        return E_FAIL;
-    }
+    VEK_ENSURE_POINTER(v && children && name && name->IsAKindOfType("DrwViewName") && !name->GetFather(), E_INVALIDARG);
+    VEK_ENSURE(!v->GetViewName(), "The view already has a view name", E_FAIL);
     return children->Append(name.get());
 }
 
 HRESULT VekFactoryAdapterToolbox::FinishViewProperties(VekBaseUnknown* view) {
     VekIView_var v(view);
-    if (!v) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(v, E_INVALIDARG);
     // A new view shows its frame through its make-up; the view itself needs only its dress-up.
     return v->GetDressUp() ? S_OK : E_FAIL;
 }
@@ -50,9 +41,6 @@ HRESULT VekFactoryAdapterToolbox::FinishSubViewMakeUp(VekBaseUnknown* makeUp) {
 HRESULT VekFactoryAdapterToolbox::InitViewMakeUpAttr(VekBaseUnknown* object, double x, double y, double scale,
                                                      double angle) {
     VekDftViewMakeUpAdapter* adapter = MakeUpAdapter(object);
-    if (adapter == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(adapter, E_INVALIDARG);
     return adapter->InitAttributes(x, y, scale, angle);
 }

@@ -7,10 +7,7 @@ VEK_DEFINE_CLASS(VekGenerSpecExt, 4, VekExtension::MetaObject(), "View", "VekDra
 
 HRESULT VekGenerSpecExt::GetPlane(VekMathPlane& plane) {
     VekISketch_var sketch(GetOwner());
-    if (!sketch) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(sketch, E_UNEXPECTED);
     double o[3], a[3], b[3];
     const HRESULT rc = sketch->GetAxisData(o, a, b);
     if (FAILED(rc)) return rc;
@@ -19,10 +16,7 @@ HRESULT VekGenerSpecExt::GetPlane(VekMathPlane& plane) {
 
 HRESULT VekGenerSpecExt::SetPlane(const VekMathPlane& plane) {
     VekISketch_var sketch(GetOwner());
-    if (!sketch) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(sketch, E_UNEXPECTED);
     VekMathVector first, second;
     plane.GetDirections(first, second);
     double o[3], a[3], b[3];

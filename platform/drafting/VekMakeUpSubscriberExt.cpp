@@ -14,14 +14,8 @@ void VekMakeUpSubscriberExt::OnViewUpdated(const std::string&, void*, VekBaseUnk
 HRESULT VekMakeUpSubscriberExt::Subscribe() {
     if (subscribed_) return S_OK;
     VekBaseUnknown_var view = VekSpecAttrByName::GetFeature(GetOwner(), "ViewMakeUpView");
-    if (!view) {
-        VEK_ASSERT_MSG("A make-up without view cannot subscribe");
-        return E_FAIL;
-    }
-    if (AddSubscription(view.get(), VekSpecNewEvents::UpdateEvent, &OnViewUpdated, this) == 0) {
-        VEK_ASSERT_BOOL("");
-        return E_FAIL;
-    }
+    VEK_ENSURE(view, "A make-up without view cannot subscribe", E_FAIL);
+    VEK_ENSURE_TRUE(AddSubscription(view.get(), VekSpecNewEvents::UpdateEvent, &OnViewUpdated, this) != 0, "", E_FAIL);
     subscribed_ = true;
     return S_OK;
 }

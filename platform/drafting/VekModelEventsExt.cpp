@@ -8,29 +8,21 @@
 VEK_DEFINE_CLASS(VekModelEventsExt, 2, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
 
 HRESULT VekModelEventsExt::ConnectTo(VekBaseUnknown* parent) {
-    if (parent != nullptr && VekIsEqual(parent, GetOwner())) {
-        VEK_ASSERT_MSG("An object cannot pass its events to itself");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(parent == nullptr || !VekIsEqual(parent, GetOwner()), "An object cannot pass its events to itself",
+               E_INVALIDARG);
     parent_ = parent ? parent->GetImpl() : nullptr;
     VekDraftingRecorder::Instance().Add("ModelEvents", "ConnectTo", GetOwner(), parent);
     return S_OK;
 }
 
 HRESULT VekModelEventsExt::GetConnection(VekBaseUnknown** parent) {
-    if (parent == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(parent, E_INVALIDARG);
     *parent = parent_.Get().Detach();
     return S_OK;
 }
 
 HRESULT VekModelEventsExt::Dispatch(const char* notification) {
-    if (notification == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(notification, E_INVALIDARG);
     // Up the chain; a chain that comes back to an object already told stops there.
     std::vector<VekBaseUnknown*> told;
     VekBaseUnknown_var at(GetOwner());

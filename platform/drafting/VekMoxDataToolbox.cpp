@@ -30,16 +30,11 @@ constexpr const char* DefaultFormats = "A4;A3;A2;A1;A0";
 }  // namespace
 
 HRESULT VekMoxDataToolbox::CreateContainer(VekBaseUnknown* part, VekIContainer** out) {
-    if (out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(out, E_INVALIDARG);
     *out = nullptr;
     VekDocument* doc = DocumentOf(part);
-    if (doc == nullptr || doc->FindContainer(VekDocument::PartContainerType) == nullptr) {
-        VEK_ASSERT_MSG("The object is not in a part document");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(doc != nullptr && doc->FindContainer(VekDocument::PartContainerType) != nullptr,
+               "The object is not in a part document", E_INVALIDARG);
     if (doc->FindContainer(ContainerType) != nullptr) return E_FAIL;
     VekContainer* container = nullptr;
     if (FAILED(doc->CreateContainer(ContainerType, ContainerType, &container)) || container == nullptr) return E_FAIL;
@@ -50,10 +45,9 @@ HRESULT VekMoxDataToolbox::CreateContainer(VekBaseUnknown* part, VekIContainer**
     }
     VekOsmSUHandler handler("DftStandard", "", "VekDrafting.feat");
     VekISpecObject_var standard;
-    if (FAILED(handler.Instanciate(standard, static_cast<VekIContainer*>(container), StandardName)) || !standard) {
-        VEK_ASSERT_MSG("No drafting standard for the layout container");
-        return E_FAIL;
-    }
+    VEK_ENSURE(
+        SUCCEEDED(handler.Instanciate(standard, static_cast<VekIContainer*>(container), StandardName)) && standard,
+        "No drafting standard for the layout container", E_FAIL);
     (void)VekSpecAttrByName::SetString(standard.get(), "StandardName", StandardName);
     VekIDftStandard_var std(standard);
     if (std) {
@@ -65,15 +59,9 @@ HRESULT VekMoxDataToolbox::CreateContainer(VekBaseUnknown* part, VekIContainer**
 }
 
 HRESULT VekMoxDataToolbox::GetContainer(VekBaseUnknown* part, VekIContainer** out, void*) {
-    if (out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(out, E_INVALIDARG);
     VekDocument* doc = DocumentOf(part);
-    if (doc == nullptr) {
-        VEK_ASSERT_MSG("The object is not in a document");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(doc != nullptr, "The object is not in a document", E_INVALIDARG);
     VekContainer* container = doc->FindContainer(ContainerType);
     if (container == nullptr) return S_FALSE;
     *out = VekIContainer_var(static_cast<VekIContainer*>(container)).Detach();
@@ -81,10 +69,7 @@ HRESULT VekMoxDataToolbox::GetContainer(VekBaseUnknown* part, VekIContainer** ou
 }
 
 HRESULT VekMoxDataToolbox::Get3DReferenceFeature(VekBaseUnknown* layout, VekISpecObject** out, int* layoutType) {
-    if (out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(out, E_INVALIDARG);
     *out = nullptr;
     VekContainer* part = PartContainerOf(layout);
     if (part == nullptr) return E_FAIL;
@@ -106,10 +91,7 @@ HRESULT VekMoxDataToolbox::Get3DReferenceFeature(VekBaseUnknown* layout, VekISpe
 }
 
 HRESULT VekMoxDataToolbox::Get3DReferenceCont(VekBaseUnknown* container, const VekIID& iid, void** out) {
-    if (out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(out, E_INVALIDARG);
     *out = nullptr;
     VekContainer* part = PartContainerOf(container);
     if (part == nullptr) return E_FAIL;
@@ -119,10 +101,8 @@ HRESULT VekMoxDataToolbox::Get3DReferenceCont(VekBaseUnknown* container, const V
 
 HRESULT VekMoxDataToolbox::CreateLayoutProxy(VekBaseUnknown* layout, VekBaseUnknown* part) {
     VekContainer* container = PartContainerOf(part);
-    if (layout == nullptr || container == nullptr || PartContainerOf(layout) != container) {
-        VEK_ASSERT_MSG("The layout and the part are not of one part document");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(layout != nullptr && container != nullptr && PartContainerOf(layout) == container,
+               "The layout and the part are not of one part document", E_INVALIDARG);
     VekISpecObject* existing = nullptr;
     if (SUCCEEDED(GetLayoutProxy(part, &existing))) {
         existing->Release();
@@ -134,10 +114,7 @@ HRESULT VekMoxDataToolbox::CreateLayoutProxy(VekBaseUnknown* layout, VekBaseUnkn
 }
 
 HRESULT VekMoxDataToolbox::GetLayoutProxy(VekBaseUnknown* object, VekISpecObject** out) {
-    if (out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(out, E_INVALIDARG);
     *out = nullptr;
     VekContainer* part = PartContainerOf(object);
     if (part == nullptr) return E_FAIL;

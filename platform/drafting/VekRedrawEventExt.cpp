@@ -8,10 +8,7 @@ VEK_DEFINE_CLASS(VekRedrawEventExt, 4, VekExtension::MetaObject(), VekSpecRootTy
 
 HRESULT VekRedrawEventExt::Redraw() {
     VekBaseObject* owner = GetOwner();
-    if (owner == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(owner, E_UNEXPECTED);
     return VekRedrawRecorder::Instance().Record(owner);
 }
 

@@ -9,10 +9,7 @@ VekRedrawRecorder& VekRedrawRecorder::Instance() {
 }
 
 HRESULT VekRedrawRecorder::Record(VekBaseUnknown* object) {
-    if (object == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(object, E_INVALIDARG);
     VekBaseUnknown* impl = object->GetImpl();
     std::string name;
     VekISpecObject_var spec(impl);

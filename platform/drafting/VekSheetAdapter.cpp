@@ -35,11 +35,6 @@ VekBaseUnknown_var MakeUpOf(VekBaseUnknown* view) {
 
 }  // namespace
 
-HRESULT VekSheetAdapter::NotImplemented() {
-    VEK_ASSERT_MSG("Not Implemented");
-    return E_NOTIMPL;
-}
-
 VekUnicodeString VekSheetAdapter::GetComment() {
     VekUnicodeString text;
     (void)VekSpecAttrByName::GetString(GetOwner(), CommentAttr, text);
@@ -58,7 +53,7 @@ VekIDrawing_var VekSheetAdapter::GetDrawing() {
     return VekIDrawing_var(static_cast<VekBaseObject*>(f->GetFather()));
 }
 
-HRESULT VekSheetAdapter::SetAsDetail() { return NotImplemented(); }
+HRESULT VekSheetAdapter::SetAsDetail() { return VekNotImplemented(); }
 
 bool VekSheetAdapter::IsDetail() {
     bool detail = false;
@@ -100,7 +95,7 @@ HRESULT VekSheetAdapter::SetSheetFrame(bool shown) {
 }
 
 VekListValVekBaseUnknown_var VekSheetAdapter::GetListGenDimStorage() {
-    (void)NotImplemented();
+    (void)VekNotImplemented();
     return {};
 }
 
@@ -112,20 +107,14 @@ HRESULT VekSheetAdapter::SetScale(double scale) {
     double low = 0.0, high = 0.0;
     (void)GetDrwTolerance(6, low);
     (void)GetDrwTolerance(7, high);
-    if (!std::isfinite(scale) || scale < low || scale > high) {
-        VEK_ASSERT_MSG("Sheet scale out of bounds");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(std::isfinite(scale) && scale >= low && scale <= high, "Sheet scale out of bounds", E_INVALIDARG);
     return VekSpecAttrByName::SetDouble(GetOwner(), ScaleAttr, scale);
 }
 
 HRESULT VekSheetAdapter::SetCurrentView(VekByMakeUp, VekBaseUnknown* makeUp) {
     if (FAILED(AcceptViewObject(makeUp))) return E_INVALIDARG;
     VekBaseUnknown_var view = VekSpecAttrByName::GetFeature(makeUp, MakeUpViewAttr);
-    if (!view) {
-        VEK_ASSERT_MSG("The make-up places no view");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(view, "The make-up places no view", E_INVALIDARG);
     return MakeCurrent(view.get());
 }
 
@@ -135,19 +124,14 @@ HRESULT VekSheetAdapter::SetCurrentView(VekBaseUnknown* view) {
 }
 
 HRESULT VekSheetAdapter::MakeCurrent(VekBaseUnknown* view) {
-    if (GetViewList().Locate(VekBaseUnknown_var(view->GetImpl())) == 0) {
-        VEK_ASSERT_MSG("The view is not a view of this sheet");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(GetViewList().Locate(VekBaseUnknown_var(view->GetImpl())) != 0, "The view is not a view of this sheet",
+               E_INVALIDARG);
     if (SUCCEEDED(DoSetCurrentViewCustom())) return S_OK;
     int index = 0;
     const HRESULT rc = DoGetViewToSetAsCurrentIndex(view, index);
     if (FAILED(rc)) return rc;
     const VekListValVekBaseUnknown_var views = GetViewList();
-    if (index < 1 || index > views.Size()) {
-        VEK_ASSERT_INT(index, "No view at the index given");
-        return E_FAIL;
-    }
+    VEK_ENSURE_INT(index >= 1 && index <= views.Size(), index, "No view at the index given", E_FAIL);
     return VekSpecAttrByName::SetFeature(GetOwner(), CurrentViewAttr, views[index].get());
 }
 
@@ -161,43 +145,31 @@ int VekSheetAdapter::GetPickMode() {
     return mode;
 }
 
-HRESULT VekSheetAdapter::AddGenDimStorage(VekBaseUnknown_var) { return NotImplemented(); }
-HRESULT VekSheetAdapter::RemoveGenDimStorage(VekBaseUnknown*) { return NotImplemented(); }
+HRESULT VekSheetAdapter::AddGenDimStorage(VekBaseUnknown_var) { return VekNotImplemented(); }
+HRESULT VekSheetAdapter::RemoveGenDimStorage(VekBaseUnknown*) { return VekNotImplemented(); }
 
 HRESULT VekSheetAdapter::AddView(VekBaseUnknown* makeUp, int flag) {
     if (FAILED(AcceptViewObject(makeUp))) return E_INVALIDARG;
     VekFeature* self = VekFeature::FromUnknown(GetOwner());
     VekFeature* placing = VekFeature::FromUnknown(makeUp);
-    if (self == nullptr || placing == nullptr || !VekSpecAttrByName::Has(makeUp, MakeUpViewAttr)) {
-        VEK_ASSERT_MSG("The object is not a view make-up");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(self != nullptr && placing != nullptr && VekSpecAttrByName::Has(makeUp, MakeUpViewAttr),
+               "The object is not a view make-up", E_INVALIDARG);
     int isNull = 0;
     VekBaseUnknown_var view = VekSpecAttrByName::GetFeature(makeUp, MakeUpViewAttr);
-    if (FAILED(TestNullHandle(view, isNull)) || isNull) {
-        VEK_ASSERT_MSG("The make-up places no view");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(SUCCEEDED(TestNullHandle(view, isNull)) && !isNull, "The make-up places no view", E_INVALIDARG);
     VekFeature* placed = VekFeature::FromUnknown(view.get());
     VekISpecObject_var spec(view);
-    if (placed == nullptr || !spec || !spec->IsAKindOfType(ViewLateType)) {
-        VEK_ASSERT_MSG("The make-up's view is not a view");
-        return E_INVALIDARG;
-    }
-    if (placed->GetDocument() != self->GetDocument() || placing->GetDocument() != self->GetDocument() ||
-        placed->GetFather() != nullptr || placing->GetFather() != nullptr) {
-        VEK_ASSERT_MSG("The view already belongs elsewhere");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(placed != nullptr && spec && spec->IsAKindOfType(ViewLateType), "The make-up's view is not a view",
+               E_INVALIDARG);
+    VEK_ENSURE(placed->GetDocument() == self->GetDocument() && placing->GetDocument() == self->GetDocument() &&
+                   placed->GetFather() == nullptr && placing->GetFather() == nullptr,
+               "The view already belongs elsewhere", E_INVALIDARG);
     HRESULT rc = OnBeforeViewAdded();
     if (FAILED(rc)) return rc;
     if (FAILED(DoAddViewCustom())) {
         rc = VekSpecAttrByName::Append(GetOwner(), ViewListAttr, view.get());
         if (SUCCEEDED(rc)) rc = VekSpecAttrByName::Append(GetOwner(), MakeUpListAttr, makeUp);
-        if (FAILED(rc)) {
-            VEK_ASSERT_BOOL("");
-            return rc;
-        }
+        VEK_ENSURE_TRUE(SUCCEEDED(rc), "", rc);
     }
     rc = AddViewUpdateDependency(view.get());
     if (FAILED(rc)) return rc;
@@ -209,12 +181,12 @@ HRESULT VekSheetAdapter::AddView(VekBaseUnknown* makeUp, int flag) {
     return OnViewAdded(view, VekBaseUnknown_var(makeUp->GetImpl()));
 }
 
-HRESULT VekSheetAdapter::AddView(VekBaseUnknown*, double, double) { return NotImplemented(); }
-HRESULT VekSheetAdapter::ValidateViewOrder(VekListValVekBaseUnknown_var&) { return NotImplemented(); }
-HRESULT VekSheetAdapter::ReorderViews(const VekListValVekBaseUnknown_var&) { return NotImplemented(); }
-HRESULT VekSheetAdapter::DuplicatePropertiesFrom(VekISheet*) { return NotImplemented(); }
-HRESULT VekSheetAdapter::IsUpdated() { return NotImplemented(); }
-HRESULT VekSheetAdapter::UpdateStatus() { return NotImplemented(); }
+HRESULT VekSheetAdapter::AddView(VekBaseUnknown*, double, double) { return VekNotImplemented(); }
+HRESULT VekSheetAdapter::ValidateViewOrder(VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
+HRESULT VekSheetAdapter::ReorderViews(const VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
+HRESULT VekSheetAdapter::DuplicatePropertiesFrom(VekISheet*) { return VekNotImplemented(); }
+HRESULT VekSheetAdapter::IsUpdated() { return VekNotImplemented(); }
+HRESULT VekSheetAdapter::UpdateStatus() { return VekNotImplemented(); }
 
 bool VekSheetAdapter::IsCurrent() {
     VekIDrawing_var drawing = GetDrawing();
@@ -223,14 +195,14 @@ bool VekSheetAdapter::IsCurrent() {
     return current && VekIsEqual(current.get(), GetOwner());
 }
 
-HRESULT VekSheetAdapter::GetFramePoints(VekListOfDouble&) { return NotImplemented(); }
+HRESULT VekSheetAdapter::GetFramePoints(VekListOfDouble&) { return VekNotImplemented(); }
 
 VekBaseUnknown_var VekSheetAdapter::GetFormat() {
-    (void)NotImplemented();
+    (void)VekNotImplemented();
     return nullptr;
 }
 
-HRESULT VekSheetAdapter::SetFormat(VekBaseUnknown_var) { return NotImplemented(); }
+HRESULT VekSheetAdapter::SetFormat(VekBaseUnknown_var) { return VekNotImplemented(); }
 
 int VekSheetAdapter::GetProjectionMethod() {
     int method = 0;
@@ -240,10 +212,7 @@ int VekSheetAdapter::GetProjectionMethod() {
 
 HRESULT VekSheetAdapter::SetProjectionMethod(int method) {
     // First-angle (0) and third-angle (1) projection only.
-    if (method != 0 && method != 1) {
-        VEK_ASSERT_INT(method, "Unknown projection method");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_INT(method == 0 || method == 1, method, "Unknown projection method", E_INVALIDARG);
     return VekSpecAttrByName::SetInt(GetOwner(), ProjectionAttr, method);
 }
 
@@ -262,10 +231,7 @@ HRESULT VekSheetAdapter::TestNullHandle(VekBaseUnknown_var object, int& isNull) 
 }
 
 HRESULT VekSheetAdapter::AcceptViewObject(VekBaseUnknown* object) {
-    if (object == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(object, E_UNEXPECTED);
     return S_OK;
 }
 

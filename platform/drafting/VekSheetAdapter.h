@@ -91,7 +91,6 @@ public:
 
 protected:
     ~VekSheetAdapter() override = default;
-    static HRESULT NotImplemented();
 
 private:
     VekBaseUnknown_var FindViewOfType(int viewType);

@@ -5,36 +5,24 @@
 
 VEK_DEFINE_CLASS(VekSheetDescendantsExt, 4, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
 
-namespace {
-
-HRESULT NotImplemented() {
-    VEK_ASSERT_MSG("Not Implemented");
-    return E_NOTIMPL;
-}
-
-}  // namespace
-
 VekListValVekBaseUnknown_var VekSheetDescendantsExt::Children() {
     VekListValVekBaseUnknown_var all = VekSpecAttrByName::GetList(GetOwner(), "ViewList");
     all.Append(VekSpecAttrByName::GetList(GetOwner(), "MakeUpList"));
     return all;
 }
 
-HRESULT VekSheetDescendantsExt::Append(VekISpecObject*) { return NotImplemented(); }
-HRESULT VekSheetDescendantsExt::Prepend(VekISpecObject*) { return NotImplemented(); }
-HRESULT VekSheetDescendantsExt::AddChild(VekISpecObject*, int) { return NotImplemented(); }
-HRESULT VekSheetDescendantsExt::RemoveChild(VekISpecObject*) { return NotImplemented(); }
-HRESULT VekSheetDescendantsExt::ChangePosition(VekISpecObject*, int) { return NotImplemented(); }
+HRESULT VekSheetDescendantsExt::Append(VekISpecObject*) { return VekNotImplemented(); }
+HRESULT VekSheetDescendantsExt::Prepend(VekISpecObject*) { return VekNotImplemented(); }
+HRESULT VekSheetDescendantsExt::AddChild(VekISpecObject*, int) { return VekNotImplemented(); }
+HRESULT VekSheetDescendantsExt::RemoveChild(VekISpecObject*) { return VekNotImplemented(); }
+HRESULT VekSheetDescendantsExt::ChangePosition(VekISpecObject*, int) { return VekNotImplemented(); }
 
 int VekSheetDescendantsExt::GetPosition(VekISpecObject* child) {
     return child ? Children().Locate(VekBaseUnknown_var(child->GetImpl())) : 0;
 }
 
 HRESULT VekSheetDescendantsExt::GetChildAtPosition(int pos, VekISpecObject** child) {
-    if (child == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(child, E_INVALIDARG);
     *child = nullptr;
     const VekListValVekBaseUnknown_var all = Children();
     if (pos < 1 || pos > all.Size()) return E_INVALIDARG;

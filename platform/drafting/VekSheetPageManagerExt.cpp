@@ -8,10 +8,7 @@ VEK_DEFINE_CLASS(VekSheetPageManagerExt, 4, VekExtension::MetaObject(), "DrwDraw
 namespace {
 
 HRESULT Record(const char* event, VekBaseUnknown* drawing, VekBaseUnknown* sheet, const int* change) {
-    if (sheet == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(sheet, E_INVALIDARG);
     if (change) VekDraftingRecorder::Instance().Add("PageManager", event, sheet, drawing, *change);
     else VekDraftingRecorder::Instance().Add("PageManager", event, sheet, drawing);
     return S_OK;

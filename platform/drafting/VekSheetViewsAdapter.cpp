@@ -7,10 +7,7 @@ VEK_DEFINE_CLASS(VekSheetViewsAdapter, 4, VekIDftSheetViews::MetaObject(), "DrwS
 
 HRESULT VekSheetViewsAdapter::GetViews(VekListValVekBaseUnknown_var& views) {
     VekISheet_var sheet(GetOwner());
-    if (!sheet) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(sheet, E_UNEXPECTED);
     const VekListValVekBaseUnknown_var raw = sheet->GetViewList();
     for (const VekBaseUnknown_var& view : raw)
         if (view) views.Append(VekBaseUnknown_var(view->GetImpl()));

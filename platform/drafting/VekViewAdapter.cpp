@@ -31,10 +31,7 @@ public:
     explicit PlaneChanged(VekBaseUnknown* view) : view_(view) {}
     HRESULT Run(VekBaseUnknown* listener) override {
         VekIViewPlaneObserver_var observer(listener);
-        if (!observer) {
-            VEK_ASSERT_NULL_HANDLER();
-            return E_UNEXPECTED;
-        }
+        VEK_ENSURE_HANDLE(observer, E_UNEXPECTED);
         observer->OnViewPlaneChanged(view_);
         return S_OK;
     }
@@ -68,7 +65,7 @@ void VekViewAdapter::SetViewType(int viewType) {
 }
 
 VekListValVekISpecObject_var VekViewAdapter::GetSpecList() {
-    (void)NotImplemented();
+    (void)VekNotImplemented();
     return {};
 }
 
@@ -82,14 +79,14 @@ VekILinkableObject_var VekViewAdapter::GetDoc() {
 VekIGenerSpec_var VekViewAdapter::GetGenerSpec() { return VekIGenerSpec_var(GetOwner()); }
 
 VekIContainer_var VekViewAdapter::GetPart() {
-    (void)NotImplemented();
+    (void)VekNotImplemented();
     return nullptr;
 }
 
-void VekViewAdapter::SetPart(VekIContainer_var) { (void)NotImplemented(); }
-void VekViewAdapter::SetDoc(VekILinkableObject_var) { (void)NotImplemented(); }
-void VekViewAdapter::AddDrwCallout(VekBaseUnknown_var) { (void)NotImplemented(); }
-void VekViewAdapter::RemoveDrwCallout(VekBaseUnknown_var) { (void)NotImplemented(); }
+void VekViewAdapter::SetPart(VekIContainer_var) { (void)VekNotImplemented(); }
+void VekViewAdapter::SetDoc(VekILinkableObject_var) { (void)VekNotImplemented(); }
+void VekViewAdapter::AddDrwCallout(VekBaseUnknown_var) { (void)VekNotImplemented(); }
+void VekViewAdapter::RemoveDrwCallout(VekBaseUnknown_var) { (void)VekNotImplemented(); }
 
 HRESULT VekViewAdapter::DoBeforeViewUpdate(VekISpecObject_var) { return S_OK; }
 HRESULT VekViewAdapter::DoAfterViewUpdate(VekISpecObject_var) { return S_OK; }
@@ -155,28 +152,16 @@ VekIDrwDressUp_var VekViewAdapter::GetDressUp() { return VekIDrwDressUp_var(Firs
 
 HRESULT VekViewAdapter::SetComment(const VekUnicodeString& comment) {
     VekIDrwDressUp_var dressUp = GetDressUp();
-    if (!dressUp) {
-        VEK_ASSERT_MSG("The view has no dress-up");
-        return E_FAIL;
-    }
+    VEK_ENSURE(dressUp, "The view has no dress-up", E_FAIL);
     return VekSpecAttrByName::SetString(dressUp.get(), CommentAttr, comment);
 }
 
 HRESULT VekViewAdapter::SetDressUp(VekIDrwDressUp_var dressUp) {
-    if (!dressUp) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_INVALIDARG;
-    }
-    if (GetDressUp()) {
-        VEK_ASSERT_MSG("The view already has a dress-up");
-        return E_FAIL;
-    }
+    VEK_ENSURE_HANDLE(dressUp, E_INVALIDARG);
+    VEK_ENSURE(!GetDressUp(), "The view already has a dress-up", E_FAIL);
     VekIDescendants_var children(GetOwner());
     VekISpecObject_var spec(dressUp);
-    if (!children || !spec) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_HANDLE(children && spec, E_INVALIDARG);
     return children->Append(spec.get());
 }
 
@@ -190,10 +175,7 @@ VekBaseUnknown_var VekViewAdapter::GetViewName() { return FirstChild(GetOwner(),
 
 HRESULT VekViewAdapter::AddViewName(int) {
     VekBaseUnknown_var name = GetViewName();
-    if (!name) {
-        VEK_ASSERT_MSG("The view has no view name");
-        return E_FAIL;
-    }
+    VEK_ENSURE(name, "The view has no view name", E_FAIL);
     (void)DoBeforeNaming();
     int namingType = 0;
     HRESULT rc = GetViewTypeForNaming(namingType);
@@ -225,18 +207,18 @@ VekUnicodeString VekViewAdapter::GetViewNameAsLiteral() {
 }
 
 HRESULT VekViewAdapter::Update() { return Update(VekISpecObject_var()); }
-HRESULT VekViewAdapter::AddDimension(VekBaseUnknown*) { return NotImplemented(); }
-HRESULT VekViewAdapter::RemoveDimension(VekBaseUnknown*) { return NotImplemented(); }
-HRESULT VekViewAdapter::ListDimensions(VekListValVekBaseUnknown_var&) { return NotImplemented(); }
+HRESULT VekViewAdapter::AddDimension(VekBaseUnknown*) { return VekNotImplemented(); }
+HRESULT VekViewAdapter::RemoveDimension(VekBaseUnknown*) { return VekNotImplemented(); }
+HRESULT VekViewAdapter::ListDimensions(VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
 HRESULT VekViewAdapter::ListDimensions(VekListValVekBaseUnknown_var&, VekListValVekBaseUnknown_var&,
                                        VekListValVekBaseUnknown_var&, VekListValVekBaseUnknown_var&) {
-    return NotImplemented();
+    return VekNotImplemented();
 }
-HRESULT VekViewAdapter::AddText(VekBaseUnknown*) { return NotImplemented(); }
-HRESULT VekViewAdapter::RemoveText(VekBaseUnknown*) { return NotImplemented(); }
+HRESULT VekViewAdapter::AddText(VekBaseUnknown*) { return VekNotImplemented(); }
+HRESULT VekViewAdapter::RemoveText(VekBaseUnknown*) { return VekNotImplemented(); }
 
 VekListValVekBaseUnknown_var VekViewAdapter::GetTextList() {
-    (void)NotImplemented();
+    (void)VekNotImplemented();
     return {};
 }
 
@@ -250,28 +232,24 @@ bool VekViewAdapter::IsCurrent() {
 VekISketch_var VekViewAdapter::GetSketch() { return VekISketch_var(static_cast<VekISketch*>(this)); }
 
 VekListValVekBaseUnknown_var VekViewAdapter::GetOleSiteList() {
-    (void)NotImplemented();
+    (void)VekNotImplemented();
     return {};
 }
 
 HRESULT VekViewAdapter::AddPlaneListener(VekBaseUnknown* observer) {
     VekIViewPlaneObserver_var check(observer);
-    if (!check) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(check, E_UNEXPECTED);
     return planeObservers_.AddListener(observer);
 }
 
 HRESULT VekViewAdapter::RemovePlaneListener(VekBaseUnknown* observer) {
-    if (observer == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(observer, E_INVALIDARG);
     return planeObservers_.RemoveListener(observer);
 }
 
-HRESULT VekViewAdapter::AddOperatorsListener(VekBaseUnknown* listener) { return operatorsListeners_.AddListener(listener); }
+HRESULT VekViewAdapter::AddOperatorsListener(VekBaseUnknown* listener) {
+    return operatorsListeners_.AddListener(listener);
+}
 HRESULT VekViewAdapter::RemoveOperatorsListener(VekBaseUnknown* listener) {
     return operatorsListeners_.RemoveListener(listener);
 }
@@ -283,10 +261,7 @@ HRESULT VekViewAdapter::NotifyPlaneObservers() {
 
 HRESULT VekViewAdapter::SetLock(bool locked) {
     VekIDrwDressUp_var dressUp = GetDressUp();
-    if (!dressUp) {
-        VEK_ASSERT_MSG("The view has no dress-up");
-        return E_FAIL;
-    }
+    VEK_ENSURE(dressUp, "The view has no dress-up", E_FAIL);
     bool was = false;
     (void)VekSpecAttrByName::GetBool(dressUp.get(), LockAttr, was);
     const HRESULT rc = VekSpecAttrByName::SetBool(dressUp.get(), LockAttr, locked);

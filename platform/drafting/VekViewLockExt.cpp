@@ -16,27 +16,15 @@ VekViewAdapter* Adapter(VekBaseUnknown* owner) {
 }  // namespace
 
 HRESULT VekViewLockExt::SetLock(bool locked, const VekUnicodeString& text) {
-    if (!text.IsEmpty()) {
-        VEK_ASSERT_MSG("Only the view itself can be locked");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(text.IsEmpty(), "Only the view itself can be locked", E_INVALIDARG);
     VekViewAdapter* adapter = Adapter(GetOwner());
-    if (adapter == nullptr) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(adapter, E_UNEXPECTED);
     return adapter->SetLock(locked);
 }
 
 HRESULT VekViewLockExt::GetLock(bool& locked, const VekUnicodeString& text) {
-    if (!text.IsEmpty()) {
-        VEK_ASSERT_MSG("Only the view itself can be locked");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(text.IsEmpty(), "Only the view itself can be locked", E_INVALIDARG);
     VekViewAdapter* adapter = Adapter(GetOwner());
-    if (adapter == nullptr) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(adapter, E_UNEXPECTED);
     return adapter->GetLock(locked);
 }

@@ -11,6 +11,6 @@ VekBaseUnknown_var VekViewNameOwnerExt::GetViewName() {
 }
 
 VekBaseUnknown_var VekViewNameOwnerExt::GetNameParm() {
-    VEK_ASSERT_MSG("Not Implemented");
+    (void)VekNotImplemented();
     return nullptr;
 }

@@ -22,10 +22,8 @@ constexpr std::array<std::optional<double>, VekDrwToleranceCount> toleranceTable
 }  // namespace
 
 HRESULT GetDrwTolerance(int index, double& value) {
-    if (index < 0 || index >= VekDrwToleranceCount || !toleranceTable[index]) {
-        VEK_ASSERT_INT(index, "Unknown drafting tolerance index");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_INT(index >= 0 && index < VekDrwToleranceCount && toleranceTable[index], index,
+                   "Unknown drafting tolerance index", E_INVALIDARG);
     value = *toleranceTable[index];
     return S_OK;
 }

@@ -65,26 +65,14 @@ HRESULT VekPartStandIn::CreatePart(const VekUnicodeString& name, VekVar<VekDocum
 
 HRESULT VekPartStandIn::BuildPart(VekDocument* document, const VekUnicodeString& name, VekISpecObject_var& part) {
     part = nullptr;
-    if (document == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(document, E_INVALIDARG);
     VekContainer* container = document->FindContainer(VekDocument::PartContainerType);
-    if (container == nullptr) {
-        VEK_ASSERT_MSG("The document is not a part document");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(container != nullptr, "The document is not a part document", E_INVALIDARG);
     VekIPrtContainer_var prt(static_cast<VekIContainer*>(container));
     VekISpecObject_var existing;
-    if (!prt || SUCCEEDED(prt->GetPart(existing))) {
-        VEK_ASSERT_MSG("The document has a part already");
-        return E_FAIL;
-    }
+    VEK_ENSURE(prt && FAILED(prt->GetPart(existing)), "The document has a part already", E_FAIL);
     VekISpecObject_var made = Make("MechanicalPart", static_cast<VekIContainer*>(container), name);
-    if (!made) {
-        VEK_ASSERT_MSG("Cannot make the part feature");
-        return E_FAIL;
-    }
+    VEK_ENSURE(made, "Cannot make the part feature", E_FAIL);
     struct StandardPlane {
         const char* name;
         VekMathVector first;
@@ -121,14 +109,8 @@ HRESULT VekPartStandIn::BuildPart(VekDocument* document, const VekUnicodeString&
 HRESULT VekPartStandIn::AddPlane(VekBaseUnknown* part, const VekMathPlane& plane, const VekUnicodeString& name,
                                  VekISpecObject_var& out) {
     out = nullptr;
-    if (!IsOfType(part, "MechanicalPart")) {
-        VEK_ASSERT_MSG("Not a part feature");
-        return E_INVALIDARG;
-    }
-    if (!IsValidPlane(plane)) {
-        VEK_ASSERT_MSG("Degenerate plane");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(IsOfType(part, "MechanicalPart"), "Not a part feature", E_INVALIDARG);
+    VEK_ENSURE(IsValidPlane(plane), "Degenerate plane", E_INVALIDARG);
     VekISpecObject_var made = Make("Plane", part, name);
     if (!made ||
         FAILED(VekSpecAttrByName::SetDoubles(made.get(), "PlaneData", VekPlaneAttrToolbox::PlaneValues(plane))) ||
@@ -143,10 +125,7 @@ HRESULT VekPartStandIn::AddPlane(VekBaseUnknown* part, const VekMathPlane& plane
 
 HRESULT VekPartStandIn::AddBody(VekBaseUnknown* part, const VekUnicodeString& name, VekISpecObject_var& out) {
     out = nullptr;
-    if (!IsOfType(part, "MechanicalPart")) {
-        VEK_ASSERT_MSG("Not a part feature");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(IsOfType(part, "MechanicalPart"), "Not a part feature", E_INVALIDARG);
     VekISpecObject_var made = Make("Body", part, name);
     if (!made || FAILED(VekSpecAttrByName::Append(part, "Bodies", made.get()))) {
         Discard(made);
@@ -160,26 +139,15 @@ HRESULT VekPartStandIn::AddBody(VekBaseUnknown* part, const VekUnicodeString& na
 HRESULT VekPartStandIn::AddFace(VekBaseUnknown* body, const VekMathPlane& plane, const VekListOfMathPoint& points,
                                 VekISpecObject_var& out) {
     out = nullptr;
-    if (!IsOfType(body, "Body")) {
-        VEK_ASSERT_MSG("Not a body");
-        return E_INVALIDARG;
-    }
-    if (!IsValidPlane(plane)) {
-        VEK_ASSERT_MSG("Degenerate plane");
-        return E_INVALIDARG;
-    }
-    if (points.Size() < 3) {
-        VEK_ASSERT_INT(points.Size(), "A face needs three points");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(IsOfType(body, "Body"), "Not a body", E_INVALIDARG);
+    VEK_ENSURE(IsValidPlane(plane), "Degenerate plane", E_INVALIDARG);
+    VEK_ENSURE_INT(points.Size() >= 3, points.Size(), "A face needs three points", E_INVALIDARG);
     VekListOfDouble coordinates;
     for (const VekMathPoint& p : points) {
         double distance = 0.0;
-        if (FAILED(plane.DistanceTo(p, distance)) || !std::isfinite(distance) ||
-            distance > VekMathDistanceTolerance()) {
-            VEK_ASSERT_MSG("A point of the face is off its plane");
-            return E_INVALIDARG;
-        }
+        VEK_ENSURE(SUCCEEDED(plane.DistanceTo(p, distance)) && std::isfinite(distance) &&
+                       distance <= VekMathDistanceTolerance(),
+                   "A point of the face is off its plane", E_INVALIDARG);
         coordinates.Append(p.GetX());
         coordinates.Append(p.GetY());
         coordinates.Append(p.GetZ());
@@ -204,10 +172,8 @@ HRESULT VekPartStandIn::AddBox(VekBaseUnknown* part, const VekUnicodeString& nam
     double sx = 0.0, sy = 0.0, sz = 0.0;
     size.GetCoord(sx, sy, sz);
     const double tolerance = VekMathDistanceTolerance();
-    if (!(sx > tolerance && sy > tolerance && sz > tolerance) || !std::isfinite(sx + sy + sz)) {
-        VEK_ASSERT_MSG("The box has no volume");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(sx > tolerance && sy > tolerance && sz > tolerance && std::isfinite(sx + sy + sz),
+               "The box has no volume", E_INVALIDARG);
     VekISpecObject_var body;
     HRESULT rc = AddBody(part, name, body);
     if (FAILED(rc)) return rc;
@@ -247,25 +213,18 @@ HRESULT VekPartStandIn::AddBox(VekBaseUnknown* part, const VekUnicodeString& nam
 
 HRESULT VekPartStandIn::AddSketch(VekBaseUnknown* part, VekBaseUnknown* plane, VekISpecObject_var& out) {
     out = nullptr;
-    if (!IsOfType(part, "MechanicalPart") || !IsOfType(plane, "Plane")) {
-        VEK_ASSERT_MSG("Not a part and one of its planes");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(IsOfType(part, "MechanicalPart") && IsOfType(plane, "Plane"), "Not a part and one of its planes",
+               E_INVALIDARG);
     VekISpecObject_var partSpec(part);
     VekIContainer_var container = partSpec->GetFeatContainer();
     VekISpecObject_var planeSpec(plane);
-    if (!container || planeSpec->GetFeatContainer().get() != container.get()) {
-        VEK_ASSERT_MSG("The plane is not of the part");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(container && planeSpec->GetFeatContainer().get() == container.get(), "The plane is not of the part",
+               E_INVALIDARG);
     VekISpecObject* sketch = nullptr;
     VekBaseUnknown* support = nullptr;
     HRESULT rc = VekSketchFactoryExt::MakeSketch(container.get(), HostCatalog, "Sketch", plane, &sketch, &support);
     if (support != nullptr) support->Release();
-    if (FAILED(rc) || sketch == nullptr) {
-        VEK_ASSERT_MSG("Cannot make the sketch");
-        return FAILED(rc) ? rc : E_FAIL;
-    }
+    VEK_ENSURE(SUCCEEDED(rc) && sketch != nullptr, "Cannot make the sketch", FAILED(rc) ? rc : E_FAIL);
     VekISpecObject_var made = VekISpecObject_var::Adopt(sketch);
     if (FAILED(VekSpecAttrByName::Append(part, "SketchList", made.get()))) {
         Discard(made);

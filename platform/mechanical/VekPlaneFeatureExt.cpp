@@ -15,9 +15,6 @@ HRESULT VekPlaneFeatureExt::SetPlane(const VekMathPlane& plane) {
     VekMathPlane checked;
     VekMathVector d1, d2;
     plane.GetDirections(d1, d2);
-    if (FAILED(checked.Set(plane.GetOrigin(), d1, d2))) {
-        VEK_ASSERT_MSG("Degenerate plane");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_SUCCESS(checked.Set(plane.GetOrigin(), d1, d2), "Degenerate plane", E_INVALIDARG);
     return VekSpecAttrByName::SetDoubles(GetOwner(), PlaneAttr, VekPlaneAttrToolbox::PlaneValues(plane));
 }

@@ -30,10 +30,7 @@ HRESULT VekProductExt::GetFatherProduct(VekIProduct_var& father) {
 }
 
 HRESULT VekProductExt::AddProduct(const VekUnicodeString& name, VekIProduct** child) {
-    if (child == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(child, E_INVALIDARG);
     *child = nullptr;
     VekOsmSUHandler handler("ASMPRODUCT", "", "VekHost.feat");
     VekISpecObject_var made;

@@ -65,15 +65,9 @@ VekString VekPrtContainerExt::GetRootIdentifier() {
 }
 
 HRESULT VekPrtContainerExt::Append(VekBaseUnknown* child) {
-    if (child == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(child, E_INVALIDARG);
     // The root never holds itself: that would keep the container alive for ever.
-    if (SameObject(child, GetImpl())) {
-        VEK_ASSERT_MSG("A publisher cannot publish itself");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(!SameObject(child, GetImpl()), "A publisher cannot publish itself", E_INVALIDARG);
     for (const auto& c : children_)
         if (SameObject(c.get(), child)) return S_FALSE;
     // Nor a publisher that already reaches this one: the two would hold each other for ever.
@@ -81,20 +75,14 @@ HRESULT VekPrtContainerExt::Append(VekBaseUnknown* child) {
         VekListValVekBaseUnknown_var reached;
         (void)nested->GetAllChildren(nullptr, reached);
         for (const auto& r : reached)
-            if (SameObject(r.get(), GetImpl())) {
-                VEK_ASSERT_MSG("Publishers would publish each other");
-                return E_INVALIDARG;
-            }
+            VEK_ENSURE(!SameObject(r.get(), GetImpl()), "Publishers would publish each other", E_INVALIDARG);
     }
     children_.emplace_back(child);
     return S_OK;
 }
 
 HRESULT VekPrtContainerExt::RemoveChild(VekBaseUnknown* child) {
-    if (child == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(child, E_INVALIDARG);
     for (auto it = children_.begin(); it != children_.end(); ++it) {
         if (!SameObject(it->get(), child)) continue;
         children_.erase(it);
@@ -134,10 +122,7 @@ void VekPrtContainerExt::Collect(bool recursive, VekListValVekBaseUnknown_var& o
 
 HRESULT VekPrtContainerExt::GetDirectChildren(const char* interfaceName, VekListValVekBaseUnknown_var& out) {
     const VekIID* iid = nullptr;
-    if (!ResolveInterface(interfaceName, iid)) {
-        VEK_ASSERT_MSG("Unknown interface name");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(ResolveInterface(interfaceName, iid), "Unknown interface name", E_INVALIDARG);
     VekListValVekBaseUnknown_var all;
     Collect(false, all);
     AppendAnswering(all, iid, out);
@@ -146,10 +131,7 @@ HRESULT VekPrtContainerExt::GetDirectChildren(const char* interfaceName, VekList
 
 HRESULT VekPrtContainerExt::GetAllChildren(const char* interfaceName, VekListValVekBaseUnknown_var& out) {
     const VekIID* iid = nullptr;
-    if (!ResolveInterface(interfaceName, iid)) {
-        VEK_ASSERT_MSG("Unknown interface name");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(ResolveInterface(interfaceName, iid), "Unknown interface name", E_INVALIDARG);
     VekListValVekBaseUnknown_var all;
     Collect(true, all);
     AppendAnswering(all, iid, out);
@@ -159,10 +141,7 @@ HRESULT VekPrtContainerExt::GetAllChildren(const char* interfaceName, VekListVal
 VekBaseUnknown_var VekPrtContainerExt::GetContainer() { return VekBaseUnknown_var(GetOwner()); }
 
 HRESULT VekPrtContainerExt::VisitChildren(VekIParmVisitor* visitor, int recursive) {
-    if (visitor == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(visitor, E_INVALIDARG);
     VekListValVekBaseUnknown_var all;
     Collect(recursive != 0, all);
     HRESULT result = S_OK;

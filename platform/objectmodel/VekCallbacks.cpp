@@ -16,10 +16,7 @@ VekCallbackManager* ManagerOf(VekBaseUnknown* publisher) {
 VekCallbackHandle VekAddCallback(VekBaseUnknown* publisher, const std::string& eventName, VekCallbackFunction function,
                                  void* clientData) {
     VekCallbackManager* manager = ManagerOf(publisher);
-    if (manager == nullptr) {
-        VEK_ASSERT_POINTER("publisher without events");
-        return 0;
-    }
+    VEK_ENSURE_POINTER_MSG(manager, "publisher without events", 0);
     return manager->AddCallback(eventName, function, clientData);
 }
 

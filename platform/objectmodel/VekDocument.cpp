@@ -27,10 +27,7 @@ VekDocument::VekDocument(std::string kind, bool clipboard)
       lookupType_(VekDeclareLateType(kind_, VekDeclareLateType("VekDocument"))) {}
 
 VekVar<VekDocument> VekDocument::Create(const std::string& kind) {
-    if (kind.empty()) {
-        VEK_ASSERT_MSG("document without kind");
-        return nullptr;
-    }
+    VEK_ENSURE(!kind.empty(), "document without kind", nullptr);
     auto doc = VekVar<VekDocument>::Adopt(new VekDocument(kind, false));
     if (kind == "Part") doc->CreateContainer(PartContainerType, PartContainerType, nullptr);
     return doc;

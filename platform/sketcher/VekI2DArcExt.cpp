@@ -46,14 +46,8 @@ HRESULT VekI2DArcExt::SetArc(double x, double y, double radius, double startAngl
     double minimum = 0.0;
     (void)GetDrwTolerance(1, minimum);
     for (double v : {x, y, radius, startAngle, endAngle})
-        if (!std::isfinite(v)) {
-            VEK_ASSERT_MSG("Invalid arc data");
-            return E_INVALIDARG;
-        }
-    if (radius <= minimum) {
-        VEK_ASSERT_MSG("Invalid arc data");
-        return E_INVALIDARG;
-    }
+        VEK_ENSURE(std::isfinite(v), "Invalid arc data", E_INVALIDARG);
+    VEK_ENSURE(radius > minimum, "Invalid arc data", E_INVALIDARG);
     VekListOfDouble values;
     for (double v : {x, y, radius, startAngle, endAngle}) values.Append(v);
     return VekSpecAttrByName::SetDoubles(GetOwner(), DataAttr, values);

@@ -31,5 +31,4 @@ protected:
     ~VekSketchApplPlugAdapter() override = default;
     template <class Ext>
     friend void* VekCreateExtension(VekBaseObject*, const VekDictEntry&, const VekIID&);
-    static HRESULT NotImplemented();
 };

@@ -61,11 +61,6 @@ bool IsSolveManager(VekBaseUnknown* object) {
 
 }  // namespace
 
-HRESULT VekSketchExtISpecObject::NotImplemented() {
-    VEK_ASSERT_MSG("Not Implemented");
-    return E_NOTIMPL;
-}
-
 HRESULT VekSketchExtISpecObject::Build() {
     VekIDescendants_var children(GetOwner());
     VekListValVekISpecObject_var descendants;
@@ -80,10 +75,7 @@ HRESULT VekSketchExtISpecObject::Build() {
 
 HRESULT VekSketchExtISpecObject::ManageErrors() {
     VekIUpdateError_var errors(GetOwner());
-    if (!errors) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(errors, E_UNEXPECTED);
     if (SUCCEEDED(Build())) {
         errors->ResetUpdateError();
         return S_OK;
@@ -94,11 +86,11 @@ HRESULT VekSketchExtISpecObject::ManageErrors() {
     return E_FAIL;
 }
 
-HRESULT VekSketchExtISpecObject::OpenEdition() { return NotImplemented(); }
-HRESULT VekSketchExtISpecObject::SaveEdition() { return NotImplemented(); }
-HRESULT VekSketchExtISpecObject::CloseEdition() { return NotImplemented(); }
-HRESULT VekSketchExtISpecObject::GetEditionState(int&) { return NotImplemented(); }
-HRESULT VekSketchExtISpecObject::ListGroups(VekListValVekBaseUnknown_var&) { return NotImplemented(); }
+HRESULT VekSketchExtISpecObject::OpenEdition() { return VekNotImplemented(); }
+HRESULT VekSketchExtISpecObject::SaveEdition() { return VekNotImplemented(); }
+HRESULT VekSketchExtISpecObject::CloseEdition() { return VekNotImplemented(); }
+HRESULT VekSketchExtISpecObject::GetEditionState(int&) { return VekNotImplemented(); }
+HRESULT VekSketchExtISpecObject::ListGroups(VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
 
 HRESULT VekSketchExtISpecObject::Evaluate() {
     const HRESULT built = Build();
@@ -106,7 +98,7 @@ HRESULT VekSketchExtISpecObject::Evaluate() {
     return FAILED(built) ? built : managed;
 }
 
-HRESULT VekSketchExtISpecObject::Transform(const double*) { return NotImplemented(); }
+HRESULT VekSketchExtISpecObject::Transform(const double*) { return VekNotImplemented(); }
 
 HRESULT VekSketchExtISpecObject::IsEmpty(bool& empty) {
     VekListValVekBaseUnknown_var components;
@@ -116,10 +108,7 @@ HRESULT VekSketchExtISpecObject::IsEmpty(bool& empty) {
 }
 
 HRESULT VekSketchExtISpecObject::GetAxisData(double* origin, double* firstDirection, double* secondDirection) {
-    if (origin == nullptr || firstDirection == nullptr || secondDirection == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(origin && firstDirection && secondDirection, E_INVALIDARG);
     VekListOfDouble axis;
     HRESULT rc = VekSpecAttrByName::GetDoubles(GetOwner(), AxisAttr, axis);
     if (FAILED(rc)) return rc;
@@ -140,10 +129,7 @@ HRESULT VekSketchExtISpecObject::GetAxisData(double* origin, double* firstDirect
 HRESULT VekSketchExtISpecObject::SetAxisData(const double* origin, const double* firstDirection,
                                              const double* secondDirection) {
     VekMathPlane check;
-    if (FAILED(check.Set(origin, firstDirection, secondDirection))) {
-        VEK_ASSERT_MSG("Invalid sketch axis data");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_SUCCESS(check.Set(origin, firstDirection, secondDirection), "Invalid sketch axis data", E_INVALIDARG);
     double o[3], d1[3], d2[3];
     if (FAILED(GetAxisData(o, d1, d2))) return E_FAIL;
     VekListOfDouble axis;
@@ -168,21 +154,15 @@ HRESULT VekSketchExtISpecObject::GetPlanarSupport(VekISpecObject_var& support) {
 }
 
 HRESULT VekSketchExtISpecObject::AttachToPlane(VekBaseUnknown* plane) {
-    if (plane == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(plane, E_INVALIDARG);
     VekISpecObject_var support;
-    if (GetPlanarSupport(support) != S_OK) {
-        VEK_ASSERT_MSG("The sketch has no planar support");
-        return E_FAIL;
-    }
+    VEK_ENSURE(GetPlanarSupport(support) == S_OK, "The sketch has no planar support", E_FAIL);
     return VekSpecAttrByName::SetLink(support.get(), "Support", plane);
 }
 
-HRESULT VekSketchExtISpecObject::GetCenterLine(VekBaseUnknown_var&) { return NotImplemented(); }
-HRESULT VekSketchExtISpecObject::GetAbsolute2DAxis(VekBaseUnknown_var&) { return NotImplemented(); }
-HRESULT VekSketchExtISpecObject::GetCurrentAxis(VekBaseUnknown_var&) { return NotImplemented(); }
+HRESULT VekSketchExtISpecObject::GetCenterLine(VekBaseUnknown_var&) { return VekNotImplemented(); }
+HRESULT VekSketchExtISpecObject::GetAbsolute2DAxis(VekBaseUnknown_var&) { return VekNotImplemented(); }
+HRESULT VekSketchExtISpecObject::GetCurrentAxis(VekBaseUnknown_var&) { return VekNotImplemented(); }
 
 HRESULT VekSketchExtISpecObject::Isolate(const VekListValVekBaseUnknown_var& elements) {
     VekFeature* self = Feature();
@@ -193,10 +173,8 @@ HRESULT VekSketchExtISpecObject::Isolate(const VekListValVekBaseUnknown_var& ele
         bool inSketch = false;
         for (VekFeature* up = f ? f->GetFather() : nullptr; up != nullptr && !inSketch; up = up->GetFather())
             inSketch = up == self;
-        if (!inSketch || !VekSpecAttrByName::Has(e, Imported3DAttr)) {
-            VEK_ASSERT_MSG("Not an imported element of the sketch");
-            return E_INVALIDARG;
-        }
+        VEK_ENSURE(inSketch && VekSpecAttrByName::Has(e, Imported3DAttr), "Not an imported element of the sketch",
+                   E_INVALIDARG);
     }
     for (int i = 1; i <= elements.Size(); ++i) {
         VekBaseUnknown* e = elements[i].get();
@@ -226,8 +204,8 @@ HRESULT VekSketchExtISpecObject::ListComponents(VekListValVekBaseUnknown_var& co
     return S_OK;
 }
 
-HRESULT VekSketchExtISpecObject::GetProfile(VekBaseUnknown_var&) { return NotImplemented(); }
-HRESULT VekSketchExtISpecObject::ResetOrientation() { return NotImplemented(); }
+HRESULT VekSketchExtISpecObject::GetProfile(VekBaseUnknown_var&) { return VekNotImplemented(); }
+HRESULT VekSketchExtISpecObject::ResetOrientation() { return VekNotImplemented(); }
 
 HRESULT VekSketchExtISpecObject::GetSolvingStatus(int& status) {
     status = SUCCEEDED(Build()) ? 0 : 1;
@@ -292,25 +270,16 @@ HRESULT VekSketchExtISpecObject::CreateImportedLine(VekISpecObject* set, VekBase
 HRESULT VekSketchExtISpecObject::CreateElement(const char* lateType, VekBaseUnknown* father, const char* dataAttr,
                                                const VekListOfDouble& data, VekBaseUnknown* element3D,
                                                VekISpecObject** out) {
-    if (out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(out, E_INVALIDARG);
     *out = nullptr;
     VekFeature* self = Feature();
-    if (lateType == nullptr || self == nullptr || self->IsDeleted()) {
-        VEK_ASSERT_MSG("Invalid 2D element data");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(lateType != nullptr && self != nullptr && !self->IsDeleted(), "Invalid 2D element data", E_INVALIDARG);
     // An import set given must be a set of this sketch.
     VekBaseUnknown* parent = GetOwner();
     if (father != nullptr) {
         VekI2DImportedGeometrySet_var set(father);
         VekFeature* f = VekFeature::FromUnknown(father);
-        if (!set || f == nullptr || f->GetFather() != self) {
-            VEK_ASSERT_MSG("Not an import set of the sketch");
-            return E_INVALIDARG;
-        }
+        VEK_ENSURE(set && f != nullptr && f->GetFather() == self, "Not an import set of the sketch", E_INVALIDARG);
         parent = father->GetImpl();
     }
     const VekMetaClass* type = fct_FindMetaObject(lateType);

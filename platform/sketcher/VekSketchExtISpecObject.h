@@ -70,7 +70,6 @@ protected:
     ~VekSketchExtISpecObject() override = default;
     template <class Ext>
     friend void* VekCreateExtension(VekBaseObject*, const VekDictEntry&, const VekIID&);
-    static HRESULT NotImplemented();
 
 private:
     // Makes an element of a sketcher start-up, fills its data, aggregates it under father (the sketch when null)

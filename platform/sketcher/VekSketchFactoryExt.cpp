@@ -49,24 +49,15 @@ HRESULT VekSketchFactoryExt::CreateSketch(int typeCode, VekBaseUnknown* support,
 HRESULT VekSketchFactoryExt::MakeSketch(VekBaseUnknown* containerObject, const char* catalogName,
                                         const char* startUp, VekBaseUnknown* support, VekISpecObject** sketch,
                                         VekBaseUnknown** planarSupport) {
-    if (sketch == nullptr || planarSupport == nullptr || catalogName == nullptr || startUp == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(sketch && planarSupport && catalogName && startUp, E_INVALIDARG);
     *sketch = nullptr;
     *planarSupport = nullptr;
     VekContainer* container = VekContainer::FromUnknown(containerObject);
-    if (container == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(container, E_INVALIDARG);
     // Everything is checked before the first feature is made, so that a refusal makes nothing.
     const VekSpecCatalog* catalog = VekSpecCatalog::Load(catalogName);
     const VekMetaClass* type = catalog ? catalog->FindStartUp(startUp) : nullptr;
-    if (type == nullptr) {
-        VEK_ASSERT_MSG("No sketch start-up in the catalog");
-        return E_FAIL;
-    }
+    VEK_ENSURE(type != nullptr, "No sketch start-up in the catalog", E_FAIL);
     bool isSketch = false;
     for (const VekMetaClass* t = type; t != nullptr; t = t->SuperType()) isSketch = isSketch || t->Name() == "Sketch";
     VekMathPlane plane;
@@ -79,10 +70,7 @@ HRESULT VekSketchFactoryExt::MakeSketch(VekBaseUnknown* containerObject, const c
             hasPlane = SUCCEEDED(plane.Set(values, values + 3, values + 6));
         }
     }
-    if (!isSketch) {
-        VEK_ASSERT_MSG("The start-up is not a sketch");
-        return E_FAIL;
-    }
+    VEK_ENSURE(isSketch, "The start-up is not a sketch", E_FAIL);
 
     VekBaseUnknown_var made = Create(type, container);
     VekBaseUnknown_var planar = made ? Create(VekDeclareLateType("SketchSupport"), container) : nullptr;

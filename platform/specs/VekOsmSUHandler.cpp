@@ -16,17 +16,11 @@ HRESULT VekOsmSUHandler::Instanciate(VekISpecObject_var& out, VekBaseUnknown* co
     VekContainer* target = VekContainer::FromUnknown(container);
     if (target == nullptr)
         if (VekFeature* f = VekFeature::FromUnknown(container)) target = f->GetContainer();
-    if (target == nullptr) {
-        VEK_ASSERT_POINTER("no container to instantiate into");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER_MSG(target, "no container to instantiate into", E_INVALIDARG);
     const VekSpecCatalog* catalog = VekSpecCatalog::Load(catalog_.str());
     if (catalog == nullptr) return E_FAIL;  // Load has logged why
     const VekMetaClass* type = catalog->FindStartUp(startUp_.str());
-    if (type == nullptr) {
-        VEK_ASSERT_MSG("unknown start-up in catalog");
-        return E_FAIL;
-    }
+    VEK_ENSURE(type != nullptr, "unknown start-up in catalog", E_FAIL);
     VekFeature* feature = nullptr;
     const HRESULT r = VekSpecModeler::CreateFeature(type, target, name, &feature);
     if (FAILED(r) || feature == nullptr) return FAILED(r) ? r : E_FAIL;

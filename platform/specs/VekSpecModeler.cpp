@@ -242,16 +242,10 @@ void VekSpecModeler::SetAlive(VekFeature* f, bool alive) {
 
 HRESULT VekSpecModeler::CreateFeature(const VekMetaClass* lateType, VekContainer* container,
                                       const VekUnicodeString& name, VekFeature** out) {
-    if (out == nullptr || lateType == nullptr || container == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(out && lateType && container, E_UNEXPECTED);
     *out = nullptr;
     const VekSpecTypeSchema* schema = VekSpecTypeSchema::Of(lateType);
-    if (schema == nullptr) {
-        VEK_ASSERT_MSG("late type without attribute schema");
-        return E_FAIL;
-    }
+    VEK_ENSURE(schema != nullptr, "late type without attribute schema", E_FAIL);
     VekDocument* doc = container->GetDocument();
     VekSpecDocData* d = VekSpecDocData::Of(doc);
     if (d == nullptr || d->tornDown_) return E_ACCESSDENIED;

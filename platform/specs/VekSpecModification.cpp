@@ -13,10 +13,7 @@ void VekSpecModification::WSRedo() { RedoModification(); }
 void VekSpecModification::WSUndo() { UndoModification(); }
 
 HRESULT VekSpecModification::GetSharedRecord(VekBaseUnknown** out) {
-    if (out == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(out, E_UNEXPECTED);
     *out = nullptr;
     return E_FAIL;
 }

@@ -49,10 +49,7 @@ VekSpecTransaction* VekSpecObjServices::GetCurrentTransaction(VekBaseUnknown* ob
 
 HRESULT VekSpecObjServices::OpenTransaction(VekDocument* document, const std::string& name) {
     VekSpecDocData* d = VekSpecDocData::Of(document);
-    if (d == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(d, E_INVALIDARG);
     if (d->replaying_ || d->tornDown_) return E_ACCESSDENIED;
     if (d->open_) return E_FAIL;
     d->open_ = std::make_unique<VekSpecTransaction>(document, name);
@@ -138,17 +135,11 @@ bool VekSpecObjServices::IsUndoRedoRunning(VekDocument* document) {
 
 HRESULT VekSpecObjServices::Delete(VekBaseUnknown* object, int context) {
     VekFeature* f = VekFeature::FromUnknown(object);
-    if (f == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(f, E_INVALIDARG);
     if (f->IsDeleted()) return S_FALSE;
     VekBaseUnknown_var keep(static_cast<VekBaseObject*>(f));
     LifeCycleObject_var life(static_cast<VekBaseObject*>(f));
-    if (!life) {
-        VEK_ASSERT_NULL_HANDLER();
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_HANDLE(life, E_UNEXPECTED);
     life->remove(context);
     return f->IsDeleted() ? S_OK : E_FAIL;
 }

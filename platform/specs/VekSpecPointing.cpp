@@ -5,10 +5,7 @@
 
 HRESULT VekSpecPointing::GetAccess(VekBaseUnknown* feature, VekListValVekISpecObject_var& out) {
     VekFeature* f = VekFeature::FromUnknown(feature);
-    if (f == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(f, E_INVALIDARG);
     for (VekFeature* p : f->PointingFeatures())
         if (!p->IsDeleted()) out.Append(VekISpecObject_var(static_cast<VekBaseObject*>(p)));
     return S_OK;

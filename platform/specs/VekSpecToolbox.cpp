@@ -34,10 +34,7 @@ std::vector<VekFeature*> InputsOf(VekFeature* f) {
 
 HRESULT VekUpdateFindCycle(VekBaseUnknown* feature, VekListValVekISpecObject_var* cycle) {
     VekFeature* start = VekFeature::FromUnknown(feature);
-    if (start == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(start, E_INVALIDARG);
     // Depth-first walk of input links with an explicit stack; a path back to the start is the cycle.
     struct Frame {
         VekFeature* node;
@@ -75,10 +72,7 @@ bool VekSpecIsClipSource(VekBaseUnknown* object) {
 }
 
 HRESULT VekGetApplicativeContainer(VekDocument* document, const char* type, const VekIID& iid, void** out) {
-    if (out == nullptr || document == nullptr || type == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(out && document && type, E_UNEXPECTED);
     *out = nullptr;
     for (VekContainer* c : document->ListContainers())
         if (c->GetContainerType() == type) return c->QueryInterface(iid, out);

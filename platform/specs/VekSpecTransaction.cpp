@@ -8,10 +8,7 @@ VekSpecTransaction::VekSpecTransaction(VekDocument* document, std::string name)
 VekSpecTransaction::~VekSpecTransaction() { records_.clear(); }
 
 HRESULT VekSpecTransaction::Register(VekSpecModification* record) {
-    if (record == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(record, E_INVALIDARG);
     if (!open_) return E_ACCESSDENIED;
     records_.emplace_back(record);
     return S_OK;

@@ -85,6 +85,14 @@ inline constexpr const char* VekNullHandler = "NULL handler";
             return rc;            \
         }                         \
     } while (0)
+// A check on an integer: the line carries the value as the int check prints it.
+#define VEK_ENSURE_INT(cond, value, msg, rc) \
+    do {                                     \
+        if (!(cond)) {                       \
+            VEK_ASSERT_INT(value, msg);      \
+            return rc;                       \
+        }                                    \
+    } while (0)
 // hr is evaluated once; rc may name the same variable to pass the failure on.
 #define VEK_ENSURE_SUCCESS(hr, msg, rc) \
     do {                                \

@@ -3,10 +3,7 @@
 #include "VekAssert.h"
 
 HRESULT VekBaseUnknown_Associations::Append(VekBaseUnknown* extracted, VekBaseUnknown* pasted) {
-    if (extracted == nullptr || pasted == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(extracted && pasted, E_INVALIDARG);
     pairs_.emplace_back(VekBaseUnknown_var(extracted), VekBaseUnknown_var(pasted));
     return S_OK;
 }

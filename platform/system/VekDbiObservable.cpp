@@ -22,25 +22,16 @@ int VekDbiObservable::Find(VekBaseUnknown* listener) {
 }
 
 HRESULT VekDbiObservable::AddListener(VekBaseUnknown* listener) {
-    if (listener == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(listener, E_INVALIDARG);
     if (Find(listener) >= 0) return S_OK;
     VekBaseUnknown_WR weak(listener);
-    if (!weak.IsAlive()) {
-        VEK_ASSERT_MSG("listener without a weak reference block");
-        return E_FAIL;
-    }
+    VEK_ENSURE(weak.IsAlive(), "listener without a weak reference block", E_FAIL);
     listeners_.push_back(std::move(weak));
     return S_OK;
 }
 
 HRESULT VekDbiObservable::RemoveListener(VekBaseUnknown* listener) {
-    if (listener == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(listener, E_INVALIDARG);
     const int pos = Find(listener);
     if (pos < 0) return S_FALSE;
     listeners_.erase(listeners_.begin() + pos);
@@ -48,10 +39,7 @@ HRESULT VekDbiObservable::RemoveListener(VekBaseUnknown* listener) {
 }
 
 HRESULT VekDbiObservable::InvokeClients(VekDbiInvokeOperation* operation, int) {
-    if (operation == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER(operation, E_INVALIDARG);
     DropDead();
     // Weak copies: a listener that dies during the run (even one removed by another listener) is skipped. Nothing
     // of this object is touched after the first run, since a listener may destroy the list's owner.

@@ -29,21 +29,14 @@ VekDictionary& VekDictionary::Instance() {
 }
 
 HRESULT VekDictionary::Add(const VekDictEntry& entry) {
-    if (entry.classMeta == nullptr || entry.interfaceMeta == nullptr || entry.creator == nullptr) {
-        VEK_ASSERT_POINTER("incomplete dictionary entry");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER_MSG(entry.classMeta && entry.interfaceMeta && entry.creator, "incomplete dictionary entry",
+                           E_UNEXPECTED);
     const VekIID& iid = entry.interfaceMeta->Iid();
     if (auto it = byIid_.find(iid); it != byIid_.end()) {
         for (const VekDictEntry* other : it->second) {
-            if (other->classMeta == entry.classMeta) {
-                VEK_ASSERT_MSG("duplicate dictionary entry");
-                return E_FAIL;
-            }
-            if (other->precondition == nullptr && entry.precondition == nullptr && SharesType(*other, entry)) {
-                VEK_ASSERT_MSG("two entries for one type and interface");
-                return E_FAIL;
-            }
+            VEK_ENSURE(other->classMeta != entry.classMeta, "duplicate dictionary entry", E_FAIL);
+            VEK_ENSURE(!(other->precondition == nullptr && entry.precondition == nullptr && SharesType(*other, entry)),
+                       "two entries for one type and interface", E_FAIL);
         }
     }
     entries_.push_back(entry);
@@ -63,10 +56,7 @@ void VekDictionary::AddRows(std::initializer_list<VekDictRow> rows) {
 }
 
 HRESULT VekDictionary::AddInterface(const VekIID& iid, const VekMetaClass* interfaceMeta) {
-    if (interfaceMeta == nullptr) {
-        VEK_ASSERT_POINTER("");
-        return E_UNEXPECTED;
-    }
+    VEK_ENSURE_POINTER(interfaceMeta, E_UNEXPECTED);
     auto [it, inserted] = interfaces_.emplace(iid, interfaceMeta);
     if (!inserted) return it->second == interfaceMeta ? S_FALSE : E_FAIL;
     interfaceOrder_.push_back(interfaceMeta);

@@ -40,10 +40,7 @@ void* VekBindExtension(VekBaseObject* object, const VekMetaClass* classMeta, con
     VekExtension* ext = VekFindOrBindExtension(object, classMeta, construct);
     if (ext == nullptr) return nullptr;
     void* itf = ext->CastToInterface(iid);
-    if (itf == nullptr) {
-        VEK_ASSERT_MSG("extension lacks its registered interface");
-        return nullptr;
-    }
+    VEK_ENSURE(itf != nullptr, "extension lacks its registered interface", nullptr);
     object->AddRef();
     return itf;
 }

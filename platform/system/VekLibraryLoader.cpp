@@ -5,10 +5,7 @@
 #include "VekAssert.h"
 
 HRESULT VekLibraryLoader::Load(const char* path) {
-    if (path == nullptr || *path == '\0') {
-        VEK_ASSERT_POINTER("no library path");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_POINTER_MSG(path && *path != '\0', "no library path", E_INVALIDARG);
     if (handle_ != nullptr) return S_FALSE;
     // RTLD_NODELETE: unloading would leave the dictionary with creators of an unmapped library.
     handle_ = dlopen(path, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
