@@ -115,12 +115,13 @@ public:
     explicit VekOutVar(VekVar<I>& target) : target_(target) {}
     VekOutVar(const VekOutVar&) = delete;
     VekOutVar& operator=(const VekOutVar&) = delete;
+    // A call that hands out nothing leaves the handle empty, as the adopt it stands for did.
     ~VekOutVar() {
         if constexpr (std::is_void_v<Raw>) {
-            if (raw_ != nullptr) target_ = VekVar<I>::Adopt(static_cast<I*>(raw_));
+            target_ = VekVar<I>::Adopt(static_cast<I*>(raw_));
         } else {
             Raw* p = typed_ != nullptr ? typed_ : static_cast<Raw*>(raw_);
-            if (p != nullptr) target_ = VekVar<I>::Adopt(static_cast<I*>(p));
+            target_ = VekVar<I>::Adopt(static_cast<I*>(p));
         }
     }
     operator void**() && { return &raw_; }
