@@ -12,7 +12,7 @@ namespace {
 template <class T>
 HRESULT PutInList(const VekSpecValue& current, T element, int pos, VekSpecValue& out) {
     std::vector<T> list;
-    if (current.index() != 0) list = std::get<std::vector<T>>(current);
+    if (VekSpecIsValuated(current)) list = std::get<std::vector<T>>(current);
     const int n = static_cast<int>(list.size());
     if (pos == 0) list.push_back(std::move(element));
     else if (pos >= 1 && pos <= n) list[static_cast<std::size_t>(pos - 1)] = std::move(element);
@@ -23,7 +23,7 @@ HRESULT PutInList(const VekSpecValue& current, T element, int pos, VekSpecValue&
 
 template <class T>
 HRESULT EraseInList(const VekSpecValue& current, int pos, VekSpecValue& out) {
-    if (current.index() == 0) return E_INVALIDARG;
+    if (!VekSpecIsValuated(current)) return E_INVALIDARG;
     std::vector<T> list = std::get<std::vector<T>>(current);
     if (pos < 1 || pos > static_cast<int>(list.size())) return E_INVALIDARG;
     list.erase(list.begin() + (pos - 1));
@@ -135,9 +135,9 @@ HRESULT VekSpecAttrAccessExt::Locate(VekISpecAttrKey* key, int pos, VekSpecAttrT
     if (!def->isList) {
         if (pos != 0) return E_INVALIDARG;
         index = -1;
-        return v->index() == 0 ? S_FALSE : S_OK;
+        return VekSpecIsValuated(*v) ? S_OK : S_FALSE;
     }
-    if (v->index() == 0) return pos >= 1 ? S_FALSE : E_INVALIDARG;
+    if (!VekSpecIsValuated(*v)) return pos >= 1 ? S_FALSE : E_INVALIDARG;
     std::size_t size = 0;
     std::visit(
         [&](const auto& x) {
@@ -161,18 +161,17 @@ HRESULT VekSpecAttrAccessExt::Put(VekISpecAttrKey* key, int pos, VekSpecAttrType
         if (pos != 0) return E_INVALIDARG;
         return VekSpecModeler::Write(feature_, slot, std::move(element));
     }
-    if (element.index() == 0) return E_INVALIDARG;  // a list holds no empty element
+    if (!VekSpecIsValuated(element)) return E_INVALIDARG;  // a list holds no empty element
     const VekSpecValue& current = feature_->Value(slot);
     VekSpecValue next;
     HRESULT built = E_INVALIDARG;
-    switch (element.index()) {
-        case 1: built = PutInList<int>(current, std::get<1>(element), pos, next); break;
-        case 2: built = PutInList<double>(current, std::get<2>(element), pos, next); break;
-        case 3: built = PutInList<std::string>(current, std::move(std::get<3>(element)), pos, next); break;
-        case 4: built = PutInList<VekBaseUnknown_var>(current, std::move(std::get<4>(element)), pos, next); break;
-        case 5: built = PutInList<VekBaseUnknown_WR>(current, std::get<5>(element), pos, next); break;
-        default: break;
-    }
+    std::visit(
+        [&](auto& x) {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (!std::is_same_v<X, std::monostate> && !VekSpecIsList<X>)
+                built = PutInList<X>(current, std::move(x), pos, next);
+        },
+        element);
     if (FAILED(built)) return built;
     return VekSpecModeler::Write(feature_, slot, std::move(next));
 }
@@ -188,7 +187,7 @@ HRESULT VekSpecAttrAccessExt::GetInteger(VekISpecAttrKey* key, int& value, int p
     const VekSpecValue* v = nullptr;
     int i = -1;
     const HRESULT r = Locate(key, pos, VekSpecAttrType::Integer, v, i);
-    if (r == S_OK) value = i < 0 ? std::get<1>(*v) : std::get<6>(*v)[static_cast<std::size_t>(i)];
+    if (r == S_OK) value = i < 0 ? std::get<int>(*v) : std::get<std::vector<int>>(*v)[static_cast<std::size_t>(i)];
     return r;
 }
 
@@ -200,7 +199,8 @@ HRESULT VekSpecAttrAccessExt::GetBoolean(VekISpecAttrKey* key, bool& value, int 
     const VekSpecValue* v = nullptr;
     int i = -1;
     const HRESULT r = Locate(key, pos, VekSpecAttrType::Boolean, v, i);
-    if (r == S_OK) value = (i < 0 ? std::get<1>(*v) : std::get<6>(*v)[static_cast<std::size_t>(i)]) != 0;
+    if (r == S_OK)
+        value = (i < 0 ? std::get<int>(*v) : std::get<std::vector<int>>(*v)[static_cast<std::size_t>(i)]) != 0;
     return r;
 }
 
@@ -212,7 +212,8 @@ HRESULT VekSpecAttrAccessExt::GetDouble(VekISpecAttrKey* key, double& value, int
     const VekSpecValue* v = nullptr;
     int i = -1;
     const HRESULT r = Locate(key, pos, VekSpecAttrType::Double, v, i);
-    if (r == S_OK) value = i < 0 ? std::get<2>(*v) : std::get<7>(*v)[static_cast<std::size_t>(i)];
+    if (r == S_OK)
+        value = i < 0 ? std::get<double>(*v) : std::get<std::vector<double>>(*v)[static_cast<std::size_t>(i)];
     return r;
 }
 
@@ -224,7 +225,8 @@ HRESULT VekSpecAttrAccessExt::GetString(VekISpecAttrKey* key, VekUnicodeString& 
     const VekSpecValue* v = nullptr;
     int i = -1;
     const HRESULT r = Locate(key, pos, VekSpecAttrType::String, v, i);
-    if (r == S_OK) value = i < 0 ? std::get<3>(*v) : std::get<8>(*v)[static_cast<std::size_t>(i)];
+    if (r == S_OK)
+        value = i < 0 ? std::get<std::string>(*v) : std::get<std::vector<std::string>>(*v)[static_cast<std::size_t>(i)];
     return r;
 }
 
@@ -239,7 +241,8 @@ HRESULT VekSpecAttrAccessExt::GetSpecObject(VekISpecAttrKey* key, VekISpecObject
     int i = -1;
     const HRESULT r = Locate(key, pos, VekSpecAttrType::Feature, v, i);
     if (r != S_OK) return r;
-    VekBaseUnknown* held = i < 0 ? std::get<4>(*v).get() : std::get<9>(*v)[static_cast<std::size_t>(i)].get();
+    VekBaseUnknown* held = i < 0 ? std::get<VekBaseUnknown_var>(*v).get()
+                                 : std::get<std::vector<VekBaseUnknown_var>>(*v)[static_cast<std::size_t>(i)].get();
     VekISpecObject_var spec(held);
     *value = spec.Detach();
     return S_OK;
@@ -249,7 +252,8 @@ HRESULT VekSpecAttrAccessExt::SetSpecObject(VekISpecAttrKey* key, VekISpecObject
     if (value == nullptr) return Put(key, pos, VekSpecAttrType::Feature, VekSpecValue{});
     VekFeature* target = VekFeature::FromUnknown(value);
     if (target == nullptr) return E_INVALIDARG;
-    return Put(key, pos, VekSpecAttrType::Feature, VekSpecValue(VekBaseUnknown_var(static_cast<VekBaseObject*>(target))));
+    return Put(key, pos, VekSpecAttrType::Feature,
+               VekSpecValue(VekBaseUnknown_var(static_cast<VekBaseObject*>(target))));
 }
 
 HRESULT VekSpecAttrAccessExt::ReadLink(VekISpecAttrKey* key, int pos, VekSpecAttrType type, VekBaseUnknown** value) {
@@ -259,7 +263,9 @@ HRESULT VekSpecAttrAccessExt::ReadLink(VekISpecAttrKey* key, int pos, VekSpecAtt
     int i = -1;
     const HRESULT r = Locate(key, pos, type, v, i);
     if (r != S_OK) return r;
-    VekBaseUnknown* target = LiveTarget(i < 0 ? std::get<5>(*v) : std::get<10>(*v)[static_cast<std::size_t>(i)]);
+    VekBaseUnknown* target =
+        LiveTarget(i < 0 ? std::get<VekBaseUnknown_WR>(*v)
+                         : std::get<std::vector<VekBaseUnknown_WR>>(*v)[static_cast<std::size_t>(i)]);
     if (target == nullptr) return S_FALSE;
     target->AddRef();
     *value = target;
@@ -294,8 +300,8 @@ HRESULT VekSpecAttrAccessExt::GetListOfIntegers(VekISpecAttrKey* key, VekListOfI
     if (!def->isList || (def->type != VekSpecAttrType::Integer && def->type != VekSpecAttrType::Boolean))
         return E_INVALIDARG;
     const VekSpecValue& v = feature_->Value(slot);
-    if (v.index() == 0) return S_FALSE;
-    for (int x : std::get<6>(v)) values.Append(x);
+    if (!VekSpecIsValuated(v)) return S_FALSE;
+    for (int x : std::get<std::vector<int>>(v)) values.Append(x);
     return S_OK;
 }
 
@@ -316,8 +322,8 @@ HRESULT VekSpecAttrAccessExt::GetListOfDoubles(VekISpecAttrKey* key, VekListOfDo
     if (FAILED(r)) return r;
     if (!def->isList || def->type != VekSpecAttrType::Double) return E_INVALIDARG;
     const VekSpecValue& v = feature_->Value(slot);
-    if (v.index() == 0) return S_FALSE;
-    for (double x : std::get<7>(v)) values.Append(x);
+    if (!VekSpecIsValuated(v)) return S_FALSE;
+    for (double x : std::get<std::vector<double>>(v)) values.Append(x);
     return S_OK;
 }
 
@@ -337,8 +343,8 @@ HRESULT VekSpecAttrAccessExt::GetListOfSpecObjects(VekISpecAttrKey* key, VekList
     if (FAILED(r)) return r;
     if (!def->isList || def->type != VekSpecAttrType::Feature) return E_INVALIDARG;
     const VekSpecValue& v = feature_->Value(slot);
-    if (v.index() == 0) return S_FALSE;
-    for (const auto& e : std::get<9>(v)) values.Append(VekISpecObject_var(e.get()));
+    if (!VekSpecIsValuated(v)) return S_FALSE;
+    for (const auto& e : std::get<std::vector<VekBaseUnknown_var>>(v)) values.Append(VekISpecObject_var(e.get()));
     return S_OK;
 }
 
@@ -350,7 +356,7 @@ HRESULT VekSpecAttrAccessExt::GetListSize(VekISpecAttrKey* key, int& size) {
     if (!def->isList) return E_INVALIDARG;
     const VekSpecValue& v = feature_->Value(slot);
     size = 0;
-    if (v.index() == 0) return S_FALSE;
+    if (!VekSpecIsValuated(v)) return S_FALSE;
     std::visit(
         [&](const auto& x) {
             using X = std::decay_t<decltype(x)>;
@@ -370,14 +376,12 @@ HRESULT VekSpecAttrAccessExt::RemoveValue(VekISpecAttrKey* key, int pos) {
     const VekSpecValue& current = feature_->Value(slot);
     VekSpecValue next;
     HRESULT built = E_INVALIDARG;
-    switch (current.index()) {
-        case 6: built = EraseInList<int>(current, pos, next); break;
-        case 7: built = EraseInList<double>(current, pos, next); break;
-        case 8: built = EraseInList<std::string>(current, pos, next); break;
-        case 9: built = EraseInList<VekBaseUnknown_var>(current, pos, next); break;
-        case 10: built = EraseInList<VekBaseUnknown_WR>(current, pos, next); break;
-        default: break;
-    }
+    std::visit(
+        [&](const auto& x) {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (VekSpecIsList<X>) built = EraseInList<typename X::value_type>(current, pos, next);
+        },
+        current);
     if (FAILED(built)) return built;
     return VekSpecModeler::Write(feature_, slot, std::move(next));
 }

@@ -36,7 +36,7 @@ bool VekSpecDescendantsExt::Children(VekFeature*& f, int& slot, std::vector<VekB
     slot = f->GetSchema()->Find(key->GetId());
     if (slot < 0) return false;
     const VekSpecValue& v = f->Value(slot);
-    if (v.index() == 9) list = std::get<9>(v);
+    if (std::holds_alternative<std::vector<VekBaseUnknown_var>>(v)) list = std::get<std::vector<VekBaseUnknown_var>>(v);
     return true;
 }
 
@@ -133,8 +133,8 @@ HRESULT VekSpecDescendantsExt::GetAllChildren(const char* interfaceName, VekList
     std::vector<VekBaseUnknown_var> stack;
     auto push = [&](VekFeature* node) {
         const int slot = node->GetSchema()->Find(key->GetId());
-        if (slot < 0 || node->Value(slot).index() != 9) return;
-        const auto& kids = std::get<9>(node->Value(slot));
+        if (slot < 0 || !std::holds_alternative<std::vector<VekBaseUnknown_var>>(node->Value(slot))) return;
+        const auto& kids = std::get<std::vector<VekBaseUnknown_var>>(node->Value(slot));
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     };
     push(f);

@@ -33,72 +33,73 @@ bool IsLinkType(VekSpecAttrType t) {
     return t == VekSpecAttrType::Feature || t == VekSpecAttrType::External || t == VekSpecAttrType::BRep;
 }
 
+// The object a held alternative refers to: the feature kept, or a link's live target.
+VekBaseUnknown* Held(const VekBaseUnknown_var& h) { return h.get(); }
+VekBaseUnknown* Held(const VekBaseUnknown_WR& w) { return w.Peek(); }
+template <class X>
+inline constexpr bool IsHeld = std::is_same_v<X, VekBaseUnknown_var> || std::is_same_v<X, VekBaseUnknown_WR>;
+
 // Calls fn on each feature a value refers to (features held, and live link targets that are features).
 template <class Fn>
 void ForEachTarget(const VekSpecValue& v, Fn fn) {
-    switch (v.index()) {
-        case 4:
-            if (VekFeature* t = VekFeature::FromUnknown(std::get<4>(v).get())) fn(t);
-            break;
-        case 5:
-            if (VekFeature* t = VekFeature::FromUnknown(std::get<5>(v).Peek())) fn(t);
-            break;
-        case 9:
-            for (const auto& e : std::get<9>(v))
-                if (VekFeature* t = VekFeature::FromUnknown(e.get())) fn(t);
-            break;
-        case 10:
-            for (const auto& e : std::get<10>(v))
-                if (VekFeature* t = VekFeature::FromUnknown(e.Peek())) fn(t);
-            break;
-        default:
-            break;
-    }
+    auto onto = [&](VekBaseUnknown* o) {
+        if (VekFeature* t = VekFeature::FromUnknown(o)) fn(t);
+    };
+    std::visit(
+        [&](const auto& x) {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (IsHeld<X>) {
+                onto(Held(x));
+            } else if constexpr (VekSpecIsList<X>) {
+                if constexpr (IsHeld<typename X::value_type>)
+                    for (const auto& e : x) onto(Held(e));
+            }
+        },
+        v);
 }
 
-int ExpectedIndex(const VekSpecAttrDef& def) {
+// Whether a valuated value holds the alternative the attribute's type asks for.
+bool FitsDefinition(const VekSpecValue& v, const VekSpecAttrDef& def) {
     switch (def.type) {
         case VekSpecAttrType::Integer:
-        case VekSpecAttrType::Boolean: return def.isList ? 6 : 1;
-        case VekSpecAttrType::Double: return def.isList ? 7 : 2;
-        case VekSpecAttrType::String: return def.isList ? 8 : 3;
-        case VekSpecAttrType::Feature: return def.isList ? 9 : 4;
+        case VekSpecAttrType::Boolean:
+            return def.isList ? std::holds_alternative<std::vector<int>>(v) : std::holds_alternative<int>(v);
+        case VekSpecAttrType::Double:
+            return def.isList ? std::holds_alternative<std::vector<double>>(v) : std::holds_alternative<double>(v);
+        case VekSpecAttrType::String:
+            return def.isList ? std::holds_alternative<std::vector<std::string>>(v)
+                              : std::holds_alternative<std::string>(v);
+        case VekSpecAttrType::Feature:
+            return def.isList ? std::holds_alternative<std::vector<VekBaseUnknown_var>>(v)
+                              : std::holds_alternative<VekBaseUnknown_var>(v);
         case VekSpecAttrType::External:
-        case VekSpecAttrType::BRep: return def.isList ? 10 : 5;
+        case VekSpecAttrType::BRep:
+            return def.isList ? std::holds_alternative<std::vector<VekBaseUnknown_WR>>(v)
+                              : std::holds_alternative<VekBaseUnknown_WR>(v);
     }
-    return -1;
+    return false;
 }
 
+// Held objects compare by identity, everything else by value.
 bool Equal(const VekSpecValue& a, const VekSpecValue& b) {
     if (a.index() != b.index()) return false;
-    switch (a.index()) {
-        case 0: return true;
-        case 1: return std::get<1>(a) == std::get<1>(b);
-        case 2: return std::get<2>(a) == std::get<2>(b);
-        case 3: return std::get<3>(a) == std::get<3>(b);
-        case 4: return std::get<4>(a).get() == std::get<4>(b).get();
-        case 5: return std::get<5>(a).Peek() == std::get<5>(b).Peek();
-        case 6: return std::get<6>(a) == std::get<6>(b);
-        case 7: return std::get<7>(a) == std::get<7>(b);
-        case 8: return std::get<8>(a) == std::get<8>(b);
-        case 9: {
-            const auto& x = std::get<9>(a);
-            const auto& y = std::get<9>(b);
-            if (x.size() != y.size()) return false;
-            for (std::size_t i = 0; i < x.size(); ++i)
-                if (x[i].get() != y[i].get()) return false;
-            return true;
-        }
-        case 10: {
-            const auto& x = std::get<10>(a);
-            const auto& y = std::get<10>(b);
-            if (x.size() != y.size()) return false;
-            for (std::size_t i = 0; i < x.size(); ++i)
-                if (x[i].Peek() != y[i].Peek()) return false;
-            return true;
-        }
-        default: return false;
-    }
+    return std::visit(
+        [&](const auto& x) {
+            using X = std::decay_t<decltype(x)>;
+            const X& y = std::get<X>(b);
+            if constexpr (IsHeld<X>) {
+                return Held(x) == Held(y);
+            } else if constexpr (VekSpecIsList<X>) {
+                if constexpr (IsHeld<typename X::value_type>)
+                    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                                      [](const auto& p, const auto& q) { return Held(p) == Held(q); });
+                else
+                    return x == y;
+            } else {
+                return x == y;
+            }
+        },
+        a);
 }
 
 }  // namespace
@@ -278,18 +279,18 @@ HRESULT VekSpecModeler::CreateFeature(const VekMetaClass* lateType, VekContainer
 
 HRESULT VekSpecModeler::Check(VekFeature* f, int slot, const VekSpecValue& value) {
     const VekSpecAttrDef& def = f->schema_->Attr(slot);
-    if (value.index() != 0 && static_cast<int>(value.index()) != ExpectedIndex(def)) return E_INVALIDARG;
+    if (VekSpecIsValuated(value) && !FitsDefinition(value, def)) return E_INVALIDARG;
     if (def.type == VekSpecAttrType::External || def.type == VekSpecAttrType::BRep) {
-        if (value.index() == 10)
-            for (const auto& e : std::get<10>(value))
+        if (std::holds_alternative<std::vector<VekBaseUnknown_WR>>(value))
+            for (const auto& e : std::get<std::vector<VekBaseUnknown_WR>>(value))
                 if (!e.IsAlive()) return E_INVALIDARG;
         return S_OK;
     }
     if (def.type != VekSpecAttrType::Feature) return S_OK;
     std::vector<VekBaseUnknown*> items;
-    if (value.index() == 4) items.push_back(std::get<4>(value).get());
-    if (value.index() == 9)
-        for (const auto& e : std::get<9>(value)) items.push_back(e.get());
+    if (std::holds_alternative<VekBaseUnknown_var>(value)) items.push_back(std::get<VekBaseUnknown_var>(value).get());
+    if (std::holds_alternative<std::vector<VekBaseUnknown_var>>(value))
+        for (const auto& e : std::get<std::vector<VekBaseUnknown_var>>(value)) items.push_back(e.get());
     std::unordered_set<VekFeature*> old;
     ForEachTarget(f->values_[static_cast<std::size_t>(slot)], [&](VekFeature* t) { old.insert(t); });
     std::unordered_set<VekFeature*> seen;
@@ -444,10 +445,11 @@ HRESULT VekSpecModeler::Delete(VekFeature* f, int context) {
             for (int s = 0; s < p->schema_->SlotCount(); ++s) {
                 if (p->schema_->Attr(s).type != VekSpecAttrType::Feature) continue;
                 const VekSpecValue& v = p->values_[static_cast<std::size_t>(s)];
-                if (v.index() == 4 && std::get<4>(v).get() == AsObject(g)) {
+                if (std::holds_alternative<VekBaseUnknown_var>(v) &&
+                    std::get<VekBaseUnknown_var>(v).get() == AsObject(g)) {
                     (void)Write(p, s, VekSpecValue{});
-                } else if (v.index() == 9) {
-                    auto kept = std::get<9>(v);
+                } else if (std::holds_alternative<std::vector<VekBaseUnknown_var>>(v)) {
+                    auto kept = std::get<std::vector<VekBaseUnknown_var>>(v);
                     const auto before = kept.size();
                     kept.erase(std::remove_if(kept.begin(), kept.end(),
                                               [&](const VekBaseUnknown_var& e) { return e.get() == AsObject(g); }),

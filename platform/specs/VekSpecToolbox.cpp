@@ -20,12 +20,12 @@ std::vector<VekFeature*> InputsOf(VekFeature* f) {
         auto add = [&](VekBaseUnknown* o) {
             if (VekFeature* t = VekFeature::FromUnknown(o); t && !t->IsDeleted()) inputs.push_back(t);
         };
-        if (v.index() == 4) add(std::get<4>(v).get());
-        if (v.index() == 5) add(std::get<5>(v).Peek());
-        if (v.index() == 9)
-            for (const auto& e : std::get<9>(v)) add(e.get());
-        if (v.index() == 10)
-            for (const auto& e : std::get<10>(v)) add(e.Peek());
+        if (std::holds_alternative<VekBaseUnknown_var>(v)) add(std::get<VekBaseUnknown_var>(v).get());
+        if (std::holds_alternative<VekBaseUnknown_WR>(v)) add(std::get<VekBaseUnknown_WR>(v).Peek());
+        if (std::holds_alternative<std::vector<VekBaseUnknown_var>>(v))
+            for (const auto& e : std::get<std::vector<VekBaseUnknown_var>>(v)) add(e.get());
+        if (std::holds_alternative<std::vector<VekBaseUnknown_WR>>(v))
+            for (const auto& e : std::get<std::vector<VekBaseUnknown_WR>>(v)) add(e.Peek());
     }
     return inputs;
 }

@@ -13,4 +13,10 @@ using VekSpecValue = std::variant<std::monostate, int, double, std::string, VekB
                                   std::vector<int>, std::vector<double>, std::vector<std::string>,
                                   std::vector<VekBaseUnknown_var>, std::vector<VekBaseUnknown_WR>>;
 
-inline bool VekSpecIsValuated(const VekSpecValue& v) { return v.index() != 0; }
+// The list alternatives, for code that treats every list alike.
+template <class X>
+inline constexpr bool VekSpecIsList = false;
+template <class T>
+inline constexpr bool VekSpecIsList<std::vector<T>> = true;
+
+inline bool VekSpecIsValuated(const VekSpecValue& v) { return !std::holds_alternative<std::monostate>(v); }

@@ -313,6 +313,58 @@ TEST_F(SpecsTest, EqualWriteRecordsNothing) {
     EXPECT_EQ(f->GetTimeStamp(), stamp);
 }
 
+// An equal value writes nothing for every kind, held features and links compared by identity; a different one
+// is recorded.
+TEST_F(SpecsTest, EqualWriteOfEachKindRecordsNothingAndADifferentOneIsRecorded) {
+    VekISpecObject_var f = Make();
+    VekISpecObject_var one = Make();
+    VekISpecObject_var two = Make();
+    auto a = Access(f);
+    struct Case {
+        const char* name;
+        std::function<HRESULT()> set;
+        std::function<HRESULT()> same;
+        std::function<HRESULT()> other;
+    };
+    const std::vector<Case> cases = {
+        {"I", [&] { return a->SetInteger(Key("I"), 5); }, [&] { return a->SetInteger(Key("I"), 5); },
+         [&] { return a->SetInteger(Key("I"), 6); }},
+        {"D", [&] { return a->SetDouble(Key("D"), 0.5); }, [&] { return a->SetDouble(Key("D"), 0.5); },
+         [&] { return a->SetDouble(Key("D"), 0.75); }},
+        {"S", [&] { return a->SetString(Key("S"), "a"); }, [&] { return a->SetString(Key("S"), "a"); },
+         [&] { return a->SetString(Key("S"), "b"); }},
+        {"LI", [&] { return a->SetListOfIntegers(Key("LI"), {1, 2}); },
+         [&] { return a->SetListOfIntegers(Key("LI"), {1, 2}); },
+         [&] { return a->SetListOfIntegers(Key("LI"), {1, 3}); }},
+        {"LD", [&] { return a->SetListOfDoubles(Key("LD"), {0.5}); },
+         [&] { return a->SetListOfDoubles(Key("LD"), {0.5}); },
+         [&] { return a->SetListOfDoubles(Key("LD"), {0.5, 1.0}); }},
+        {"LS", [&] { return a->SetString(Key("LS"), "x", 0); }, [&] { return a->SetString(Key("LS"), "x", 1); },
+         [&] { return a->SetString(Key("LS"), "y", 1); }},
+        {"Ref", [&] { return a->SetSpecObject(Key("Ref"), one.get()); },
+         [&] { return a->SetSpecObject(Key("Ref"), one.get()); },
+         [&] { return a->SetSpecObject(Key("Ref"), two.get()); }},
+        {"Kids", [&] { return a->SetSpecObject(Key("Kids"), one.get(), 0); },
+         [&] { return a->SetSpecObject(Key("Kids"), one.get(), 1); },
+         [&] { return a->SetSpecObject(Key("Kids"), two.get(), 1); }},
+        {"Ext", [&] { return a->SetExternalObject(Key("Ext"), one.get()); },
+         [&] { return a->SetExternalObject(Key("Ext"), one.get()); },
+         [&] { return a->SetExternalObject(Key("Ext"), two.get()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.set(), S_OK);
+        const int stamp = f->GetTimeStamp();
+        ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+        EXPECT_EQ(c.same(), S_OK);
+        EXPECT_EQ(VekSpecObjServices::GetCurrentTransaction(f.get())->GetRecordCount(), 0);
+        EXPECT_EQ(f->GetTimeStamp(), stamp);
+        EXPECT_EQ(c.other(), S_OK);
+        EXPECT_GT(VekSpecObjServices::GetCurrentTransaction(f.get())->GetRecordCount(), 0);
+        ASSERT_EQ(VekSpecObjServices::AbortTransaction(doc_.get()), S_OK);
+    }
+}
+
 struct UndoProbe {
     VekISpecObject_var feature;
     std::vector<int> seen;
