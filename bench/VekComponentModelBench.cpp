@@ -63,7 +63,7 @@ class BenchExt : public VekImplements<VekExtension, VekIBenchDirect, VekIBenchLi
 public:
     int Get() override { return 1; }
 };
-VEK_DEFINE_CLASS(BenchExt, 2, VekExtension::MetaObject(), "BenchBase", "VekBench")
+VEK_DEFINE_CLASS(BenchExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "BenchBase", "VekBench")
 
 namespace {
 

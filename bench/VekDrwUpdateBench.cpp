@@ -73,14 +73,17 @@ private:
     bool state_ = true;
 };
 
-VEK_DEFINE_CLASS(BenchNode, 2, VekECompDrwUpdateAdapter::MetaObject(), NodeType, "VekBench")
-VEK_DEFINE_CLASS(BenchAppListener, 4, VekECompMoxDrwAppUpdateListener::MetaObject(), NodeType, "VekBench")
-VEK_DEFINE_CLASS(BenchLeaf, 2, VekExtension::MetaObject(), LeafType, "VekBench")
+VEK_DEFINE_CLASS(BenchNode, VekMetaClass::KindDataExtension, VekECompDrwUpdateAdapter::MetaObject(), NodeType,
+                 "VekBench")
+VEK_DEFINE_CLASS(BenchAppListener, VekMetaClass::KindStatelessExtension, VekECompMoxDrwAppUpdateListener::MetaObject(),
+                 NodeType, "VekBench")
+VEK_DEFINE_CLASS(BenchLeaf, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), LeafType, "VekBench")
 
 void RegisterOnce() {
     static const bool done = [] {
-        VekSpecCatalog::LoadText("DrwBench.feat", "type DrwBenchNode\ntype DrwBenchLeaf\n"
-                                                  "startup DrwBenchNode DrwBenchNode\nstartup DrwBenchLeaf DrwBenchLeaf\n");
+        VekSpecCatalog::LoadText("DrwBench.feat",
+                                 "type DrwBenchNode\ntype DrwBenchLeaf\n"
+                                 "startup DrwBenchNode DrwBenchNode\nstartup DrwBenchLeaf DrwBenchLeaf\n");
         static const VekFillDictionary rows[] = {
             {BenchNode::MetaObject(), VekIDrwUpdateObservable::MetaObject(), &VekCreateExtension<BenchNode>, nullptr,
              1},

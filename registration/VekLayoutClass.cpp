@@ -1,6 +1,7 @@
 #include "VekLayoutClass.h"
 
-const VekMetaClass* VekRetrieveLayoutClassMeta(const VekMetaClass*& cache, const char* className, int kind,
+const VekMetaClass* VekRetrieveLayoutClassMeta(const VekMetaClass*& cache, const char* className,
+                                               VekMetaClass::ClassKind kind,
                                                const VekMetaClass* base, const char* fwName, std::size_t instanceSize,
                                                std::initializer_list<const char*> lateTypes) {
     if (cache != nullptr) return cache;

@@ -2,7 +2,8 @@
 
 #include "VekSpecCatalog.h"
 
-VEK_DEFINE_CLASS(VekApplicativeRemoveLockExt, 2, VekExtension::MetaObject(), VekSpecRootType, "VekDrafting")
+VEK_DEFINE_CLASS(VekApplicativeRemoveLockExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(),
+                 VekSpecRootType, "VekDrafting")
 
 HRESULT VekApplicativeRemoveLockExt::SetLock(bool lock) {
     locked_ = lock;

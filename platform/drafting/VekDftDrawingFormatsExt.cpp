@@ -2,7 +2,8 @@
 
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekDftDrawingFormatsExt, 4, VekExtension::MetaObject(), "DrwDrawing", "VekDrafting")
+VEK_DEFINE_CLASS(VekDftDrawingFormatsExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 "DrwDrawing", "VekDrafting")
 
 HRESULT VekDftDrawingFormatsExt::GetFormats(VekListValVekBaseUnknown_var& formats) {
     if (!VekSpecAttrByName::Has(GetOwner(), "DrwFormats")) return E_FAIL;

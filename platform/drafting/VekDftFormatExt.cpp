@@ -2,7 +2,8 @@
 
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekDftFormatExt, 4, VekExtension::MetaObject(), "DftFormat", "VekDrafting")
+VEK_DEFINE_CLASS(VekDftFormatExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "DftFormat",
+                 "VekDrafting")
 
 HRESULT VekDftFormatExt::GetName(VekUnicodeString& name) {
     VekUnicodeString read;

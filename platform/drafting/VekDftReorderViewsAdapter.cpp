@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekIDftSheetViews.h"
 
-VEK_DEFINE_CLASS(VekDftReorderViewsAdapter, 4, VekIDftReorderViews::MetaObject(), "DrwSheet", "VekDrafting")
+VEK_DEFINE_CLASS(VekDftReorderViewsAdapter, VekMetaClass::KindStatelessExtension, VekIDftReorderViews::MetaObject(),
+                 "DrwSheet", "VekDrafting")
 
 namespace {
 

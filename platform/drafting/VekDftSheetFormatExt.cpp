@@ -8,7 +8,8 @@
 #include "VekIDftFormat.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekDftSheetFormatExt, 4, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
+VEK_DEFINE_CLASS(VekDftSheetFormatExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "DrwSheet",
+                 "VekDrafting")
 
 HRESULT VekDftSheetFormatExt::SetFormat(const VekUnicodeString& name) {
     VekFeature* sheet = VekFeature::FromUnknown(GetOwner());

@@ -5,7 +5,8 @@
 #include "VekAssert.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekDftStandardExt, 4, VekExtension::MetaObject(), "DftStandard", "VekDrafting")
+VEK_DEFINE_CLASS(VekDftStandardExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "DftStandard",
+                 "VekDrafting")
 
 namespace {
 

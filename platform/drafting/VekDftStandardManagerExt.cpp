@@ -2,7 +2,8 @@
 
 #include "VekIContainer.h"
 
-VEK_DEFINE_CLASS(VekDftStandardManagerExt, 4, VekExtension::MetaObject(), "VekMoxCont", "VekDrafting")
+VEK_DEFINE_CLASS(VekDftStandardManagerExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 "VekMoxCont", "VekDrafting")
 
 HRESULT VekDftStandardManagerExt::GetDefaultStandardPtr(VekIDftStandard** standard) {
     if (standard == nullptr) return E_INVALIDARG;

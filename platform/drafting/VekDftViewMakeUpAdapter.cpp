@@ -10,7 +10,8 @@
 #include "VekISpecAttrAccess.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekDftViewMakeUpAdapter, 2, VekExtension::MetaObject(), "DrwViewMakeUp", "VekDrafting")
+VEK_DEFINE_CLASS(VekDftViewMakeUpAdapter, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "DrwViewMakeUp",
+                 "VekDrafting")
 
 namespace {
 

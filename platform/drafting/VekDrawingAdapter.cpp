@@ -6,7 +6,8 @@
 #include "VekISheetPageManager.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekDrawingAdapter, 2, VekSpecObjectExt::MetaObject(), "DrwDrawing", "VekDrafting")
+VEK_DEFINE_CLASS(VekDrawingAdapter, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "DrwDrawing",
+                 "VekDrafting")
 
 namespace {
 

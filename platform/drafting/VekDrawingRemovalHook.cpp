@@ -3,7 +3,8 @@
 #include "VekDrawingAdapter.h"
 #include "VekSpecCatalog.h"
 
-VEK_DEFINE_CLASS(VekDrawingRemovalHook, 4, VekExtension::MetaObject(), "DrwDrawing", "VekDrafting")
+VEK_DEFINE_CLASS(VekDrawingRemovalHook, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "DrwDrawing",
+                 "VekDrafting")
 
 HRESULT VekDrawingRemovalHook::OnRemoveChild(VekISpecObject* child, int context) {
     VekIDrawing_var drawing(GetOwner());

@@ -1,3 +1,4 @@
 #include "VekDrwDressUpExt.h"
 
-VEK_DEFINE_CLASS(VekDrwDressUpExt, 4, VekExtension::MetaObject(), "DrwDressUp", "VekDrafting")
+VEK_DEFINE_CLASS(VekDrwDressUpExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "DrwDressUp",
+                 "VekDrafting")

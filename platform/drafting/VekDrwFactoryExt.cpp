@@ -5,7 +5,8 @@
 #include "VekFeature.h"
 #include "VekSpecModeler.h"
 
-VEK_DEFINE_CLASS(VekDrwFactoryExt, 4, VekExtension::MetaObject(), "VekMoxCont", "VekDrafting")
+VEK_DEFINE_CLASS(VekDrwFactoryExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "VekMoxCont",
+                 "VekDrafting")
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekIDftSktEltsObserver.h"
 
-VEK_DEFINE_CLASS(VekEViewSketchAppPlugAdapter, 2, VekSketchApplPlugAdapter::MetaObject(), "View", "VekDrafting")
+VEK_DEFINE_CLASS(VekEViewSketchAppPlugAdapter, VekMetaClass::KindDataExtension, VekSketchApplPlugAdapter::MetaObject(),
+                 "View", "VekDrafting")
 
 HRESULT VekEViewSketchAppPlugAdapter::AfterCreation(VekBaseUnknown*, const VekListValVekBaseUnknown_var& elements) {
     if (elements.Size() == 0) return S_OK;

@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekISketch.h"
 
-VEK_DEFINE_CLASS(VekGenerSpecExt, 4, VekExtension::MetaObject(), "View", "VekDrafting")
+VEK_DEFINE_CLASS(VekGenerSpecExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "View",
+                 "VekDrafting")
 
 HRESULT VekGenerSpecExt::GetPlane(VekMathPlane& plane) {
     VekISketch_var sketch(GetOwner());

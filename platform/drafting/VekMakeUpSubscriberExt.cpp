@@ -4,7 +4,8 @@
 #include "VekSpecAttrByName.h"
 #include "VekSpecNewEvents.h"
 
-VEK_DEFINE_CLASS(VekMakeUpSubscriberExt, 2, VekExtension::MetaObject(), "DrwViewMakeUp", "VekDrafting")
+VEK_DEFINE_CLASS(VekMakeUpSubscriberExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "DrwViewMakeUp",
+                 "VekDrafting")
 
 void VekMakeUpSubscriberExt::OnViewUpdated(const std::string&, void*, VekBaseUnknown*, void* clientData,
                                            VekCallbackHandle) {

@@ -5,7 +5,8 @@
 #include "VekAssert.h"
 #include "VekDraftingRecorder.h"
 
-VEK_DEFINE_CLASS(VekModelEventsExt, 2, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
+VEK_DEFINE_CLASS(VekModelEventsExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "DrwSheet",
+                 "VekDrafting")
 
 HRESULT VekModelEventsExt::ConnectTo(VekBaseUnknown* parent) {
     VEK_ENSURE(parent == nullptr || !VekIsEqual(parent, GetOwner()), "An object cannot pass its events to itself",

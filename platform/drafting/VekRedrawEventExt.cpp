@@ -4,7 +4,8 @@
 #include "VekRedrawRecorder.h"
 #include "VekSpecCatalog.h"
 
-VEK_DEFINE_CLASS(VekRedrawEventExt, 4, VekExtension::MetaObject(), VekSpecRootType, "VekDrafting")
+VEK_DEFINE_CLASS(VekRedrawEventExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), VekSpecRootType,
+                 "VekDrafting")
 
 HRESULT VekRedrawEventExt::Redraw() {
     VekBaseObject* owner = GetOwner();

@@ -8,7 +8,8 @@
 #include "VekFeature.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekSheetAdapter, 2, VekSpecObjectExt::MetaObject(), "DrwSheet", "VekDrafting")
+VEK_DEFINE_CLASS(VekSheetAdapter, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "DrwSheet",
+                 "VekDrafting")
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekSheetDescendantsExt, 4, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
+VEK_DEFINE_CLASS(VekSheetDescendantsExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "DrwSheet",
+                 "VekDrafting")
 
 VekListValVekBaseUnknown_var VekSheetDescendantsExt::Children() {
     VekListValVekBaseUnknown_var all = VekSpecAttrByName::GetList(GetOwner(), "ViewList");

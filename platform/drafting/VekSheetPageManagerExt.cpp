@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekDraftingRecorder.h"
 
-VEK_DEFINE_CLASS(VekSheetPageManagerExt, 4, VekExtension::MetaObject(), "DrwDrawing", "VekDrafting")
+VEK_DEFINE_CLASS(VekSheetPageManagerExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "DrwDrawing",
+                 "VekDrafting")
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "VekSheetAdapter.h"
 
-VEK_DEFINE_CLASS(VekSheetRemovalHook, 4, VekExtension::MetaObject(), "DrwSheet", "VekDrafting")
+VEK_DEFINE_CLASS(VekSheetRemovalHook, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "DrwSheet",
+                 "VekDrafting")
 
 HRESULT VekSheetRemovalHook::OnRemoveChild(VekISpecObject* child, int context) {
     VekISheet_var sheet(GetOwner());

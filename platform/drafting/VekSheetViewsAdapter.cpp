@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekISheet.h"
 
-VEK_DEFINE_CLASS(VekSheetViewsAdapter, 4, VekIDftSheetViews::MetaObject(), "DrwSheet", "VekDrafting")
+VEK_DEFINE_CLASS(VekSheetViewsAdapter, VekMetaClass::KindStatelessExtension, VekIDftSheetViews::MetaObject(),
+                 "DrwSheet", "VekDrafting")
 
 HRESULT VekSheetViewsAdapter::GetViews(VekListValVekBaseUnknown_var& views) {
     VekISheet_var sheet(GetOwner());

@@ -8,7 +8,8 @@
 #include "VekIViewPlaneObserver.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekViewAdapter, 2, VekSketchExtISpecObject::MetaObject(), "View", "VekDrafting")
+VEK_DEFINE_CLASS(VekViewAdapter, VekMetaClass::KindDataExtension, VekSketchExtISpecObject::MetaObject(), "View",
+                 "VekDrafting")
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekViewAdapter.h"
 
-VEK_DEFINE_CLASS(VekViewLockExt, 4, VekExtension::MetaObject(), "View", "VekDrafting")
+VEK_DEFINE_CLASS(VekViewLockExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "View",
+                 "VekDrafting")
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekIView.h"
 
-VEK_DEFINE_CLASS(VekViewNameOwnerExt, 4, VekExtension::MetaObject(), "View", "VekDrafting")
+VEK_DEFINE_CLASS(VekViewNameOwnerExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "View",
+                 "VekDrafting")
 
 VekBaseUnknown_var VekViewNameOwnerExt::GetViewName() {
     VekIView_var view(GetOwner());

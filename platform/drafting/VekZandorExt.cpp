@@ -1,3 +1,4 @@
 #include "VekZandorExt.h"
 
-VEK_DEFINE_CLASS(VekZandorExt, 4, VekExtension::MetaObject(), "LayoutMox", "VekDrafting")
+VEK_DEFINE_CLASS(VekZandorExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "LayoutMox",
+                 "VekDrafting")

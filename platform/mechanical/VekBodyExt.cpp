@@ -2,7 +2,7 @@
 
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekBodyExt, 4, VekExtension::MetaObject(), "Body", "VekMechanical")
+VEK_DEFINE_CLASS(VekBodyExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "Body", "VekMechanical")
 
 HRESULT VekBodyExt::ListFaces(VekListValVekISpecObject_var& faces) {
     return VekSpecAttrByName::GetFeatures(GetOwner(), "Faces", faces);

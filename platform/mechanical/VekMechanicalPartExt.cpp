@@ -2,7 +2,8 @@
 
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekMechanicalPartExt, 4, VekExtension::MetaObject(), "MechanicalPart", "VekMechanical")
+VEK_DEFINE_CLASS(VekMechanicalPartExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 "MechanicalPart", "VekMechanical")
 
 HRESULT VekMechanicalPartExt::ListPlanes(VekListValVekISpecObject_var& planes) {
     return VekSpecAttrByName::GetFeatures(GetOwner(), "PlaneList", planes);

@@ -3,7 +3,8 @@
 #include "VekPlaneAttrToolbox.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekPlanarFaceExt, 4, VekExtension::MetaObject(), "Face", "VekMechanical")
+VEK_DEFINE_CLASS(VekPlanarFaceExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "Face",
+                 "VekMechanical")
 
 HRESULT VekPlanarFaceExt::GetFacePlane(VekMathPlane& plane) {
     return VekPlaneAttrToolbox::ReadPlane(GetOwner(), PlaneAttr, plane);

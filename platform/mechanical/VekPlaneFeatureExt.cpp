@@ -4,7 +4,8 @@
 #include "VekPlaneAttrToolbox.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekPlaneFeatureExt, 4, VekExtension::MetaObject(), "Plane", "VekMechanical")
+VEK_DEFINE_CLASS(VekPlaneFeatureExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "Plane",
+                 "VekMechanical")
 
 HRESULT VekPlaneFeatureExt::GetPlane(VekMathPlane& plane) {
     return VekPlaneAttrToolbox::ReadPlane(GetOwner(), PlaneAttr, plane);

@@ -5,7 +5,8 @@
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 
-VEK_DEFINE_CLASS(VekProductExt, 4, VekExtension::MetaObject(), "ASMPRODUCT", "VekMechanical")
+VEK_DEFINE_CLASS(VekProductExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "ASMPRODUCT",
+                 "VekMechanical")
 
 namespace {
 constexpr const char* ChildrenAttr = "VekChildren";

@@ -6,7 +6,8 @@
 #include "VekContainer.h"
 #include "VekIProduct.h"
 
-VEK_DEFINE_CLASS(VekPrtContainerExt, 2, VekExtension::MetaObject(), "VekPrtCont", "VekMechanical")
+VEK_DEFINE_CLASS(VekPrtContainerExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekPrtCont",
+                 "VekMechanical")
 
 namespace {
 

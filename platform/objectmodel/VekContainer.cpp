@@ -12,8 +12,8 @@ inline constexpr VekIID CLSID_VekContainer = VekIID::Parse("{5C1A0E21-7B3D-4A10-
 
 const VekMetaClass* VekContainer::MetaObject() {
     static const VekMetaClass* cache = nullptr;
-    return fct_RetrieveMetaObject(cache, "VekContainer", 1, VekBaseObject::MetaObject(), VekNullLateType,
-                                  "VekObjectModel", sizeof(VekContainer));
+    return fct_RetrieveMetaObject(cache, "VekContainer", VekMetaClass::KindFreeStanding, VekBaseObject::MetaObject(),
+                                  VekNullLateType, "VekObjectModel", sizeof(VekContainer));
 }
 const VekMetaClass* VekContainer::GetMetaObject() const { return MetaObject(); }
 const VekIID& VekContainer::ClassId() { return CLSID_VekContainer; }

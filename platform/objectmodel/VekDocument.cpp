@@ -9,8 +9,8 @@ inline constexpr VekIID CLSID_VekDocument = VekIID::Parse("{5C1A0E21-7B3D-4A10-9
 
 const VekMetaClass* VekDocument::MetaObject() {
     static const VekMetaClass* cache = nullptr;
-    return fct_RetrieveMetaObject(cache, "VekDocument", 1, VekBaseObject::MetaObject(), VekNullLateType,
-                                  "VekObjectModel", sizeof(VekDocument));
+    return fct_RetrieveMetaObject(cache, "VekDocument", VekMetaClass::KindFreeStanding, VekBaseObject::MetaObject(),
+                                  VekNullLateType, "VekObjectModel", sizeof(VekDocument));
 }
 const VekMetaClass* VekDocument::GetMetaObject() const { return MetaObject(); }
 const VekIID& VekDocument::ClassId() { return CLSID_VekDocument; }

@@ -6,7 +6,8 @@
 #include "VekDrwTolerance.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekI2DArcExt, 4, VekExtension::MetaObject(), "Circle2D", "VekSketcher")
+VEK_DEFINE_CLASS(VekI2DArcExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "Circle2D",
+                 "VekSketcher")
 
 namespace {
 constexpr const char* DataAttr = "Circle2DData";

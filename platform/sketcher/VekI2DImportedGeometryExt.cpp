@@ -4,7 +4,8 @@
 #include "VekI2DImportedGeometrySet.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekI2DImportedGeometryExt, 4, VekExtension::MetaObject(), "Imported3DArc", "VekSketcher")
+VEK_DEFINE_CLASS(VekI2DImportedGeometryExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 "Imported3DArc", "VekSketcher")
 
 namespace {
 constexpr const char* Imported3DAttr = "Imported3DElem";

@@ -3,7 +3,8 @@
 #include "VekIDescendants.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekI2DImportedGeometrySetExt, 4, VekExtension::MetaObject(), "ProjectedGeometryMox", "VekSketcher")
+VEK_DEFINE_CLASS(VekI2DImportedGeometrySetExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 "ProjectedGeometryMox", "VekSketcher")
 
 HRESULT VekI2DImportedGeometrySetExt::ListImportedGeometries(VekListValVekBaseUnknown_var& elements) {
     VekIDescendants_var children(GetOwner());

@@ -2,7 +2,8 @@
 
 #include "VekAssert.h"
 
-VEK_DEFINE_CLASS(VekSketchApplPlugAdapter, 2, VekExtension::MetaObject(), "VekNull", "VekSketcher")
+VEK_DEFINE_CLASS(VekSketchApplPlugAdapter, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekNull",
+                 "VekSketcher")
 
 HRESULT VekSketchApplPlugAdapter::UsedCB(VekBaseUnknown*, int&) { return VekNotImplemented(); }
 HRESULT VekSketchApplPlugAdapter::AfterIsolation(VekBaseUnknown*, const VekListValVekBaseUnknown_var&) { return S_OK; }

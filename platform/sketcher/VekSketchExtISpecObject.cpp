@@ -15,7 +15,8 @@
 #include "VekSpecAttrByName.h"
 #include "VekSpecModeler.h"
 
-VEK_DEFINE_CLASS(VekSketchExtISpecObject, 2, VekSpecObjectExt::MetaObject(), "Sketch", "VekSketcher")
+VEK_DEFINE_CLASS(VekSketchExtISpecObject, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "Sketch",
+                 "VekSketcher")
 
 namespace {
 

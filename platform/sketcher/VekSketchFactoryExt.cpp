@@ -11,7 +11,8 @@
 #include "VekSpecCatalog.h"
 #include "VekSpecModeler.h"
 
-VEK_DEFINE_CLASS(VekSketchFactoryExt, 4, VekExtension::MetaObject(), "VekMoxCont", "VekSketcher")
+VEK_DEFINE_CLASS(VekSketchFactoryExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "VekMoxCont",
+                 "VekSketcher")
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "VekFeature.h"
 #include "VekSpecModeler.h"
 
-VEK_DEFINE_CLASS(VekEOsmAlias, 2, VekExtension::MetaObject(), "VekSpecFeature", "VekSpecs")
+VEK_DEFINE_CLASS(VekEOsmAlias, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekSpecFeature",
+                 "VekSpecs")
 
 void VekEOsmAlias::SetAlias(const VekUnicodeString& name) {
     (void)VekSpecModeler::Rename(VekFeature::FromUnknown(GetOwner()), name);

@@ -8,8 +8,8 @@
 
 const VekMetaClass* VekFeature::MetaObject() {
     static const VekMetaClass* cache = nullptr;
-    return fct_RetrieveMetaObject(cache, "VekFeature", 1, VekBaseObject::MetaObject(), VekNullLateType, "VekSpecs",
-                                  sizeof(VekFeature));
+    return fct_RetrieveMetaObject(cache, "VekFeature", VekMetaClass::KindFreeStanding, VekBaseObject::MetaObject(),
+                                  VekNullLateType, "VekSpecs", sizeof(VekFeature));
 }
 const VekMetaClass* VekFeature::GetMetaObject() const { return MetaObject(); }
 

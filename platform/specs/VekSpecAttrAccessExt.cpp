@@ -5,7 +5,8 @@
 #include "VekSpecAttrKey.h"
 #include "VekSpecModeler.h"
 
-VEK_DEFINE_CLASS(VekSpecAttrAccessExt, 2, VekExtension::MetaObject(), "VekSpecFeature", "VekSpecs")
+VEK_DEFINE_CLASS(VekSpecAttrAccessExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekSpecFeature",
+                 "VekSpecs")
 
 namespace {
 

@@ -23,8 +23,8 @@ struct VekSpecAttrKeyRegistry {
 
 const VekMetaClass* VekSpecAttrKey::MetaObject() {
     static const VekMetaClass* cache = nullptr;
-    return fct_RetrieveMetaObject(cache, "VekSpecAttrKey", 1, VekBaseObject::MetaObject(), VekNullLateType, "VekSpecs",
-                                  sizeof(VekSpecAttrKey));
+    return fct_RetrieveMetaObject(cache, "VekSpecAttrKey", VekMetaClass::KindFreeStanding, VekBaseObject::MetaObject(),
+                                  VekNullLateType, "VekSpecs", sizeof(VekSpecAttrKey));
 }
 const VekMetaClass* VekSpecAttrKey::GetMetaObject() const { return MetaObject(); }
 

@@ -7,7 +7,8 @@
 #include "VekSpecAttrKey.h"
 #include "VekSpecModeler.h"
 
-VEK_DEFINE_CLASS(VekSpecDescendantsExt, 2, VekExtension::MetaObject(), "VekSpecFeature", "VekSpecs")
+VEK_DEFINE_CLASS(VekSpecDescendantsExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekSpecFeature",
+                 "VekSpecs")
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "VekSpecModeler.h"
 #include "VekSpecNewEvents.h"
 
-VEK_DEFINE_CLASS(VekSpecEventsExt, 2, VekExtension::MetaObject(), "VekSpecFeature", "VekSpecs")
+VEK_DEFINE_CLASS(VekSpecEventsExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekSpecFeature",
+                 "VekSpecs")
 
 const std::string& VekSpecEventsExt::GetSpecEventName() {
     static const std::string name = VekSpecNewEvents::SpecChangedEvent;
@@ -16,7 +17,9 @@ void VekSpecEventsExt::SetUpdateError(const VekMfErrUpdate* error) {
     VekSpecModeler::SetUpdateError(VekFeature::FromUnknown(GetOwner()), error);
 }
 
-void VekSpecEventsExt::ResetUpdateError() { VekSpecModeler::SetUpdateError(VekFeature::FromUnknown(GetOwner()), nullptr); }
+void VekSpecEventsExt::ResetUpdateError() {
+    VekSpecModeler::SetUpdateError(VekFeature::FromUnknown(GetOwner()), nullptr);
+}
 
 const VekMfErrUpdate* VekSpecEventsExt::GetUpdateError() {
     VekFeature* f = VekFeature::FromUnknown(GetOwner());

@@ -3,7 +3,8 @@
 #include "VekClass.h"
 #include "VekFeature.h"
 
-VEK_DEFINE_CLASS(VekSpecLinkableExt, 2, VekExtension::MetaObject(), "VekSpecFeature", "VekSpecs")
+VEK_DEFINE_CLASS(VekSpecLinkableExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekSpecFeature",
+                 "VekSpecs")
 
 VekDocument* VekSpecLinkableExt::GetDocument() {
     VekFeature* f = VekFeature::FromUnknown(GetOwner());

@@ -4,8 +4,9 @@
 
 const VekMetaClass* VekSpecModification::MetaObject() {
     static const VekMetaClass* cache = nullptr;
-    return fct_RetrieveMetaObject(cache, "VekSpecModification", 1, VekBaseObject::MetaObject(), VekNullLateType,
-                                  "VekSpecs", sizeof(VekSpecModification));
+    return fct_RetrieveMetaObject(cache, "VekSpecModification", VekMetaClass::KindFreeStanding,
+                                  VekBaseObject::MetaObject(), VekNullLateType, "VekSpecs",
+                                  sizeof(VekSpecModification));
 }
 const VekMetaClass* VekSpecModification::GetMetaObject() const { return MetaObject(); }
 

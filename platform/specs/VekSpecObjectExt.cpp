@@ -10,7 +10,8 @@
 #include "VekMfErrUpdate.h"
 #include "VekSpecModeler.h"
 
-VEK_DEFINE_CLASS(VekSpecObjectExt, 2, VekExtension::MetaObject(), "VekSpecFeature", "VekSpecs")
+VEK_DEFINE_CLASS(VekSpecObjectExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekSpecFeature",
+                 "VekSpecs")
 
 VekFeature* VekSpecObjectExt::Feature() const { return VekFeature::FromUnknown(GetOwner()); }
 

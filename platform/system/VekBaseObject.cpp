@@ -4,8 +4,8 @@
 
 const VekMetaClass* VekBaseObject::MetaObject() {
     static const VekMetaClass* cache = nullptr;
-    return fct_RetrieveMetaObject(cache, "VekBaseObject", 1, VekBaseUnknown::MetaObject(), VekNullLateType,
-                                  "VekSystem", sizeof(VekBaseObject));
+    return fct_RetrieveMetaObject(cache, "VekBaseObject", VekMetaClass::KindFreeStanding, VekBaseUnknown::MetaObject(),
+                                  VekNullLateType, "VekSystem", sizeof(VekBaseObject));
 }
 
 const VekMetaClass* VekBaseObject::GetMetaObject() const { return MetaObject(); }

@@ -9,7 +9,8 @@ public:                                                                         
                                                                                        \
 private:
 
-// kind 1 to 4, base meta-class expression, late type ("VekNull" for a free-standing class), framework name.
+// kind: a VekMetaClass::ClassKind of a class (KindFreeStanding to KindStatelessExtension); base meta-class
+// expression, late type ("VekNull" for a free-standing class), framework name.
 #define VEK_DEFINE_CLASS(Cls, kind, baseMeta, lateType, fwName)                                         \
     const VekMetaClass* Cls::MetaObject() {                                                            \
         static const VekMetaClass* cache = nullptr;                                                    \

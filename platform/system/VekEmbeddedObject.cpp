@@ -2,8 +2,9 @@
 
 const VekMetaClass* VekEmbeddedObject::MetaObject() {
     static const VekMetaClass* cache = nullptr;
-    return fct_RetrieveMetaObject(cache, "VekEmbeddedObject", 1, VekBaseUnknown::MetaObject(), VekNullLateType,
-                                  "VekSystem", sizeof(VekEmbeddedObject));
+    return fct_RetrieveMetaObject(cache, "VekEmbeddedObject", VekMetaClass::KindFreeStanding,
+                                  VekBaseUnknown::MetaObject(), VekNullLateType, "VekSystem",
+                                  sizeof(VekEmbeddedObject));
 }
 
 const VekMetaClass* VekEmbeddedObject::GetMetaObject() const { return MetaObject(); }

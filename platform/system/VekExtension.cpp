@@ -4,8 +4,8 @@
 
 const VekMetaClass* VekExtension::MetaObject() {
     static const VekMetaClass* cache = nullptr;
-    return fct_RetrieveMetaObject(cache, "VekExtension", 1, VekBaseUnknown::MetaObject(), VekNullLateType,
-                                  "VekSystem", sizeof(VekExtension));
+    return fct_RetrieveMetaObject(cache, "VekExtension", VekMetaClass::KindFreeStanding, VekBaseUnknown::MetaObject(),
+                                  VekNullLateType, "VekSystem", sizeof(VekExtension));
 }
 
 const VekMetaClass* VekExtension::GetMetaObject() const { return MetaObject(); }

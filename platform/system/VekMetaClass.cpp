@@ -23,7 +23,7 @@ struct MetaRegistry {
 
 }  // namespace
 
-VekMetaClass::VekMetaClass(std::string name, int kind, const VekMetaClass* base, std::string lateType,
+VekMetaClass::VekMetaClass(std::string name, ClassKind kind, const VekMetaClass* base, std::string lateType,
                            std::string fwName, std::size_t instanceSize, VekIID iid)
     : name_(std::move(name)),
       kind_(kind),
@@ -59,7 +59,8 @@ void VekMetaClass::SetSuperType(const VekMetaClass* super) {
     VekDictionary::Instance().Invalidate();
 }
 
-const VekMetaClass* fct_RetrieveMetaObject(const VekMetaClass*& cache, const char* className, int kind,
+const VekMetaClass* fct_RetrieveMetaObject(const VekMetaClass*& cache, const char* className,
+                                           VekMetaClass::ClassKind kind,
                                            const VekMetaClass* base, const char* lateType, const char* fwName,
                                            std::size_t instanceSize) {
     if (cache != nullptr) return cache;

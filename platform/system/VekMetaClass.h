@@ -13,15 +13,22 @@ struct VekDictEntry;
 
 class VekMetaClass {
 public:
-    // Kinds: 1 to 4 classes, 6 and 7 tie classes, 8 interfaces; 0 is the platform's kind for late types.
-    static constexpr int KindLateType = 0;
-    static constexpr int KindInterface = 8;
+    // What a meta-class describes. The values are the host's; tie classes (6 and 7) are the binding forms of
+    // VekDictionary.h and get no meta-class here.
+    enum ClassKind : int {
+        KindLateType = 0,            // the platform's kind for late types
+        KindFreeStanding = 1,        // a class the library makes itself, or a base that serves only as base meta-class
+        KindDataExtension = 2,       // an extension that keeps data per extended object
+        KindTiedExtension = 3,       // an extension without data of its own, bound only by tied forwarders
+        KindStatelessExtension = 4,  // an extension without data of its own, bound either way
+        KindInterface = 8,
+    };
 
-    VekMetaClass(std::string name, int kind, const VekMetaClass* base, std::string lateType, std::string fwName,
+    VekMetaClass(std::string name, ClassKind kind, const VekMetaClass* base, std::string lateType, std::string fwName,
                  std::size_t instanceSize, VekIID iid = {});
 
     const std::string& Name() const { return name_; }
-    int Kind() const { return kind_; }
+    ClassKind Kind() const { return kind_; }
     const VekMetaClass* Base() const { return base_; }
     const std::string& LateTypeName() const { return lateType_; }
     const std::string& FWName() const { return fwName_; }
@@ -43,7 +50,7 @@ public:
 private:
     friend class VekDictionary;
     std::string name_;
-    int kind_;
+    ClassKind kind_;
     const VekMetaClass* base_;
     std::string lateType_;
     std::string fwName_;
@@ -61,7 +68,8 @@ private:
 
 // Builds the meta-class of a class on first call and stores it in the class's own cache pointer.
 // lateType "VekNull" marks a free-standing class.
-const VekMetaClass* fct_RetrieveMetaObject(const VekMetaClass*& cache, const char* className, int kind,
+const VekMetaClass* fct_RetrieveMetaObject(const VekMetaClass*& cache, const char* className,
+                                           VekMetaClass::ClassKind kind,
                                            const VekMetaClass* base, const char* lateType, const char* fwName,
                                            std::size_t instanceSize);
 // Any meta-class (class, interface or late type) by name; null when unknown.

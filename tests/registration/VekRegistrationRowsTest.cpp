@@ -39,7 +39,8 @@ public:
 private:
     int flag_ = 0;
 };
-VEK_DEFINE_CLASS_ON(RegTestRemoveExt, 2, VekExtension::MetaObject(), "VekTest", "RegTestLayout")
+VEK_DEFINE_CLASS_ON(RegTestRemoveExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekTest",
+                    "RegTestLayout")
 
 // Kind 4, tie kind 6: a new forwarder per query over one extension.
 class RegTestSyncExt : public VekExtension {
@@ -50,7 +51,8 @@ public:
 private:
     int checks_ = 0;
 };
-VEK_DEFINE_CLASS_ON(RegTestSyncExt, 4, VekExtension::MetaObject(), "VekTest", "RegTestImport")
+VEK_DEFINE_CLASS_ON(RegTestSyncExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "VekTest",
+                    "RegTestImport")
 
 class RegTestSyncTie : public VekTie<VekIMoxExternImportSync, RegTestSyncExt> {
 public:
@@ -68,8 +70,8 @@ public:
         return S_OK;
     }
 };
-VEK_DEFINE_CLASS_ON(RegTestOwnerExt, 4, VekIMoxProfileOwner::MetaObject(), "VekTest", "RegTestViewA", "RegTestViewB",
-                    "RegTestViewC")
+VEK_DEFINE_CLASS_ON(RegTestOwnerExt, VekMetaClass::KindStatelessExtension, VekIMoxProfileOwner::MetaObject(), "VekTest",
+                    "RegTestViewA", "RegTestViewB", "RegTestViewC")
 
 // A free-standing object made by name.
 class RegTestToolbox : public VekBaseObject {
@@ -77,7 +79,7 @@ class RegTestToolbox : public VekBaseObject {
 protected:
     ~RegTestToolbox() override = default;
 };
-VEK_DEFINE_CLASS_ON(RegTestToolbox, 1, VekBaseObject::MetaObject(), "VekTest")
+VEK_DEFINE_CLASS_ON(RegTestToolbox, VekMetaClass::KindFreeStanding, VekBaseObject::MetaObject(), "VekTest")
 VekBaseUnknown* CreateRegTestToolbox() {
     return new RegTestToolbox();
 }

@@ -4,7 +4,8 @@
 #include "VekDrwUpdateObservableComp.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekDrwUpdateCompStatusModif, 1, VekDrwUpdateModification::MetaObject(), VekNullLateType)
+VEK_DEFINE_LAYOUT_CLASS(VekDrwUpdateCompStatusModif, VekMetaClass::KindFreeStanding,
+                        VekDrwUpdateModification::MetaObject(), VekNullLateType)
 
 void VekDrwUpdateCompStatusModif::ApplyStatus(int status) {
     VekBaseUnknown_var held = GetComponent();

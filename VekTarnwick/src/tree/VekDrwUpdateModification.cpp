@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekDrwUpdateModification, 1, VekSpecModification::MetaObject(), VekNullLateType)
+VEK_DEFINE_LAYOUT_CLASS(VekDrwUpdateModification, VekMetaClass::KindFreeStanding, VekSpecModification::MetaObject(),
+                        VekNullLateType)
 
 VekDrwUpdateModification::VekDrwUpdateModification(VekBaseUnknown* component, int oldStatus, int newStatus)
     : VekSpecModification(0), component_(component), oldStatus_(oldStatus), newStatus_(newStatus) {

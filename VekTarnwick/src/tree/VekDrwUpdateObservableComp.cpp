@@ -15,7 +15,8 @@
 #include "VekSpecObjServices.h"
 #include "VekSpecTransaction.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekDrwUpdateObservableComp, 1, VekIDrwUpdateObservable::MetaObject(), VekNullLateType)
+VEK_DEFINE_LAYOUT_CLASS(VekDrwUpdateObservableComp, VekMetaClass::KindFreeStanding,
+                        VekIDrwUpdateObservable::MetaObject(), VekNullLateType)
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include "VekIDrwAppUpdateListener.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekECompDrwUpdateAdapter, 1, VekIDrwUpdateObservable::MetaObject(), VekNullLateType)
+VEK_DEFINE_LAYOUT_CLASS(VekECompDrwUpdateAdapter, VekMetaClass::KindFreeStanding, VekIDrwUpdateObservable::MetaObject(),
+                        VekNullLateType)
 
 HRESULT VekECompDrwUpdateAdapter::InitUpdateComponent() {
     if (initialised_) return S_OK;

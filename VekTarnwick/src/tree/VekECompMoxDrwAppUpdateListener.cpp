@@ -4,8 +4,8 @@
 #include "VekIRedrawEvent.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekECompMoxDrwAppUpdateListener, 4, VekIDrwAppUpdateListener::MetaObject(), "ViewMox",
-                        "SheetMox", "LayoutMox")
+VEK_DEFINE_LAYOUT_CLASS(VekECompMoxDrwAppUpdateListener, VekMetaClass::KindStatelessExtension,
+                        VekIDrwAppUpdateListener::MetaObject(), "ViewMox", "SheetMox", "LayoutMox")
 
 void VekECompMoxDrwAppUpdateListener::OnDrwUpdateEvent(VekBaseUnknown*, unsigned char) {
     VekIRedrawEvent_var redraw(GetOwner());

@@ -5,7 +5,8 @@
 #include "VekIView.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEDftReorderMoxViews, 4, VekDftReorderViewsAdapter::MetaObject(), "SheetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEDftReorderMoxViews, VekMetaClass::KindStatelessExtension,
+                        VekDftReorderViewsAdapter::MetaObject(), "SheetMox")
 
 HRESULT VekEDftReorderMoxViews::GetReorderedViews(const VekListValVekISpecObject_var& objects,
                                                   const VekBaseUnknown_var& target, unsigned char flag,

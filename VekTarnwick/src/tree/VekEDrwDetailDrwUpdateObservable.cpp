@@ -2,4 +2,5 @@
 
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEDrwDetailDrwUpdateObservable, 4, VekIDrwUpdateObservable::MetaObject(), "DrwDetail")
+VEK_DEFINE_LAYOUT_CLASS(VekEDrwDetailDrwUpdateObservable, VekMetaClass::KindStatelessExtension,
+                        VekIDrwUpdateObservable::MetaObject(), "DrwDetail")

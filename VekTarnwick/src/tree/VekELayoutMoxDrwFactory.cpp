@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxDrwFactory, 2, VekIDrwFactory::MetaObject(), "LayoutMox")
+VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxDrwFactory, VekMetaClass::KindDataExtension, VekIDrwFactory::MetaObject(),
+                        "LayoutMox")
 
 HRESULT VekELayoutMoxDrwFactory::CreateDrwDressUp(const VekIID&, void**) {
     return VekNotImplemented();

@@ -4,7 +4,8 @@
 #include "VekIDrawing.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxDrwUpdate, 2, VekECompDrwUpdateAdapter::MetaObject(), "LayoutMox")
+VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxDrwUpdate, VekMetaClass::KindDataExtension, VekECompDrwUpdateAdapter::MetaObject(),
+                        "LayoutMox")
 
 void VekELayoutMoxDrwUpdate::GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) {
     VekIDrawing_var drawing(GetOwner());

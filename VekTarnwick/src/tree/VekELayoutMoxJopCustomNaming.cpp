@@ -5,7 +5,8 @@
 #include "VekISpecObject.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxJopCustomNaming, 4, VekIJopCustomNaming::MetaObject(), "LayoutMox")
+VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxJopCustomNaming, VekMetaClass::KindStatelessExtension,
+                        VekIJopCustomNaming::MetaObject(), "LayoutMox")
 
 VekUnicodeString VekELayoutMoxJopCustomNaming::GetCustomName() {
     VEK_ASSERT_MSG("VekELayoutMoxJopCustomNaming::GetCustomName should not be called");

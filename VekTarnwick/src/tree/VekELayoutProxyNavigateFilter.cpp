@@ -2,7 +2,8 @@
 
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekELayoutProxyNavigateFilter, 4, VekINavigateFilter::MetaObject(), "LayoutProxy")
+VEK_DEFINE_LAYOUT_CLASS(VekELayoutProxyNavigateFilter, VekMetaClass::KindStatelessExtension,
+                        VekINavigateFilter::MetaObject(), "LayoutProxy")
 
 bool VekELayoutProxyNavigateFilter::Evaluate(VekBaseUnknown*) {
     return false;

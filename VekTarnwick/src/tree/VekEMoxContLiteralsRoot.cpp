@@ -3,7 +3,8 @@
 #include "VekLayoutClass.h"
 #include "VekMoxDataToolbox.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxContLiteralsRoot, 4, VekILiteralsRoot::MetaObject(), "VekMoxCont")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxContLiteralsRoot, VekMetaClass::KindStatelessExtension, VekILiteralsRoot::MetaObject(),
+                        "VekMoxCont")
 
 VekILiteralsRoot_var VekEMoxContLiteralsRoot::Delegate() {
     void* found = nullptr;

@@ -6,7 +6,8 @@
 #include "VekIProduct.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxContParmProvider, 2, VekIParmProvider::MetaObject(), "VekMoxCont")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxContParmProvider, VekMetaClass::KindDataExtension, VekIParmProvider::MetaObject(),
+                        "VekMoxCont")
 
 HRESULT VekEMoxContParmProvider::AppendProvidedObjects(const char* interfaceName, VekListValVekBaseUnknown_var* list,
                                                        VekBaseUnknown* object) {

@@ -2,4 +2,5 @@
 
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxLayoutProxyType, 4, VekIZandorProxyType::MetaObject(), "LayoutProxy")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxLayoutProxyType, VekMetaClass::KindStatelessExtension, VekIZandorProxyType::MetaObject(),
+                        "LayoutProxy")

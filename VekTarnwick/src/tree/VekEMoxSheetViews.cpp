@@ -5,7 +5,8 @@
 #include "VekIView.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSheetViews, 4, VekSheetViewsAdapter::MetaObject(), "SheetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSheetViews, VekMetaClass::KindStatelessExtension, VekSheetViewsAdapter::MetaObject(),
+                        "SheetMox")
 
 HRESULT VekEMoxSheetViews::Select(VekListValVekBaseUnknown_var& out, bool withViews, bool withSubViews,
                                   bool withSections) {

@@ -5,7 +5,8 @@
 #include "VekIViewElemIsolateObserver.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxViewSketchAppPlug, 2, VekBaseUnknown::MetaObject(), "ViewMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxViewSketchAppPlug, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
+                        "ViewMox")
 
 HRESULT VekEMoxViewSketchAppPlug::AfterIsolation(VekBaseUnknown* context,
                                                  const VekListValVekBaseUnknown_var& elements) {

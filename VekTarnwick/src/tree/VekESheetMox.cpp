@@ -2,4 +2,4 @@
 
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekESheetMox, 4, VekIMoxSheet::MetaObject(), "SheetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekESheetMox, VekMetaClass::KindStatelessExtension, VekIMoxSheet::MetaObject(), "SheetMox")

@@ -4,7 +4,8 @@
 #include "VekISheet.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekESheetMoxDrwUpdate, 2, VekECompDrwUpdateAdapter::MetaObject(), "SheetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekESheetMoxDrwUpdate, VekMetaClass::KindDataExtension, VekECompDrwUpdateAdapter::MetaObject(),
+                        "SheetMox")
 
 void VekESheetMoxDrwUpdate::GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) {
     VekISheet_var sheet(GetOwner());

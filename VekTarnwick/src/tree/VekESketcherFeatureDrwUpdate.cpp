@@ -8,10 +8,10 @@
 #include "VekLayoutClass.h"
 #include "VekSpecNewEvents.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekESketcherFeatureDrwUpdate, 2, VekIDrwUpdateObservable::MetaObject(), "ProjectedGeometryMox",
-                        "IntersectedGeometryMox", "OffsetGeometryMox", "SilhouetteGeometryMox",
-                        "R21SilhouetteGeometryMox", "R21ProjectedGeometryMox", "R21IntersectedGeometryMox",
-                        "SketchSupport", "Imported3DArc")
+VEK_DEFINE_LAYOUT_CLASS(VekESketcherFeatureDrwUpdate, VekMetaClass::KindDataExtension,
+                        VekIDrwUpdateObservable::MetaObject(), "ProjectedGeometryMox", "IntersectedGeometryMox",
+                        "OffsetGeometryMox", "SilhouetteGeometryMox", "R21SilhouetteGeometryMox",
+                        "R21ProjectedGeometryMox", "R21IntersectedGeometryMox", "SketchSupport", "Imported3DArc")
 
 VekESketcherFeatureDrwUpdate::~VekESketcherFeatureDrwUpdate() {
     // The feature keeps its callbacks as long as it lives; none may reach this extension once it is gone.

@@ -2,4 +2,4 @@
 
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEViewMox, 4, VekIMoxView::MetaObject(), "ViewMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEViewMox, VekMetaClass::KindStatelessExtension, VekIMoxView::MetaObject(), "ViewMox")

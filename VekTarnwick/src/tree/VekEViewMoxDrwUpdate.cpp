@@ -10,7 +10,8 @@
 #include "VekLayoutClass.h"
 #include "VekMoxViewPlanePrivateToolbox.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEViewMoxDrwUpdate, 2, VekECompDrwUpdateAdapter::MetaObject(), "ViewMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEViewMoxDrwUpdate, VekMetaClass::KindDataExtension, VekECompDrwUpdateAdapter::MetaObject(),
+                        "ViewMox")
 
 namespace {
 

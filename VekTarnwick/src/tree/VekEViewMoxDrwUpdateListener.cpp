@@ -10,7 +10,8 @@
 #include "VekIDrwUpdateObservable.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEViewMoxDrwUpdateListener, 1, VekIDftSktEltsObserver::MetaObject(), VekNullLateType)
+VEK_DEFINE_LAYOUT_CLASS(VekEViewMoxDrwUpdateListener, VekMetaClass::KindFreeStanding,
+                        VekIDftSktEltsObserver::MetaObject(), VekNullLateType)
 
 VekEViewMoxDrwUpdateListener::~VekEViewMoxDrwUpdateListener() {
     if (parent_ != nullptr) VEK_ASSERT_BOOL("Parent should have been reset earlier by a call to Destroy!");

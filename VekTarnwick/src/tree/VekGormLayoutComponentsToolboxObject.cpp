@@ -3,7 +3,8 @@
 #include "VekLayoutClass.h"
 #include "VekLayoutMoxToolbox.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekGormLayoutComponentsToolboxObject, 1, VekBaseObject::MetaObject(), "VekNull")
+VEK_DEFINE_LAYOUT_CLASS(VekGormLayoutComponentsToolboxObject, VekMetaClass::KindFreeStanding,
+                        VekBaseObject::MetaObject(), "VekNull")
 
 HRESULT VekGormLayoutComponentsToolboxObject::CreateLayoutMox(VekBaseUnknown* part, const VekUnicodeString& name,
                                                               const VekIID& iid, VekBaseUnknown** out) {

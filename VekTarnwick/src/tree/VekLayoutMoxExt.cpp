@@ -6,7 +6,7 @@
 #include "VekISheetPageManager.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekLayoutMoxExt, 2, VekBaseUnknown::MetaObject(), "LayoutMox")
+VEK_DEFINE_LAYOUT_CLASS(VekLayoutMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(), "LayoutMox")
 
 bool VekLayoutMoxExt::GetDimAssociativity() {
     VEK_ASSERT_MSG("GetDimAssociativity is mox_deprecated");

@@ -19,7 +19,7 @@
 #include "VekLayoutClass.h"
 #include "VekMoxSectionModelOperation.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekSheetMoxExt, 2, VekBaseUnknown::MetaObject(), "SheetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekSheetMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(), "SheetMox")
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "VekAssert.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekViewMUMoxAdapter, 1, VekDftViewMakeUpAdapter::MetaObject(), "VekNull")
+VEK_DEFINE_LAYOUT_CLASS(VekViewMUMoxAdapter, VekMetaClass::KindFreeStanding, VekDftViewMakeUpAdapter::MetaObject(),
+                        "VekNull")
 
 HRESULT VekViewMUMoxAdapter::GetSheet(VekBaseUnknown_var&) {
     VEK_ASSERT_MSG("VekIDftVieMakeUp::GetSheet is deprecated for mox");

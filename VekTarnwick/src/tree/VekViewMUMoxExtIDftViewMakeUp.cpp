@@ -2,4 +2,5 @@
 
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekViewMUMoxExtIDftViewMakeUp, 2, VekViewMUMoxAdapter::MetaObject(), "ViewMakeUpMox")
+VEK_DEFINE_LAYOUT_CLASS(VekViewMUMoxExtIDftViewMakeUp, VekMetaClass::KindDataExtension,
+                        VekViewMUMoxAdapter::MetaObject(), "ViewMakeUpMox")

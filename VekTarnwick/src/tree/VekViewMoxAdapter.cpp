@@ -14,7 +14,7 @@
 #include "VekMoxViewsAssociationToolbox.h"
 #include "VekMsgCatalog.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekViewMoxAdapter, 1, VekBaseUnknown::MetaObject(), "VekNull")
+VEK_DEFINE_LAYOUT_CLASS(VekViewMoxAdapter, VekMetaClass::KindFreeStanding, VekBaseUnknown::MetaObject(), "VekNull")
 
 HRESULT VekViewMoxAdapter::Build() {
     const HRESULT rc = VekViewAdapter::Build();

@@ -5,7 +5,7 @@
 #include "VekIDbiLinkViewObserver.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekViewMoxExt, 2, VekBaseUnknown::MetaObject(), "ViewMox")
+VEK_DEFINE_LAYOUT_CLASS(VekViewMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(), "ViewMox")
 
 HRESULT VekViewMoxExt::AddLinkViewObserver(VekBaseUnknown* observer) {
     VekIDbiLinkViewObserver_var checked(observer);

@@ -5,7 +5,8 @@
 #include "VekLayoutClass.h"
 #include "VekMoxModelToolbox.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekViewMoxExtIMoxViewInSet, 4, VekIMoxViewInSet::MetaObject(), "ViewMox")
+VEK_DEFINE_LAYOUT_CLASS(VekViewMoxExtIMoxViewInSet, VekMetaClass::KindStatelessExtension,
+                        VekIMoxViewInSet::MetaObject(), "ViewMox")
 
 HRESULT VekViewMoxExtIMoxViewInSet::GetViewSet(VekISpecObject** viewSet) {
     VEK_ENSURE_POINTER(viewSet, E_UNEXPECTED);

@@ -21,16 +21,19 @@ startup DrwUpdTstMute DrwUpdTstMute
 
 const VekMetaClass* NoRedrawMeta() {
     static const VekMetaClass* cache = nullptr;
-    return fct_RetrieveMetaObject(cache, "TstNoRedraw", 4, VekExtension::MetaObject(), MuteType, "VekTest", 0);
+    return fct_RetrieveMetaObject(cache, "TstNoRedraw", VekMetaClass::KindStatelessExtension,
+                                  VekExtension::MetaObject(), MuteType, "VekTest", 0);
 }
 
 }  // namespace
 
-VEK_DEFINE_CLASS(TstNode, 2, VekECompDrwUpdateAdapter::MetaObject(), NodeType, "VekTest")
-VEK_DEFINE_CLASS(TstMuteNode, 2, TstNode::MetaObject(), MuteType, "VekTest")
-VEK_DEFINE_CLASS(TstAppListener, 4, VekECompMoxDrwAppUpdateListener::MetaObject(), NodeType, "VekTest")
-VEK_DEFINE_CLASS(TstMuteAppListener, 4, VekECompMoxDrwAppUpdateListener::MetaObject(), MuteType, "VekTest")
-VEK_DEFINE_CLASS(TstLeaf, 2, VekExtension::MetaObject(), LeafType, "VekTest")
+VEK_DEFINE_CLASS(TstNode, VekMetaClass::KindDataExtension, VekECompDrwUpdateAdapter::MetaObject(), NodeType, "VekTest")
+VEK_DEFINE_CLASS(TstMuteNode, VekMetaClass::KindDataExtension, TstNode::MetaObject(), MuteType, "VekTest")
+VEK_DEFINE_CLASS(TstAppListener, VekMetaClass::KindStatelessExtension, VekECompMoxDrwAppUpdateListener::MetaObject(),
+                 NodeType, "VekTest")
+VEK_DEFINE_CLASS(TstMuteAppListener, VekMetaClass::KindStatelessExtension,
+                 VekECompMoxDrwAppUpdateListener::MetaObject(), MuteType, "VekTest")
+VEK_DEFINE_CLASS(TstLeaf, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), LeafType, "VekTest")
 
 void TstNode::GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) {
     ++dependencyCalls;

@@ -178,7 +178,8 @@ class TstSwitchedOffProperties : public VekImplements<VekExtension, VekIMechanic
 public:
     int IsInactive() override { return 1; }
 };
-VEK_DEFINE_CLASS(TstSwitchedOffProperties, 4, VekExtension::MetaObject(), "ProjectedGeometryMox", "VekTest")
+VEK_DEFINE_CLASS(TstSwitchedOffProperties, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 "ProjectedGeometryMox", "VekTest")
 
 bool IsSwitchedOff(VekBaseUnknown* object) { return SwitchedOff().count(object->GetImpl()) != 0; }
 

@@ -6,7 +6,7 @@
 
 namespace nodes_test {
 
-VEK_DEFINE_CLASS(TstUseEdgeOwner, 2, VekExtension::MetaObject(), "ViewMox", "VekTest")
+VEK_DEFINE_CLASS(TstUseEdgeOwner, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "ViewMox", "VekTest")
 
 HRESULT TstUseEdgeOwner::AppendAggregated(VekBaseUnknown* object) {
     if (object == nullptr) return E_INVALIDARG;

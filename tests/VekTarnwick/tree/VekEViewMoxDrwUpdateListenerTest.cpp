@@ -59,8 +59,8 @@ void* CreateShared(VekBaseObject*, const VekDictEntry&, const VekIID& iid) {
 
 const VekMetaClass* SharedRowMeta() {
     static const VekMetaClass* cache = nullptr;
-    return fct_RetrieveMetaObject(cache, "TstSharedSktObservable", 4, VekExtension::MetaObject(), "NodesTstView",
-                                  "VekTest", 0);
+    return fct_RetrieveMetaObject(cache, "TstSharedSktObservable", VekMetaClass::KindStatelessExtension,
+                                  VekExtension::MetaObject(), "NodesTstView", "VekTest", 0);
 }
 
 class ViewSketchListenerTest : public NodesFixture {

@@ -31,7 +31,7 @@ public:
         return S_OK;
     }
 };
-VEK_DEFINE_CLASS(RootNode, 4, VekExtension::MetaObject(), RootType, "LayoutTests")
+VEK_DEFINE_CLASS(RootNode, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), RootType, "LayoutTests")
 
 // Update node of the test sheets: up to date, nothing to tell.
 class SheetNode : public VekImplements<VekExtension, VekIDrwUpdateObservable> {
@@ -43,7 +43,8 @@ public:
     HRESULT AddApplicativeUpdateListener(VekIDrwAppUpdateListener*) override { return S_OK; }
     HRESULT RemoveApplicativeUpdateListener(VekIDrwAppUpdateListener*) override { return S_OK; }
 };
-VEK_DEFINE_CLASS(SheetNode, 4, VekExtension::MetaObject(), NodeSheetType, "LayoutTests")
+VEK_DEFINE_CLASS(SheetNode, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), NodeSheetType,
+                 "LayoutTests")
 
 // Feature behaviour of the test sheets: records each update; a sheet whose name holds "changed" reports a change.
 class SheetSpec : public VekSpecObjectExt {
@@ -56,7 +57,8 @@ public:
         return name.find("changed") != std::string::npos ? S_FALSE : rc;
     }
 };
-VEK_DEFINE_CLASS(SheetSpec, 2, VekSpecObjectExt::MetaObject(), NodeSheetType, "LayoutTests")
+VEK_DEFINE_CLASS(SheetSpec, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), NodeSheetType,
+                 "LayoutTests")
 
 bool Register() {
     static const bool done = [] {

@@ -147,7 +147,8 @@ private:
     bool Forced() const { return forced != NoForcedAnswer; }
     HRESULT Answer() { return std::exchange(forced, NoForcedAnswer); }
 };
-VEK_DEFINE_CLASS_ON(TestAttrAccess, 2, VekExtension::MetaObject(), "VekTest", "TreeTestAttrFeature")
+VEK_DEFINE_CLASS_ON(TestAttrAccess, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekTest",
+                    "TreeTestAttrFeature")
 
 const VekRegistrationRun attrRows({VEK_ROW_DIRECT(TestAttrAccess, VekISpecAttrAccess)});
 

@@ -10,7 +10,8 @@
 
 namespace sheet_test {
 
-VEK_DEFINE_CLASS(StandInNode, 2, VekECompDrwUpdateAdapter::MetaObject(), "LayoutMox", "VekTests")
+VEK_DEFINE_CLASS(StandInNode, VekMetaClass::KindDataExtension, VekECompDrwUpdateAdapter::MetaObject(), "LayoutMox",
+                 "VekTests")
 
 namespace {
 
@@ -30,7 +31,8 @@ void LayoutFixture::SetUpTestSuite() {
     if (registered) return;
     registered = true;
     const VekMetaClass* node = StandInNode::MetaObject();
-    for (const char* type : {"SheetMox", "ViewMox"}) const_cast<VekMetaClass*>(node)->SetExtensionOf(VekDeclareLateType(type));
+    for (const char* type : {"SheetMox", "ViewMox"})
+        const_cast<VekMetaClass*>(node)->SetExtensionOf(VekDeclareLateType(type));
     static const VekFillDictionary rows[] = {
         {node, VekIDrwUpdateObservable::MetaObject(), &VekCreateExtension<StandInNode>, nullptr, 1,
          VekBinding::Direct, &Always},

@@ -87,7 +87,8 @@ class RefusingSheetAdapter : public VekSheetAdapter {
 public:
     HRESULT AcceptViewObject(VekBaseUnknown*) override { return E_FAIL; }
 };
-VEK_DEFINE_CLASS(RefusingSheetAdapter, 2, VekSheetAdapter::MetaObject(), "ViewTstRefusingSheet", "VekTest")
+VEK_DEFINE_CLASS(RefusingSheetAdapter, VekMetaClass::KindDataExtension, VekSheetAdapter::MetaObject(),
+                 "ViewTstRefusingSheet", "VekTest")
 
 VekISpecObject_var MakeRefusingSheet(VekIContainer* container) {
     static const bool registered = [] {

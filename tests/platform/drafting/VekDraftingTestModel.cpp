@@ -101,7 +101,8 @@ public:
         return removing;
     }
 };
-VEK_DEFINE_CLASS(RecordingDrawing, 2, VekDrawingAdapter::MetaObject(), "TestDrawing", "DraftingTests")
+VEK_DEFINE_CLASS(RecordingDrawing, VekMetaClass::KindDataExtension, VekDrawingAdapter::MetaObject(), "TestDrawing",
+                 "DraftingTests")
 
 class RecordingSheet : public VekSheetAdapter {
     VEK_DECLARE_CLASS(RecordingSheet)
@@ -152,7 +153,8 @@ public:
         return VekSheetAdapter::OnViewAdded(v, m);
     }
 };
-VEK_DEFINE_CLASS(RecordingSheet, 2, VekSheetAdapter::MetaObject(), "TestSheet", "DraftingTests")
+VEK_DEFINE_CLASS(RecordingSheet, VekMetaClass::KindDataExtension, VekSheetAdapter::MetaObject(), "TestSheet",
+                 "DraftingTests")
 
 bool RegisterTestTypes() {
     static const bool done = [] {
@@ -203,7 +205,9 @@ VekISpecObject_var VekDraftingTestModel::Make(const char* startUp, const char* n
     return VekTestPart::Make(startUp, "DrwTest.feat", container_.get(), name);
 }
 
-VekIDrawing_var VekDraftingTestModel::MakeDrawing(const char* name) { return VekIDrawing_var(Make("TestDrawing", name)); }
+VekIDrawing_var VekDraftingTestModel::MakeDrawing(const char* name) {
+    return VekIDrawing_var(Make("TestDrawing", name));
+}
 VekISheet_var VekDraftingTestModel::MakeSheet(const char* name) { return VekISheet_var(Make("TestSheet", name)); }
 
 VekISpecObject_var VekDraftingTestModel::MakeView(int viewType, VekISpecObject_var& makeUp, const char* name) {

@@ -57,7 +57,7 @@ private:
         return S_OK;
     }
 };
-VEK_DEFINE_CLASS(TstHookView, 2, VekViewAdapter::MetaObject(), "TstHookView", "VekTest")
+VEK_DEFINE_CLASS(TstHookView, VekMetaClass::KindDataExtension, VekViewAdapter::MetaObject(), "TstHookView", "VekTest")
 
 // Records what it is told.
 class TstObserver : public VekImplements<VekBaseObject, VekIViewPlaneObserver, VekIDftSktEltsObserver> {
@@ -134,7 +134,8 @@ TEST_F(ViewAdapterTest, LockedViewRaisesTheErrorInsteadOfUpdating) {
 
 TEST_F(ViewAdapterTest, AxisWrittenThroughTheSketchReadsBackAsPlaneAndTellsObserversOnce) {
     auto observer = VekVar<TstObserver>::Adopt(new TstObserver());
-    ASSERT_EQ(VekIViewPlaneObservable_var(view_)->AddObserver(static_cast<VekIViewPlaneObserver*>(observer.get())), S_OK);
+    ASSERT_EQ(VekIViewPlaneObservable_var(view_)->AddObserver(static_cast<VekIViewPlaneObserver*>(observer.get())),
+              S_OK);
     const double o[3] = {5, 6, 7}, a[3] = {0, 1, 0}, b[3] = {0, 0, 1};
     ASSERT_EQ(VekISketch_var(view_)->SetAxisData(o, a, b), S_OK);
     ASSERT_EQ(VekISketch_var(view_)->SetAxisData(o, a, b), S_FALSE);

@@ -64,7 +64,8 @@ public:
         return S_OK;
     }
 };
-VEK_DEFINE_CLASS(TstDerivedSpecObject, 2, VekSpecObjectExt::MetaObject(), "TstDerived", "VekTest")
+VEK_DEFINE_CLASS(TstDerivedSpecObject, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "TstDerived",
+                 "VekTest")
 
 // A library record: logs its undo and redo into a shared journal.
 class TstRecord : public VekSpecModification {
@@ -132,19 +133,46 @@ TEST_F(SpecsTest, AttributeRoundTripPerType) {
     };
     const std::vector<Case> cases = {
         {"I", [&] { return a->SetInteger(Key("I"), -42); },
-         [&] { int v = 0; return a->GetInteger(Key("I"), v) == S_OK && v == -42; }},
+         [&] {
+             int v = 0;
+             return a->GetInteger(Key("I"), v) == S_OK && v == -42;
+         }},
         {"B", [&] { return a->SetBoolean(Key("B"), true); },
-         [&] { bool v = false; return a->GetBoolean(Key("B"), v) == S_OK && v; }},
+         [&] {
+             bool v = false;
+             return a->GetBoolean(Key("B"), v) == S_OK && v;
+         }},
         {"D", [&] { return a->SetDouble(Key("D"), 2.5); },
-         [&] { double v = 0; return a->GetDouble(Key("D"), v) == S_OK && v == 2.5; }},
+         [&] {
+             double v = 0;
+             return a->GetDouble(Key("D"), v) == S_OK && v == 2.5;
+         }},
         {"S", [&] { return a->SetString(Key("S"), "text"); },
-         [&] { VekUnicodeString v; return a->GetString(Key("S"), v) == S_OK && v == "text"; }},
-        {"LI", [&] { return a->SetListOfIntegers(Key("LI"), {3, 1, 2}); },
-         [&] { VekListOfInt v; return a->GetListOfIntegers(Key("LI"), v) == S_OK && v == VekListOfInt{3, 1, 2}; }},
-        {"LD", [&] { return a->SetListOfDoubles(Key("LD"), {0.5, 1.5}); },
-         [&] { VekListOfDouble v; return a->GetListOfDoubles(Key("LD"), v) == S_OK && v == VekListOfDouble{0.5, 1.5}; }},
+         [&] {
+             VekUnicodeString v;
+             return a->GetString(Key("S"), v) == S_OK && v == "text";
+         }},
+        {"LI",
+         [&] {
+             return a->SetListOfIntegers(Key("LI"), {3, 1, 2});
+         },
+         [&] {
+             VekListOfInt v;
+             return a->GetListOfIntegers(Key("LI"), v) == S_OK && v == VekListOfInt{3, 1, 2};
+         }},
+        {"LD",
+         [&] {
+             return a->SetListOfDoubles(Key("LD"), {0.5, 1.5});
+         },
+         [&] {
+             VekListOfDouble v;
+             return a->GetListOfDoubles(Key("LD"), v) == S_OK && v == VekListOfDouble{0.5, 1.5};
+         }},
         {"LS", [&] { return a->SetString(Key("LS"), "x", 0); },
-         [&] { VekUnicodeString v; return a->GetString(Key("LS"), v, 1) == S_OK && v == "x"; }},
+         [&] {
+             VekUnicodeString v;
+             return a->GetString(Key("LS"), v, 1) == S_OK && v == "x";
+         }},
         {"Ref", [&] { return a->SetSpecObject(Key("Ref"), other.get()); },
          [&] { return VekIsEqual(Spec(f, "Ref").get(), other.get()); }},
         {"Ext", [&] { return a->SetExternalObject(Key("Ext"), other.get()); },

@@ -103,14 +103,14 @@ public:
 private:
     int counter_ = 0;
 };
-VEK_DEFINE_CLASS(TestExtAB, 2, VekExtension::MetaObject(), "CmTestBase", "VekTest")
+VEK_DEFINE_CLASS(TestExtAB, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "CmTestBase", "VekTest")
 
 class TestExtB2 : public VekImplements<VekExtension, VekITestB> {
     VEK_DECLARE_CLASS(TestExtB2)
 public:
     int Value() override { return 42; }
 };
-VEK_DEFINE_CLASS(TestExtB2, 4, VekITestB::MetaObject(), "CmTestDerived", "VekTest")
+VEK_DEFINE_CLASS(TestExtB2, VekMetaClass::KindStatelessExtension, VekITestB::MetaObject(), "CmTestDerived", "VekTest")
 
 class TestTieC : public VekTie<VekITestC, TestExtAB> {
 public:
@@ -123,7 +123,7 @@ class TestExtLinked : public VekImplements<VekExtension, VekITestL> {
 public:
     int Linked() override { return 1; }
 };
-VEK_DEFINE_CLASS(TestExtLinked, 3, VekExtension::MetaObject(), "CmTestBase", "VekTest")
+VEK_DEFINE_CLASS(TestExtLinked, VekMetaClass::KindTiedExtension, VekExtension::MetaObject(), "CmTestBase", "VekTest")
 
 // Preconditions: D1 on the derived type applies when the object's flag is 1, D2 on the base type always.
 class TestExtD1 : public VekImplements<VekExtension, VekITestD> {
@@ -131,19 +131,19 @@ class TestExtD1 : public VekImplements<VekExtension, VekITestD> {
 public:
     int Which() override { return 1; }
 };
-VEK_DEFINE_CLASS(TestExtD1, 4, VekITestD::MetaObject(), "CmPreDerived", "VekTest")
+VEK_DEFINE_CLASS(TestExtD1, VekMetaClass::KindStatelessExtension, VekITestD::MetaObject(), "CmPreDerived", "VekTest")
 class TestExtD3 : public VekImplements<VekExtension, VekITestD> {
     VEK_DECLARE_CLASS(TestExtD3)
 public:
     int Which() override { return 3; }
 };
-VEK_DEFINE_CLASS(TestExtD3, 4, VekITestD::MetaObject(), "CmPreDerived", "VekTest")
+VEK_DEFINE_CLASS(TestExtD3, VekMetaClass::KindStatelessExtension, VekITestD::MetaObject(), "CmPreDerived", "VekTest")
 class TestExtD2 : public VekImplements<VekExtension, VekITestD> {
     VEK_DECLARE_CLASS(TestExtD2)
 public:
     int Which() override { return 2; }
 };
-VEK_DEFINE_CLASS(TestExtD2, 4, VekITestD::MetaObject(), "CmPreBase", "VekTest")
+VEK_DEFINE_CLASS(TestExtD2, VekMetaClass::KindStatelessExtension, VekITestD::MetaObject(), "CmPreBase", "VekTest")
 bool FlagIs1(VekBaseUnknown* object) { return static_cast<TestObject*>(object->GetImpl())->flag == 1; }
 bool FlagIs3(VekBaseUnknown* object) { return static_cast<TestObject*>(object->GetImpl())->flag == 3; }
 
@@ -153,20 +153,20 @@ class TestExtMulti : public VekImplements<VekExtension, VekITestE> {
 public:
     int Seen() override { return 5; }
 };
-VEK_DEFINE_CLASS(TestExtMulti, 4, VekITestE::MetaObject(), "CmMultiOne", "VekTest")
+VEK_DEFINE_CLASS(TestExtMulti, VekMetaClass::KindStatelessExtension, VekITestE::MetaObject(), "CmMultiOne", "VekTest")
 
 class TestExtDupA : public VekImplements<VekExtension, VekITestDup> {
     VEK_DECLARE_CLASS(TestExtDupA)
 public:
     int Dup() override { return 1; }
 };
-VEK_DEFINE_CLASS(TestExtDupA, 4, VekITestDup::MetaObject(), "CmDup", "VekTest")
+VEK_DEFINE_CLASS(TestExtDupA, VekMetaClass::KindStatelessExtension, VekITestDup::MetaObject(), "CmDup", "VekTest")
 class TestExtDupB : public VekImplements<VekExtension, VekITestDup> {
     VEK_DECLARE_CLASS(TestExtDupB)
 public:
     int Dup() override { return 2; }
 };
-VEK_DEFINE_CLASS(TestExtDupB, 4, VekITestDup::MetaObject(), "CmDup", "VekTest")
+VEK_DEFINE_CLASS(TestExtDupB, VekMetaClass::KindStatelessExtension, VekITestDup::MetaObject(), "CmDup", "VekTest")
 
 class ComponentModelTest : public ::testing::Test {
 protected:
@@ -447,7 +447,7 @@ public:
     int Re() override { return 1; }
     ~TestExtRe() override { VekBaseUnknown_var self(static_cast<VekBaseUnknown*>(GetOwner())); }
 };
-VEK_DEFINE_CLASS(TestExtRe, 2, VekExtension::MetaObject(), "CmReentrant", "VekTest")
+VEK_DEFINE_CLASS(TestExtRe, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "CmReentrant", "VekTest")
 static VekFillDictionary reEntry(TestExtRe::MetaObject(), VekITestRe::MetaObject(), &VekCreateExtension<TestExtRe>,
                                  nullptr, 1);
 

@@ -39,7 +39,8 @@ public:
 private:
     VekBaseUnknown_WR watched_;
 };
-VEK_DEFINE_CLASS(WatchingExtension, 2, VekExtension::MetaObject(), "WeakRefTestType", "VekTest")
+VEK_DEFINE_CLASS(WatchingExtension, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "WeakRefTestType",
+                 "VekTest")
 
 const VekFillDictionary watchingRow(WatchingExtension::MetaObject(), VekIWeakProbe::MetaObject(),
                                     &VekCreateExtension<WatchingExtension>, nullptr, 1);
