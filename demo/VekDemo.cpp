@@ -98,10 +98,10 @@ void PlayDrawingUpdate(VekBaseUnknown* part, VekIDrawing* drawing) {
     std::printf("main view of sheet 1: view %d\n", sheet->GetViewList().Locate(VekBaseUnknown_var(view->GetImpl())));
     Step("update the view", view->Update());
     PrintStatuses(drawing);
-    VekISpecObject* rawArc = nullptr;
+    VekISpecObject_var arc;
     Step("import an arc of the plane into the view's sketch",
-         VekI2DElementFactory_var(view)->CreateImportedArc(nullptr, plane.get(), 10.0, 10.0, 5.0, 0.0, 90.0, &rawArc));
-    VekISpecObject_var arc = VekISpecObject_var::Adopt(rawArc);
+         VekI2DElementFactory_var(view)->CreateImportedArc(nullptr, plane.get(), 10.0, 10.0, 5.0, 0.0, 90.0,
+                                                           VekOut<VekISpecObject>(arc)));
     PrintStatuses(drawing);
     PrintRedraws();
     if (arc) Step("update the arc", arc->Update());
@@ -154,9 +154,8 @@ int main() {
     }
 
     Step("open transaction", VekSpecObjServices::OpenTransaction(doc.get(), "Create layout"));
-    VekBaseUnknown* raw = nullptr;
-    rc = components->CreateLayoutMox(part.get(), "Layout", IID_VekIDrawing, &raw);
-    VekIDrawing_var drawing = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
+    VekIDrawing_var drawing;
+    rc = components->CreateLayoutMox(part.get(), "Layout", IID_VekIDrawing, VekOut<VekBaseUnknown>(drawing));
     Step("create layout \"Layout\"", rc);
     Step("commit", VekSpecObjServices::CommitTransaction(doc.get()));
     if (!drawing) return 1;
@@ -165,23 +164,24 @@ int main() {
     std::printf("\n");
     PrintTree("layout created", drawing.get());
 
-    raw = nullptr;
-    Step("ask the layout again", components->CreateLayoutMox(part.get(), "Again", IID_VekIDrawing, &raw));
-    VekIDrawing_var again = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
+    VekIDrawing_var again;
+    Step("ask the layout again",
+         components->CreateLayoutMox(part.get(), "Again", IID_VekIDrawing, VekOut<VekBaseUnknown>(again)));
     std::printf("existing root handed out: %s\n", again && VekIsEqual(again.get(), drawing.get()) ? "yes" : "no");
     again = nullptr;
     PrintChecksSinceLast();
 
     Step("open transaction", VekSpecObjServices::OpenTransaction(doc.get(), "Second sheet"));
-    raw = nullptr;
-    Step("create sheet on \"A3\"", VekSheetMoxCreationToolbox::CreateSheetMox(drawing.get(), "A3", IID_VekISheet, &raw));
-    VekISheet_var second = VekISheet_var::Adopt(static_cast<VekISheet*>(raw));
+    VekISheet_var second;
+    Step("create sheet on \"A3\"", VekSheetMoxCreationToolbox::CreateSheetMox(drawing.get(), "A3", IID_VekISheet,
+                                                                              VekOut<VekBaseUnknown>(second)));
     Step("commit", VekSpecObjServices::CommitTransaction(doc.get()));
     PrintTree("second sheet added", drawing.get());
 
-    raw = nullptr;
-    Step("create sheet on \"a3\"", VekSheetMoxCreationToolbox::CreateSheetMox(drawing.get(), "a3", IID_VekISheet, &raw));
-    if (raw != nullptr) raw->Release();
+    VekISheet_var refused;
+    Step("create sheet on \"a3\"", VekSheetMoxCreationToolbox::CreateSheetMox(drawing.get(), "a3", IID_VekISheet,
+                                                                              VekOut<VekBaseUnknown>(refused)));
+    refused = nullptr;
     PrintChecksSinceLast();
 
     second = nullptr;

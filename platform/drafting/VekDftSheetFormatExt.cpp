@@ -19,10 +19,9 @@ HRESULT VekDftSheetFormatExt::SetFormat(const VekUnicodeString& name) {
     if (sheet->GetFather() != nullptr) {
         formats = static_cast<VekBaseObject*>(sheet->GetFather());
     } else {
-        void* found = nullptr;
-        if (SUCCEEDED(VekDftModelToolbox::FindDrawing(static_cast<VekIContainer*>(sheet->GetContainer()),
-                                                      IID_VekIDftDrawingFormats, &found)))
-            formats = VekIDftDrawingFormats_var::Adopt(static_cast<VekIDftDrawingFormats*>(found));
+        // A drawing not found leaves formats empty, which the check below refuses.
+        (void)VekDftModelToolbox::FindDrawing(static_cast<VekIContainer*>(sheet->GetContainer()),
+                                              IID_VekIDftDrawingFormats, VekOut(formats));
     }
     VekListValVekBaseUnknown_var list;
     VEK_ENSURE(formats && SUCCEEDED(formats->GetFormats(list)), "The sheet has no drawing with formats", E_FAIL);

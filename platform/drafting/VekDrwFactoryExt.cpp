@@ -13,11 +13,10 @@ namespace {
 HRESULT Make(VekBaseUnknown* container, const char* lateType, const VekIID& iid, void** out) {
     VEK_ENSURE_POINTER(out, E_INVALIDARG);
     *out = nullptr;
-    VekFeature* made = nullptr;
+    VekBaseUnknown_var held;
     const HRESULT rc = VekSpecModeler::CreateFeature(fct_FindMetaObject(lateType), VekContainer::FromUnknown(container),
-                                                     {}, &made);
-    VEK_ENSURE(SUCCEEDED(rc) && made != nullptr, "Cannot create the drafting object", FAILED(rc) ? rc : E_FAIL);
-    auto held = VekBaseUnknown_var::Adopt(static_cast<VekBaseObject*>(made));
+                                                     {}, VekOut<VekFeature, VekBaseObject>(held));
+    VEK_ENSURE(SUCCEEDED(rc) && held, "Cannot create the drafting object", FAILED(rc) ? rc : E_FAIL);
     return held->QueryInterface(iid, out);
 }
 

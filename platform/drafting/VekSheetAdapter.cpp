@@ -29,9 +29,9 @@ constexpr const char* ViewLateType = "View";
 
 VekBaseUnknown_var MakeUpOf(VekBaseUnknown* view) {
     if (view == nullptr) return nullptr;
-    void* out = nullptr;
-    if (FAILED(VekDftModelToolbox::FindMakeup(view, IID_VekBaseUnknown, &out)) || out == nullptr) return nullptr;
-    return VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(out));
+    VekBaseUnknown_var makeUp;
+    const HRESULT rc = VekDftModelToolbox::FindMakeup(view, IID_VekBaseUnknown, VekOut(makeUp));
+    return SUCCEEDED(rc) ? makeUp : nullptr;
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ void AppendAnswering(const VekListValVekBaseUnknown_var& objects, const VekIID* 
             out.Append(o);
             continue;
         }
-        void* answer = nullptr;
-        if (SUCCEEDED(o->QueryInterface(*iid, &answer)) && answer != nullptr)
-            out.Append(VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(answer)));
+        VekBaseUnknown_var answer;
+        const HRESULT rc = o->QueryInterface(*iid, VekOut(answer));
+        if (SUCCEEDED(rc) && answer) out.Append(answer);
     }
 }
 

@@ -99,9 +99,10 @@ HRESULT VekContainer::ListMembers(const char* interfaceName, VekListValVekBaseUn
     }
     for (const Member* m : ordered) {
         if (itf != nullptr) {
-            void* p = nullptr;
-            if (FAILED(m->object->QueryInterface(itf->Iid(), &p)) || p == nullptr) continue;
-            out.Append(VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(p)));
+            VekBaseUnknown_var answer;
+            const HRESULT rc = m->object->QueryInterface(itf->Iid(), VekOut(answer));
+            if (FAILED(rc) || !answer) continue;
+            out.Append(answer);
         } else {
             out.Append(m->object);
         }

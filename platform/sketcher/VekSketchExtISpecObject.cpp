@@ -284,12 +284,10 @@ HRESULT VekSketchExtISpecObject::CreateElement(const char* lateType, VekBaseUnkn
         parent = father->GetImpl();
     }
     const VekMetaClass* type = fct_FindMetaObject(lateType);
-    VekFeature* created = nullptr;
-    if (type == nullptr || FAILED(VekSpecModeler::CreateFeature(type, self->GetContainer(), {}, &created))) {
-        VEK_ASSERT_MSG("Cannot create the 2D element");
-        return E_FAIL;
-    }
-    auto element = VekBaseUnknown_var::Adopt(static_cast<VekBaseObject*>(created));
+    VekBaseUnknown_var element;
+    VEK_ENSURE(type != nullptr && SUCCEEDED(VekSpecModeler::CreateFeature(type, self->GetContainer(), {},
+                                                                          VekOut<VekFeature, VekBaseObject>(element))),
+               "Cannot create the 2D element", E_FAIL);
     HRESULT rc = dataAttr ? VekSpecAttrByName::SetDoubles(element.get(), dataAttr, data) : S_OK;
     if (SUCCEEDED(rc) && element3D != nullptr)
         rc = VekSpecAttrByName::SetLink(element.get(), Imported3DAttr, element3D);
@@ -298,7 +296,7 @@ HRESULT VekSketchExtISpecObject::CreateElement(const char* lateType, VekBaseUnkn
     if (SUCCEEDED(rc)) rc = children && spec ? children->Append(spec.get()) : E_UNEXPECTED;
     if (FAILED(rc)) {
         // Nothing half-made stays behind.
-        (void)VekSpecModeler::Delete(created, 0);
+        (void)VekSpecModeler::Delete(VekFeature::FromUnknown(element.get()), 0);
         VEK_ASSERT_MSG("Cannot create the 2D element");
         return rc;
     }

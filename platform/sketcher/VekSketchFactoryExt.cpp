@@ -29,10 +29,10 @@ constexpr SketchType SketchTypes[] = {
 
 // Creates one feature of a late type in the container; null on failure.
 VekBaseUnknown_var Create(const VekMetaClass* type, VekContainer* container) {
-    VekFeature* made = nullptr;
-    if (type == nullptr || FAILED(VekSpecModeler::CreateFeature(type, container, {}, &made)) || made == nullptr)
-        return nullptr;
-    return VekBaseUnknown_var::Adopt(static_cast<VekBaseObject*>(made));
+    if (type == nullptr) return nullptr;
+    VekBaseUnknown_var made;
+    const HRESULT rc = VekSpecModeler::CreateFeature(type, container, {}, VekOut<VekFeature, VekBaseObject>(made));
+    return SUCCEEDED(rc) ? made : nullptr;
 }
 
 }  // namespace

@@ -21,10 +21,9 @@ HRESULT VekOsmSUHandler::Instanciate(VekISpecObject_var& out, VekBaseUnknown* co
     if (catalog == nullptr) return E_FAIL;  // Load has logged why
     const VekMetaClass* type = catalog->FindStartUp(startUp_.str());
     VEK_ENSURE(type != nullptr, "unknown start-up in catalog", E_FAIL);
-    VekFeature* feature = nullptr;
-    const HRESULT r = VekSpecModeler::CreateFeature(type, target, name, &feature);
-    if (FAILED(r) || feature == nullptr) return FAILED(r) ? r : E_FAIL;
-    auto held = VekBaseUnknown_var::Adopt(static_cast<VekBaseObject*>(feature));
+    VekBaseUnknown_var held;
+    const HRESULT r = VekSpecModeler::CreateFeature(type, target, name, VekOut<VekFeature, VekBaseObject>(held));
+    if (FAILED(r) || !held) return FAILED(r) ? r : E_FAIL;
     out = held.get();
     return out ? S_OK : E_FAIL;
 }

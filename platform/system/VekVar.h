@@ -107,9 +107,10 @@ using VekBaseUnknown_var = VekVar<VekBaseUnknown>;
 
 // Out-parameter adapter for calls that hand out a counted pointer (QueryInterface, creators, factories):
 // f(..., VekOut(handle)) for a void** parameter; f(..., VekOut<Raw>(handle)) for a Raw** parameter, or for a
-// void** whose pointer is a Raw (a class derived from I). The handle takes the reference at the end of the full
-// expression, so read it in the next statement.
-template <class Raw, class I>
+// void** whose pointer is a Raw (a class derived from I); VekOut<Raw, Via>(handle) when I is an ambiguous base of
+// Raw (a feature reaches VekBaseUnknown through VekBaseObject). The handle takes the reference at the end of the
+// full expression, so read it in the next statement.
+template <class Raw, class I, class Via = Raw>
 class VekOutVar {
 public:
     explicit VekOutVar(VekVar<I>& target) : target_(target) {}
@@ -121,7 +122,7 @@ public:
             target_ = VekVar<I>::Adopt(static_cast<I*>(raw_));
         } else {
             Raw* p = typed_ != nullptr ? typed_ : static_cast<Raw*>(raw_);
-            target_ = VekVar<I>::Adopt(static_cast<I*>(p));
+            target_ = VekVar<I>::Adopt(static_cast<I*>(static_cast<Via*>(p)));
         }
     }
     operator void**() && { return &raw_; }
@@ -137,9 +138,9 @@ private:
     std::conditional_t<std::is_void_v<Raw>, NoTyped*, Raw*> typed_ = nullptr;
 };
 
-template <class Raw = void, class I>
-VekOutVar<Raw, I> VekOut(VekVar<I>& target) {
-    return VekOutVar<Raw, I>(target);
+template <class Raw = void, class Via = Raw, class I>
+VekOutVar<Raw, I, Via> VekOut(VekVar<I>& target) {
+    return VekOutVar<Raw, I, Via>(target);
 }
 
 // Declares NAME_var for an interface.

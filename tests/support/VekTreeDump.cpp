@@ -37,11 +37,9 @@ std::string IntAttr(VekBaseUnknown* object, const char* name) {
 }
 
 std::string MakeUpOf(VekBaseUnknown* view) {
-    void* raw = nullptr;
-    if (FAILED(VekDftModelToolbox::FindMakeup(view, IID_VekIDftViewMakeUp, &raw)) || raw == nullptr) {
-        return "makeup=<none>";
-    }
-    VekIDftViewMakeUp_var makeUp = VekIDftViewMakeUp_var::Adopt(static_cast<VekIDftViewMakeUp*>(raw));
+    VekIDftViewMakeUp_var makeUp;
+    const HRESULT rc = VekDftModelToolbox::FindMakeup(view, IID_VekIDftViewMakeUp, VekOut(makeUp));
+    if (FAILED(rc) || !makeUp) return "makeup=<none>";
     double x = 0.0, y = 0.0, scale = 0.0, angle = 0.0;
     (void)makeUp->GetPosition(x, y);
     (void)makeUp->GetScale(scale);

@@ -10,19 +10,16 @@ VekDrwUpdateObsOper::VekDrwUpdateObsOper(const VekIID& iid, VekBaseUnknown* sour
 HRESULT VekDrwUpdateObsOper::Run(VekBaseUnknown* listener) {
     VEK_ENSURE_POINTER(source_, E_UNEXPECTED);
     VEK_ENSURE_POINTER(listener, E_UNEXPECTED);
-    void* itf = nullptr;
-    VEK_ENSURE_TRUE(SUCCEEDED(listener->QueryInterface(*iid_, &itf)), "", E_UNEXPECTED);
+    // The answer is the interface asked for; the handle releases it whichever branch runs.
+    VekBaseUnknown_var itf;
+    VEK_ENSURE_TRUE(SUCCEEDED(listener->QueryInterface(*iid_, VekOut(itf))), "", E_UNEXPECTED);
     VEK_ENSURE_POINTER(itf, E_UNEXPECTED);
     if (*iid_ == IID_VekIDrwUpdateListener) {
-        VekIDrwUpdateListener_var told = VekIDrwUpdateListener_var::Adopt(static_cast<VekIDrwUpdateListener*>(itf));
-        told->OnDrwUpdateEvent(source_, status_);
+        static_cast<VekIDrwUpdateListener*>(itf.get())->OnDrwUpdateEvent(source_, status_);
     } else if (*iid_ == IID_VekIDrwAppUpdateListener) {
-        VekIDrwAppUpdateListener_var told =
-            VekIDrwAppUpdateListener_var::Adopt(static_cast<VekIDrwAppUpdateListener*>(itf));
-        told->OnDrwUpdateEvent(source_, status_);
+        static_cast<VekIDrwAppUpdateListener*>(itf.get())->OnDrwUpdateEvent(source_, status_);
     } else {
-        // Only the two listener interfaces carry the event; the answer still holds a reference.
-        static_cast<VekBaseUnknown*>(itf)->Release();
+        // Only the two listener interfaces carry the event.
         VEK_ASSERT_MSG("Illegal call");
         return E_INVALIDARG;
     }

@@ -7,10 +7,9 @@ VEK_DEFINE_LAYOUT_CLASS(VekEMoxContLiteralsRoot, VekMetaClass::KindStatelessExte
                         "VekMoxCont")
 
 VekILiteralsRoot_var VekEMoxContLiteralsRoot::Delegate() {
-    void* found = nullptr;
-    if (FAILED(VekMoxDataToolbox::Get3DReferenceCont(GetOwner(), IID_VekILiteralsRoot, &found)) || found == nullptr)
-        return nullptr;
-    return VekILiteralsRoot_var::Adopt(static_cast<VekILiteralsRoot*>(found));
+    VekILiteralsRoot_var found;
+    const HRESULT rc = VekMoxDataToolbox::Get3DReferenceCont(GetOwner(), IID_VekILiteralsRoot, VekOut(found));
+    return SUCCEEDED(rc) ? found : nullptr;
 }
 
 VekIParmPublisher_var VekEMoxContLiteralsRoot::GetLiteralsPublisher() {

@@ -25,16 +25,15 @@ HRESULT VekEMoxContParmProvider::AppendProvidedObjects(const char* interfaceName
     }
     VekBaseUnknown_var root = root_.Get();
     if (!root) {
-        void* found = nullptr;
-        if (SUCCEEDED(VekDftModelToolbox::FindDrawing(GetOwner(), IID_VekBaseUnknown, &found)) && found != nullptr)
-            root = VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(found));
+        if (FAILED(VekDftModelToolbox::FindDrawing(GetOwner(), IID_VekBaseUnknown, VekOut(root)))) root = nullptr;
         root_ = root.get();
     }
     VEK_ENSURE_HANDLE(root, E_UNEXPECTED);
     const VekMetaClass* itf = interfaceName ? fct_FindMetaObject(interfaceName) : nullptr;
     if (itf == nullptr || itf->Kind() != VekMetaClass::KindInterface) return E_FAIL;
-    void* answer = nullptr;
-    if (FAILED(root->QueryInterface(itf->Iid(), &answer)) || answer == nullptr) return E_FAIL;
-    list->Append(VekBaseUnknown_var::Adopt(static_cast<VekBaseUnknown*>(answer)));
+    VekBaseUnknown_var answer;
+    const HRESULT rc = root->QueryInterface(itf->Iid(), VekOut(answer));
+    if (FAILED(rc) || !answer) return E_FAIL;
+    list->Append(answer);
     return S_OK;
 }

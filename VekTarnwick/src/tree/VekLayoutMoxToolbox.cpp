@@ -158,9 +158,9 @@ bool VekLayoutMoxToolbox::FirstFormatName(VekIDrawing* drawing, VekUnicodeString
 }
 
 HRESULT VekLayoutMoxToolbox::MakeFirstSheet(VekIDrawing* drawing, const VekUnicodeString& formatName) {
-    VekBaseUnknown* raw = nullptr;
-    (void)VekSheetMoxCreationToolbox::CreateSheetMox(drawing, formatName, IID_VekISheet, &raw);
-    VekISheet_var sheet = VekISheet_var::Adopt(static_cast<VekISheet*>(raw));
+    VekISheet_var sheet;
+    (void)VekSheetMoxCreationToolbox::CreateSheetMox(drawing, formatName, IID_VekISheet,
+                                                     VekOut<VekBaseUnknown>(sheet));
     if (!sheet) return E_FAIL;
     return drawing->SetCurrentSheet(sheet.get());
 }

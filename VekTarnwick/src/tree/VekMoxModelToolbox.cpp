@@ -25,9 +25,8 @@ HRESULT VekMoxModelToolbox::GetViewSet(VekIView* view, const VekIID& iid, void**
 VekBaseUnknown* VekMoxModelToolbox::FindViewSetOfView(VekBaseUnknown* object) {
     VEK_ENSURE_POINTER(object, nullptr);
     VekBaseUnknown* target = object->GetImpl();
-    void* raw = nullptr;
-    VEK_ENSURE_TRUE(SUCCEEDED(VekDftModelToolbox::FindDrawing(target, IID_VekIDrawing, &raw)), "", nullptr);
-    VekIDrawing_var drawing = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
+    VekIDrawing_var drawing;
+    VEK_ENSURE_TRUE(SUCCEEDED(VekDftModelToolbox::FindDrawing(target, IID_VekIDrawing, VekOut(drawing))), "", nullptr);
     VEK_ENSURE_HANDLE(drawing, nullptr);
     for (const VekBaseUnknown_var& sheet : drawing->GetSheetList()) {
         VekIViewSetManager_var manager(sheet);

@@ -101,18 +101,16 @@ HRESULT VekSheetMoxCreationToolbox::DoCompleteSheet(VekBaseUnknown* drawing, con
 HRESULT VekSheetMoxCreationToolbox::DoCreateViewsForSheet(VekIContainer*, VekISpecObject* sheet) {
     VekISheet_var target(sheet);
     VEK_ENSURE_HANDLE(target, E_UNEXPECTED);
-    void* raw = nullptr;
+    VekIView_var background;
     HRESULT rc = VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet, VekSheetAdapter::BackgroundViewType, 0.0,
-                                                                    0.0, IID_VekIView, &raw);
-    VekIView_var background = VekIView_var::Adopt(static_cast<VekIView*>(raw));
+                                                                    0.0, IID_VekIView, VekOut(background));
     if (FAILED(rc) || !background) return rc;
     (void)target->SetCurrentView(background.get());
     background = nullptr;
 
-    raw = nullptr;
+    VekIView_var main;
     rc = VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet, VekSheetAdapter::MainViewType, 0.0, 0.0,
-                                                           IID_VekIView, &raw);
-    VekIView_var main = VekIView_var::Adopt(static_cast<VekIView*>(raw));
+                                                           IID_VekIView, VekOut(main));
     return rc;
 }
 

@@ -186,17 +186,14 @@ HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewFeature(VekIContainer* co
     VEK_ENSURE_HANDLE(newView, E_UNEXPECTED);
     VEK_ENSURE_HANDLE(drawingFactory, E_UNEXPECTED);
 
-    void* raw = nullptr;
-    HRESULT rc = drawingFactory->CreateDrwDressUp(IID_VekISpecObject, &raw);
-    VekISpecObject_var dressUp = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
+    VekISpecObject_var dressUp;
+    HRESULT rc = drawingFactory->CreateDrwDressUp(IID_VekISpecObject, VekOut(dressUp));
     if (FAILED(rc)) return rc;
     (void)newView->SetDressUp(VekIDrwDressUp_var(dressUp));
 
-    raw = nullptr;
-    if (SUCCEEDED(drawingFactory->CreateViewName(IID_VekISpecObject, &raw))) {
-        VekISpecObject_var name = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
-        if (name) (void)VekFactoryAdapterToolbox::FinishViewName(feature.get(), name.get());
-    }
+    VekISpecObject_var name;
+    const HRESULT named = drawingFactory->CreateViewName(IID_VekISpecObject, VekOut(name));
+    if (SUCCEEDED(named) && name) (void)VekFactoryAdapterToolbox::FinishViewName(feature.get(), name.get());
 
     (void)SetViewType(newView.get(), CreationViewType);
     if (VekIDrwLock_var lock(newView); lock) (void)lock->SetLock(false, VekUnicodeString());

@@ -71,9 +71,8 @@ TEST(ELayoutMoxJopCustomNamingTest, ConstantFlagsNoCustomNameAndThePartsPublishe
 
 TEST(ELayoutMoxJopCustomNamingTest, WithoutAPartBehindTheContainerThePublisherIsNull) {
     VekVar<VekDocument> doc = VekDocument::Create("Drawing");
-    VekContainer* raw = nullptr;
-    ASSERT_EQ(doc->CreateContainer("VekMoxCont", "VekMoxCont", &raw), S_OK);
-    VekIContainer_var container = VekIContainer_var::Adopt(static_cast<VekIContainer*>(raw));
+    VekIContainer_var container;
+    ASSERT_EQ(doc->CreateContainer("VekMoxCont", "VekMoxCont", VekOut<VekContainer>(container)), S_OK);
     VekOsmSUHandler handler("LayoutMox", "", "Pellwise.feat");
     VekISpecObject_var root;
     ASSERT_EQ(handler.Instanciate(root, container.get(), "Layout"), S_OK);

@@ -142,9 +142,8 @@ TEST(EMoxContLiteralsRootTest, DelegatesToThePartContainerOrAnswersNoDelegate) {
     EXPECT_EQ(literals->GetRootIdentifier(), "Part1");
     // A layout container in a document without a part container has no delegate.
     VekVar<VekDocument> other = VekDocument::Create("Drawing");
-    VekContainer* lone = nullptr;
-    ASSERT_EQ(other->CreateContainer("VekMoxCont", "VekMoxCont", &lone), S_OK);
-    VekIContainer_var loneContainer = VekIContainer_var::Adopt(static_cast<VekIContainer*>(lone));
+    VekIContainer_var loneContainer;
+    ASSERT_EQ(other->CreateContainer("VekMoxCont", "VekMoxCont", VekOut<VekContainer>(loneContainer)), S_OK);
     VekILiteralsRoot_var orphan(loneContainer);
     ASSERT_TRUE(orphan);
     VekAssertionLog::Instance().Clear();

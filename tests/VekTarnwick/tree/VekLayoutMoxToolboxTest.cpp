@@ -50,9 +50,8 @@ struct LayoutState {
     static LayoutState Of(Part& part) {
         LayoutState s;
         s.container = part.LayoutContainer() != nullptr;
-        VekBaseUnknown* raw = nullptr;
-        s.get = VekLayoutMoxToolbox::GetLayoutMox(part.PartFeature(), IID_VekIDrawing, &raw);
-        VekIDrawing_var root = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
+        VekIDrawing_var root;
+        s.get = VekLayoutMoxToolbox::GetLayoutMox(part.PartFeature(), IID_VekIDrawing, VekOut<VekBaseUnknown>(root));
         if (!root) return s;
         s.type = VekISpecObject_var(root)->GetType().str();
         s.version = Version(root.get());
@@ -75,9 +74,11 @@ std::ostream& operator<<(std::ostream& os, const LayoutState& s) {
 const LayoutState NoLayout{false, S_FALSE, "", -1, {}, "", ""};
 
 VekIDrawing_var Create(Part& part, const VekUnicodeString& name, HRESULT expected = S_OK) {
-    VekBaseUnknown* raw = nullptr;
-    EXPECT_EQ(VekLayoutMoxToolbox::CreateLayoutMox(part.PartFeature(), name, IID_VekIDrawing, &raw), expected);
-    return VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
+    VekIDrawing_var root;
+    EXPECT_EQ(VekLayoutMoxToolbox::CreateLayoutMox(part.PartFeature(), name, IID_VekIDrawing,
+                                                   VekOut<VekBaseUnknown>(root)),
+              expected);
+    return root;
 }
 
 // The one name of the first sheet, whatever the sheet creation calls it.
@@ -139,9 +140,10 @@ TEST(LayoutMoxToolboxTest, RefusalsLeaveEverythingUntouched) {
 
 TEST(LayoutMoxToolboxTest, CreatesContainerVersionedRootAndItsFirstSheetMadeCurrent) {
     Part part;
-    VekBaseUnknown* raw = nullptr;
-    ASSERT_EQ(VekLayoutMoxToolbox::CreateLayoutMox(part.PartFeature(), "Plan", IID_VekIZandorRemove, &raw), S_OK);
-    VekIZandorRemove_var answered = VekIZandorRemove_var::Adopt(static_cast<VekIZandorRemove*>(raw));
+    VekIZandorRemove_var answered;
+    ASSERT_EQ(VekLayoutMoxToolbox::CreateLayoutMox(part.PartFeature(), "Plan", IID_VekIZandorRemove,
+                                                   VekOut<VekBaseUnknown>(answered)),
+              S_OK);
     const LayoutState state = LayoutState::Of(part);
     EXPECT_EQ(state, Created(part));
     ASSERT_EQ(state.sheets.size(), 1u);

@@ -16,11 +16,8 @@ namespace {
 class LayoutRoad : public LayoutFixture {
 protected:
     HRESULT Create(const VekUnicodeString& name, VekIDrawing_var& layout) {
-        VekBaseUnknown* raw = nullptr;
-        const HRESULT rc =
-            VekLayoutMoxToolbox::CreateLayoutMox(PartContainer(), name, IID_VekIDrawing, &raw);
-        layout = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
-        return rc;
+        return VekLayoutMoxToolbox::CreateLayoutMox(PartContainer(), name, IID_VekIDrawing,
+                                                    VekOut<VekBaseUnknown>(layout));
     }
     bool HasLayoutContainer() {
         VekIContainer* raw = nullptr;
@@ -95,11 +92,9 @@ TEST_F(LayoutRoad, OneUndoTakesTheLayoutBackAndOneRedoBringsTheSameTree) {
 
     ASSERT_EQ(VekSpecObjServices::Redo(Doc()), S_OK);
     EXPECT_TRUE(HasLayoutContainer());
-    void* raw = nullptr;
-    ASSERT_EQ(VekLayoutMoxToolbox::GetLayoutMox(PartContainer(), IID_VekIDrawing,
-                                                reinterpret_cast<VekBaseUnknown**>(&raw)),
+    VekIDrawing_var again;
+    ASSERT_EQ(VekLayoutMoxToolbox::GetLayoutMox(PartContainer(), IID_VekIDrawing, VekOut<VekBaseUnknown>(again)),
               S_OK);
-    VekIDrawing_var again = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
     EXPECT_TRUE(VekIsEqual(again.get(), layout.get()));
     EXPECT_EQ(VekDumpLayoutTree(again.get()), made);
 }

@@ -133,9 +133,10 @@ TEST_F(SheetCreation, RefusesWhatIsNoDrawingBeforeMakingAnything) {
 
 TEST_F(SheetCreation, MarksADetailSheetBeforeAppendingIt) {
     VekIDrawing_var drawing = MakeDrawing();
-    VekBaseUnknown* raw = nullptr;
-    ASSERT_EQ(VekSheetMoxCreationToolbox::CreateDetailSheetMox(drawing.get(), "A4", IID_VekISheet, &raw), S_OK);
-    VekISheet_var detail = VekISheet_var::Adopt(static_cast<VekISheet*>(raw));
+    VekISheet_var detail;
+    ASSERT_EQ(VekSheetMoxCreationToolbox::CreateDetailSheetMox(drawing.get(), "A4", IID_VekISheet,
+                                                               VekOut<VekBaseUnknown>(detail)),
+              S_OK);
     EXPECT_TRUE(detail->IsDetail());
     EXPECT_EQ(ViewTypes(detail.get()), (std::vector<int>{13, 0}));
     EXPECT_EQ(drawing->GetSheetList().Size(), 1);

@@ -155,22 +155,19 @@ TEST_F(ViewCreationTest, NewViewReadsTypeTwelveAndBelongsToNothing) {
 }
 
 TEST_F(ViewCreationTest, SectionSubViewAndMakeUpsComeAsAskedAndLinkedToNothing) {
-    void* raw = nullptr;
-    ASSERT_EQ(Toolbox::CreateSectionSubView(doc_.Container(), IID_VekISpecObject, &raw), S_OK);
-    VekISpecObject_var subView = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
+    VekISpecObject_var subView;
+    ASSERT_EQ(Toolbox::CreateSectionSubView(doc_.Container(), IID_VekISpecObject, VekOut(subView)), S_OK);
     ASSERT_TRUE(subView);
     EXPECT_EQ(subView->GetType().str(), "SectionSubViewMox");
     EXPECT_EQ(VekTestPart::IntAttr(subView.get(), "ViewType"), Toolbox::CreationViewType);
 
-    raw = nullptr;
-    ASSERT_EQ(Toolbox::CreateSectionSubMakeUp(doc_.Container(), IID_VekISpecObject, &raw), S_OK);
-    VekISpecObject_var subMakeUp = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
+    VekISpecObject_var subMakeUp;
+    ASSERT_EQ(Toolbox::CreateSectionSubMakeUp(doc_.Container(), IID_VekISpecObject, VekOut(subMakeUp)), S_OK);
     ASSERT_TRUE(subMakeUp);
     EXPECT_EQ(subMakeUp->GetType().str(), "SectionSubMakeupMox");
 
-    raw = nullptr;
-    ASSERT_EQ(Toolbox::CreateViewMakeUp(doc_.Container(), IID_VekIDftViewMakeUp, &raw), S_OK);
-    VekIDftViewMakeUp_var makeUp = VekIDftViewMakeUp_var::Adopt(static_cast<VekIDftViewMakeUp*>(raw));
+    VekIDftViewMakeUp_var makeUp;
+    ASSERT_EQ(Toolbox::CreateViewMakeUp(doc_.Container(), IID_VekIDftViewMakeUp, VekOut(makeUp)), S_OK);
     ASSERT_TRUE(makeUp);
     VekBaseUnknown_var placed;
     EXPECT_EQ(makeUp->GetView(placed), S_FALSE);

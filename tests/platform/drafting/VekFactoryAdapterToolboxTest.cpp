@@ -84,11 +84,10 @@ TEST(DftModelToolbox, FindDrawingFromTheContainerOrFromInside) {
     VekISpecObject_var makeUp;
     VekISpecObject_var view = model.MakeView(0, makeUp, "V");
     ASSERT_EQ(sheet->AddView(makeUp.get(), 1), S_OK);
-    for (VekBaseUnknown* from : {static_cast<VekBaseUnknown*>(model.Container()), static_cast<VekBaseUnknown*>(view.get()),
-                                 static_cast<VekBaseUnknown*>(sheet.get())}) {
-        void* found = nullptr;
-        ASSERT_EQ(VekDftModelToolbox::FindDrawing(from, IID_VekIDrawing, &found), S_OK);
-        VekIDrawing_var held = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(found));
+    for (VekBaseUnknown* from : {static_cast<VekBaseUnknown*>(model.Container()),
+                                 static_cast<VekBaseUnknown*>(view.get()), static_cast<VekBaseUnknown*>(sheet.get())}) {
+        VekIDrawing_var held;
+        ASSERT_EQ(VekDftModelToolbox::FindDrawing(from, IID_VekIDrawing, VekOut(held)), S_OK);
         EXPECT_TRUE(VekIsEqual(held.get(), drawing.get()));
     }
     void* found = nullptr;
@@ -98,8 +97,8 @@ TEST(DftModelToolbox, FindDrawingFromTheContainerOrFromInside) {
     EXPECT_EQ(VekDftModelToolbox::FindDrawing(nullptr, IID_VekIDrawing, &found), E_INVALIDARG);
     EXPECT_EQ(found, nullptr);
 
-    ASSERT_EQ(VekDftModelToolbox::FindMakeup(view.get(), IID_VekISpecObject, &found), S_OK);
-    VekISpecObject_var foundMu = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(found));
+    VekISpecObject_var foundMu;
+    ASSERT_EQ(VekDftModelToolbox::FindMakeup(view.get(), IID_VekISpecObject, VekOut(foundMu)), S_OK);
     EXPECT_TRUE(VekIsEqual(foundMu.get(), makeUp.get()));
     EXPECT_EQ(VekDftModelToolbox::FindMakeup(sheet.get(), IID_VekISpecObject, &found), E_FAIL);
 }

@@ -95,9 +95,8 @@ protected:
         VekBaseUnknown_var::Adopt(support);
         view_ = VekISpecObject_var::Adopt(sketch);
         VekIDrwFactory_var factory(static_cast<VekIContainer*>(container_));
-        void* dressUp = nullptr;
-        ASSERT_EQ(factory->CreateDrwDressUp(IID_VekIDrwDressUp, &dressUp), S_OK);
-        auto held = VekIDrwDressUp_var::Adopt(static_cast<VekIDrwDressUp*>(dressUp));
+        VekIDrwDressUp_var held;
+        ASSERT_EQ(factory->CreateDrwDressUp(IID_VekIDrwDressUp, VekOut(held)), S_OK);
         ASSERT_EQ(VekIView_var(view_)->SetDressUp(held), S_OK);
         calls.clear();
         VekAssertionLog::Instance().Clear();

@@ -28,9 +28,9 @@ public:
 template <class I>
 VekVar<I> FromPartContainer(VekDocument* doc, const VekIID& iid) {
     VekContainer* container = doc->FindContainer(VekDocument::PartContainerType);
-    void* out = nullptr;
-    if (container == nullptr || FAILED(container->QueryInterface(iid, &out)) || out == nullptr) return nullptr;
-    return VekVar<I>::Adopt(static_cast<I*>(out));
+    VekVar<I> out;
+    if (container == nullptr || FAILED(container->QueryInterface(iid, VekOut(out)))) return nullptr;
+    return out;
 }
 
 class LiteralsRootTest : public ::testing::Test {

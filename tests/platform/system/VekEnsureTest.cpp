@@ -261,6 +261,18 @@ TEST_F(EnsureTest, VekOutAdoptsExactlyOneReferenceForEachParameterShape) {
     }
 }
 
+TEST_F(EnsureTest, VekOutReachesAnAmbiguousBaseThroughTheGivenClass) {
+    const int destroyedBefore = OutCounted::destroyed;
+    VekBaseUnknown_var h;
+    (void)HandClass(VekOut<OutCounted, VekBaseObject>(h));
+    OutCounted* made = OutCounted::lastMade;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(h.get(), static_cast<VekBaseObject*>(made));
+    EXPECT_EQ(made->RefCount(), 1u);
+    h.reset();
+    EXPECT_EQ(OutCounted::destroyed, destroyedBefore + 1);
+}
+
 TEST_F(EnsureTest, VekOutEmptiesTheHandleWhenNothingIsHandedOut) {
     const int destroyedBefore = OutCounted::destroyed;
     auto h = VekITestOut_var::Adopt(new OutCounted());
