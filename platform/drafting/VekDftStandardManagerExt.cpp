@@ -1,9 +1,10 @@
 #include "VekDftStandardManagerExt.h"
 
 #include "VekIContainer.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_CLASS(VekDftStandardManagerExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
-                 "VekMoxCont", "VekDrafting")
+                 VekTypeName::VekMoxCont, "VekDrafting")
 
 HRESULT VekDftStandardManagerExt::GetDefaultStandardPtr(VekIDftStandard** standard) {
     if (standard == nullptr) return E_INVALIDARG;

@@ -14,6 +14,7 @@
 #include "VekDrawingAdapter.h"
 #include "VekDrawingRemovalHook.h"
 #include "VekModelEventsExt.h"
+#include "VekSharedNames.h"
 #include "VekSheetAdapter.h"
 #include "VekSheetDescendantsExt.h"
 #include "VekSheetPageManagerExt.h"
@@ -60,14 +61,15 @@ bool Register() {
         for (const char* t : types) const_cast<VekMetaClass*>(cls)->SetExtensionOf(VekDeclareLateType(t));
         return cls;
     };
-    const VekMetaClass* pages = extend(VekSheetPageManagerExt::MetaObject(), {"LayoutMox"});
-    const VekMetaClass* formats = extend(VekDftDrawingFormatsExt::MetaObject(), {"LayoutMox"});
-    const VekMetaClass* drawingHook = extend(VekDrawingRemovalHook::MetaObject(), {"LayoutMox"});
-    const VekMetaClass* sheetHook = extend(VekSheetRemovalHook::MetaObject(), {"SheetMox"});
-    const VekMetaClass* sheetFormat = extend(VekDftSheetFormatExt::MetaObject(), {"SheetMox"});
+    const VekMetaClass* pages = extend(VekSheetPageManagerExt::MetaObject(), {VekTypeName::LayoutMox});
+    const VekMetaClass* formats = extend(VekDftDrawingFormatsExt::MetaObject(), {VekTypeName::LayoutMox});
+    const VekMetaClass* drawingHook = extend(VekDrawingRemovalHook::MetaObject(), {VekTypeName::LayoutMox});
+    const VekMetaClass* sheetHook = extend(VekSheetRemovalHook::MetaObject(), {VekTypeName::SheetMox});
+    const VekMetaClass* sheetFormat = extend(VekDftSheetFormatExt::MetaObject(), {VekTypeName::SheetMox});
     // Views and make-ups are shown too: their model events chain up to their sheet.
-    const VekMetaClass* events = extend(VekModelEventsExt::MetaObject(), {"SheetMox", "View", "DrwViewMakeUp"});
-    const VekMetaClass* sheetChildren = extend(VekSheetDescendantsExt::MetaObject(), {"SheetMox"});
+    const VekMetaClass* events =
+        extend(VekModelEventsExt::MetaObject(), {VekTypeName::SheetMox, "View", "DrwViewMakeUp"});
+    const VekMetaClass* sheetChildren = extend(VekSheetDescendantsExt::MetaObject(), {VekTypeName::SheetMox});
     VekDictionary::Instance().AddRows({
         {VekDrawingAdapter::MetaObject(), VekIDrawing::MetaObject(), &VekCreateExtension<VekDrawingAdapter>},
         {VekDrawingAdapter::MetaObject(), VekISpecObject::MetaObject(), &VekCreateExtension<VekDrawingAdapter>},

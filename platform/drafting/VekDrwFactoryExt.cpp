@@ -3,10 +3,11 @@
 #include "VekAssert.h"
 #include "VekContainer.h"
 #include "VekFeature.h"
+#include "VekSharedNames.h"
 #include "VekSpecModeler.h"
 
-VEK_DEFINE_CLASS(VekDrwFactoryExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "VekMoxCont",
-                 "VekDrafting")
+VEK_DEFINE_CLASS(VekDrwFactoryExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 VekTypeName::VekMoxCont, "VekDrafting")
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "VekIDftStandard.h"
 #include "VekILinkableObject.h"
 #include "VekOsmSUHandler.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 
 namespace {
@@ -80,8 +81,8 @@ HRESULT VekMoxDataToolbox::Get3DReferenceFeature(VekBaseUnknown* layout, VekISpe
         for (const auto& m : members) {
             VekISpecObject_var spec(m);
             if (!spec) continue;
-            const bool match = pass == 0 ? spec->IsAKindOfType("MechanicalPart")
-                                         : spec->IsAKindOfType("ASMPRODUCT") && !spec->GetFather();
+            const bool match = pass == 0 ? spec->IsAKindOfType(VekTypeName::MechanicalPart)
+                                         : spec->IsAKindOfType(VekTypeName::ASMPRODUCT) && !spec->GetFather();
             if (!match) continue;
             if (layoutType) *layoutType = pass;
             *out = spec.Detach();
@@ -108,7 +109,7 @@ HRESULT VekMoxDataToolbox::CreateLayoutProxy(VekBaseUnknown* layout, VekBaseUnkn
         existing->Release();
         return S_FALSE;
     }
-    VekOsmSUHandler handler("LayoutProxy", "", "VekHost.feat");
+    VekOsmSUHandler handler(VekTypeName::LayoutProxy, "", VekCatalogName::VekHost);
     VekISpecObject_var proxy;
     return SUCCEEDED(handler.Instanciate(proxy, static_cast<VekIContainer*>(container), "")) && proxy ? S_OK : E_FAIL;
 }
@@ -122,7 +123,7 @@ HRESULT VekMoxDataToolbox::GetLayoutProxy(VekBaseUnknown* object, VekISpecObject
     (void)part->ListMembers("VekISpecObject", members);
     for (const auto& m : members) {
         VekISpecObject_var spec(m);
-        if (spec && spec->IsAKindOfType("LayoutProxy")) {
+        if (spec && spec->IsAKindOfType(VekTypeName::LayoutProxy)) {
             *out = spec.Detach();
             return S_OK;
         }

@@ -13,11 +13,12 @@
 #include "VekBaseUnknown.h"
 #include "VekIContainer.h"
 #include "VekISpecObject.h"
+#include "VekSharedNames.h"
 #include "VekStatus.h"
 
 class VekMoxDataToolbox {
 public:
-    static constexpr const char* ContainerType = "VekMoxCont";
+    static constexpr const char* ContainerType = VekTypeName::VekMoxCont;
     static constexpr const char* StandardName = "ISO";
 
     static HRESULT CreateContainer(VekBaseUnknown* part, VekIContainer** out);

@@ -6,6 +6,7 @@
 #include "VekDftModelToolbox.h"
 #include "VekDrwTolerance.h"
 #include "VekFeature.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekSheetAdapter, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "DrwSheet",
@@ -13,7 +14,7 @@ VEK_DEFINE_CLASS(VekSheetAdapter, VekMetaClass::KindDataExtension, VekSpecObject
 
 namespace {
 
-constexpr const char* ViewListAttr = "ViewList";
+constexpr const char* ViewListAttr = VekAttrName::ViewList;
 constexpr const char* MakeUpListAttr = "MakeUpList";
 constexpr const char* CurrentViewAttr = "CurrentView";
 constexpr const char* CommentAttr = "SheetComment";
@@ -21,9 +22,9 @@ constexpr const char* ScaleAttr = "SheetScale";
 constexpr const char* FrameAttr = "SheetFrame";
 constexpr const char* ProjectionAttr = "ProjectionMethod";
 constexpr const char* PickModeAttr = "PickMode";
-constexpr const char* DetailAttr = "Detail";
+constexpr const char* DetailAttr = VekAttrName::Detail;
 constexpr const char* MakeUpViewAttr = "ViewMakeUpView";
-constexpr const char* ViewTypeAttr = "ViewType";
+constexpr const char* ViewTypeAttr = VekAttrName::ViewType;
 // Late type every drafting view derives from.
 constexpr const char* ViewLateType = "View";
 

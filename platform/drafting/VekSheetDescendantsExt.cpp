@@ -1,13 +1,14 @@
 #include "VekSheetDescendantsExt.h"
 
 #include "VekAssert.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekSheetDescendantsExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "DrwSheet",
                  "VekDrafting")
 
 VekListValVekBaseUnknown_var VekSheetDescendantsExt::Children() {
-    VekListValVekBaseUnknown_var all = VekSpecAttrByName::GetList(GetOwner(), "ViewList");
+    VekListValVekBaseUnknown_var all = VekSpecAttrByName::GetList(GetOwner(), VekAttrName::ViewList);
     all.Append(VekSpecAttrByName::GetList(GetOwner(), "MakeUpList"));
     return all;
 }

@@ -20,13 +20,14 @@
 #include "VekIView.h"
 #include "VekIViewOperatorsObservable.h"
 #include "VekIViewPlaneObservable.h"
+#include "VekSharedNames.h"
 #include "VekSketchExtISpecObject.h"
 
 class VekViewAdapter
     : public VekImplements<VekSketchExtISpecObject, VekIView, VekIViewPlaneObservable, VekIViewOperatorsObservable> {
     VEK_DECLARE_CLASS(VekViewAdapter)
 public:
-    static constexpr const char* ViewTypeAttr = "ViewType";
+    static constexpr const char* ViewTypeAttr = VekAttrName::ViewType;
 
     // Slots the library overrides, in this order.
     HRESULT Build() override;

@@ -1,4 +1,6 @@
 #include "VekZandorExt.h"
 
-VEK_DEFINE_CLASS(VekZandorExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "LayoutMox",
+#include "VekSharedNames.h"
+
+VEK_DEFINE_CLASS(VekZandorExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), VekTypeName::LayoutMox,
                  "VekDrafting")

@@ -1,9 +1,10 @@
 #include "VekMechanicalPartExt.h"
 
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekMechanicalPartExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
-                 "MechanicalPart", "VekMechanical")
+                 VekTypeName::MechanicalPart, "VekMechanical")
 
 HRESULT VekMechanicalPartExt::ListPlanes(VekListValVekISpecObject_var& planes) {
     return VekSpecAttrByName::GetFeatures(GetOwner(), "PlaneList", planes);

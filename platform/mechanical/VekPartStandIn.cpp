@@ -9,13 +9,14 @@
 #include "VekMathTolerances.h"
 #include "VekOsmSUHandler.h"
 #include "VekPlaneAttrToolbox.h"
+#include "VekSharedNames.h"
 #include "VekSketchFactoryExt.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 
 namespace {
 
-constexpr const char* HostCatalog = "VekHost.feat";
+constexpr const char* HostCatalog = VekCatalogName::VekHost;
 
 // A new feature of a host start-up in the container of where (a container or a feature); null on failure.
 VekISpecObject_var Make(const char* startUp, VekBaseUnknown* where, const VekUnicodeString& name) {
@@ -71,7 +72,7 @@ HRESULT VekPartStandIn::BuildPart(VekDocument* document, const VekUnicodeString&
     VekIPrtContainer_var prt(static_cast<VekIContainer*>(container));
     VekISpecObject_var existing;
     VEK_ENSURE(prt && FAILED(prt->GetPart(existing)), "The document has a part already", E_FAIL);
-    VekISpecObject_var made = Make("MechanicalPart", static_cast<VekIContainer*>(container), name);
+    VekISpecObject_var made = Make(VekTypeName::MechanicalPart, static_cast<VekIContainer*>(container), name);
     VEK_ENSURE(made, "Cannot make the part feature", E_FAIL);
     struct StandardPlane {
         const char* name;
@@ -109,7 +110,7 @@ HRESULT VekPartStandIn::BuildPart(VekDocument* document, const VekUnicodeString&
 HRESULT VekPartStandIn::AddPlane(VekBaseUnknown* part, const VekMathPlane& plane, const VekUnicodeString& name,
                                  VekISpecObject_var& out) {
     out = nullptr;
-    VEK_ENSURE(IsOfType(part, "MechanicalPart"), "Not a part feature", E_INVALIDARG);
+    VEK_ENSURE(IsOfType(part, VekTypeName::MechanicalPart), "Not a part feature", E_INVALIDARG);
     VEK_ENSURE(IsValidPlane(plane), "Degenerate plane", E_INVALIDARG);
     VekISpecObject_var made = Make("Plane", part, name);
     if (!made ||
@@ -125,7 +126,7 @@ HRESULT VekPartStandIn::AddPlane(VekBaseUnknown* part, const VekMathPlane& plane
 
 HRESULT VekPartStandIn::AddBody(VekBaseUnknown* part, const VekUnicodeString& name, VekISpecObject_var& out) {
     out = nullptr;
-    VEK_ENSURE(IsOfType(part, "MechanicalPart"), "Not a part feature", E_INVALIDARG);
+    VEK_ENSURE(IsOfType(part, VekTypeName::MechanicalPart), "Not a part feature", E_INVALIDARG);
     VekISpecObject_var made = Make("Body", part, name);
     if (!made || FAILED(VekSpecAttrByName::Append(part, "Bodies", made.get()))) {
         Discard(made);
@@ -213,7 +214,7 @@ HRESULT VekPartStandIn::AddBox(VekBaseUnknown* part, const VekUnicodeString& nam
 
 HRESULT VekPartStandIn::AddSketch(VekBaseUnknown* part, VekBaseUnknown* plane, VekISpecObject_var& out) {
     out = nullptr;
-    VEK_ENSURE(IsOfType(part, "MechanicalPart") && IsOfType(plane, "Plane"), "Not a part and one of its planes",
+    VEK_ENSURE(IsOfType(part, VekTypeName::MechanicalPart) && IsOfType(plane, "Plane"), "Not a part and one of its planes",
                E_INVALIDARG);
     VekISpecObject_var partSpec(part);
     VekIContainer_var container = partSpec->GetFeatContainer();
@@ -250,7 +251,7 @@ HRESULT VekPartStandIn::CreateProduct(const VekUnicodeString& name, VekVar<VekDo
         return E_FAIL;
     }
     VekVar<VekContainer> held = VekVar<VekContainer>::Adopt(container);
-    VekISpecObject_var root = Make("ASMPRODUCT", static_cast<VekIContainer*>(container), name);
+    VekISpecObject_var root = Make(VekTypeName::ASMPRODUCT, static_cast<VekIContainer*>(container), name);
     if (!root) {
         made->Close();
         VEK_ASSERT_MSG("Cannot make the root product");

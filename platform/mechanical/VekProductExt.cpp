@@ -2,11 +2,12 @@
 
 #include "VekAssert.h"
 #include "VekOsmSUHandler.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 
-VEK_DEFINE_CLASS(VekProductExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "ASMPRODUCT",
-                 "VekMechanical")
+VEK_DEFINE_CLASS(VekProductExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 VekTypeName::ASMPRODUCT, "VekMechanical")
 
 namespace {
 constexpr const char* ChildrenAttr = "VekChildren";
@@ -33,7 +34,7 @@ HRESULT VekProductExt::GetFatherProduct(VekIProduct_var& father) {
 HRESULT VekProductExt::AddProduct(const VekUnicodeString& name, VekIProduct** child) {
     VEK_ENSURE_POINTER(child, E_INVALIDARG);
     *child = nullptr;
-    VekOsmSUHandler handler("ASMPRODUCT", "", "VekHost.feat");
+    VekOsmSUHandler handler(VekTypeName::ASMPRODUCT, "", VekCatalogName::VekHost);
     VekISpecObject_var made;
     if (FAILED(handler.Instanciate(made, GetOwner(), name)) || !made) return E_FAIL;
     if (FAILED(VekSpecAttrByName::Append(GetOwner(), ChildrenAttr, made.get()))) {

@@ -5,6 +5,7 @@
 #include "VekAssert.h"
 #include "VekContainer.h"
 #include "VekIProduct.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_CLASS(VekPrtContainerExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekPrtCont",
                  "VekMechanical")
@@ -51,7 +52,7 @@ VekISpecObject_var VekPrtContainerExt::FindRoot(const char* lateType) {
 }
 
 HRESULT VekPrtContainerExt::GetPart(VekISpecObject_var& part) {
-    part = FindRoot("MechanicalPart");
+    part = FindRoot(VekTypeName::MechanicalPart);
     return part ? S_OK : E_FAIL;
 }
 
@@ -60,8 +61,8 @@ VekIParmPublisher_var VekPrtContainerExt::GetLiteralsPublisher() {
 }
 
 VekString VekPrtContainerExt::GetRootIdentifier() {
-    VekISpecObject_var root = FindRoot("MechanicalPart");
-    if (!root) root = FindRoot("ASMPRODUCT");
+    VekISpecObject_var root = FindRoot(VekTypeName::MechanicalPart);
+    if (!root) root = FindRoot(VekTypeName::ASMPRODUCT);
     return root ? VekString(root->GetName().str()) : VekString();
 }
 

@@ -2,10 +2,11 @@
 
 #include "VekFeature.h"
 #include "VekI2DImportedGeometrySet.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekI2DImportedGeometryExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
-                 "Imported3DArc", "VekSketcher")
+                 VekTypeName::Imported3DArc, "VekSketcher")
 
 namespace {
 constexpr const char* Imported3DAttr = "Imported3DElem";

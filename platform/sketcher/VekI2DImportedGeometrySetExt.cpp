@@ -1,10 +1,11 @@
 #include "VekI2DImportedGeometrySetExt.h"
 
 #include "VekIDescendants.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekI2DImportedGeometrySetExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
-                 "ProjectedGeometryMox", "VekSketcher")
+                 VekTypeName::ProjectedGeometryMox, "VekSketcher")
 
 HRESULT VekI2DImportedGeometrySetExt::ListImportedGeometries(VekListValVekBaseUnknown_var& elements) {
     VekIDescendants_var children(GetOwner());

@@ -12,6 +12,7 @@
 #include "VekIUpdateError.h"
 #include "VekMathPlane.h"
 #include "VekMfErrUpdate.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecModeler.h"
 
@@ -242,8 +243,8 @@ HRESULT VekSketchExtISpecObject::CreateImportSet(const char* lateType, VekBaseUn
     const VekMetaClass* type = lateType ? fct_FindMetaObject(lateType) : nullptr;
     bool isSet = false;
     for (const VekMetaClass* t = type; t != nullptr && type->Kind() == VekMetaClass::KindLateType; t = t->SuperType())
-        for (const char* name : {"ProjectedGeometryMox", "IntersectedGeometryMox", "OffsetGeometryMox",
-                                 "SilhouetteGeometryMox"})
+        for (const char* name : {VekTypeName::ProjectedGeometryMox, VekTypeName::IntersectedGeometryMox,
+                                 VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox})
             isSet = isSet || t->Name() == name;
     if (!isSet) return CreateElement(nullptr, nullptr, nullptr, {}, nullptr, out);
     return CreateElement(lateType, nullptr, nullptr, {}, element3D, out);

@@ -6,13 +6,14 @@
 #include "VekIDescendants.h"
 #include "VekISketch.h"
 #include "VekMathPlane.h"
+#include "VekSharedNames.h"
 #include "VekSketchExtISpecObject.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecModeler.h"
 
-VEK_DEFINE_CLASS(VekSketchFactoryExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "VekMoxCont",
-                 "VekSketcher")
+VEK_DEFINE_CLASS(VekSketchFactoryExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 VekTypeName::VekMoxCont, "VekSketcher")
 
 namespace {
 
@@ -22,8 +23,8 @@ struct SketchType {
     const char* startUp;
 };
 constexpr SketchType SketchTypes[] = {
-    {SketchTypeView, "Pellwise.feat", "ViewMox"},
-    {SketchTypeSectionSubView, "Korrun.feat", "SectionSubViewMox"},
+    {SketchTypeView, VekCatalogName::Pellwise, VekTypeName::ViewMox},
+    {SketchTypeSectionSubView, VekCatalogName::Korrun, VekTypeName::SectionSubViewMox},
     {SketchTypeProfileView, "Stavel.feat", "ProfileView"},
 };
 
@@ -74,7 +75,7 @@ HRESULT VekSketchFactoryExt::MakeSketch(VekBaseUnknown* containerObject, const c
     VEK_ENSURE(isSketch, "The start-up is not a sketch", E_FAIL);
 
     VekBaseUnknown_var made = Create(type, container);
-    VekBaseUnknown_var planar = made ? Create(VekDeclareLateType("SketchSupport"), container) : nullptr;
+    VekBaseUnknown_var planar = made ? Create(VekDeclareLateType(VekTypeName::SketchSupport), container) : nullptr;
     VekBaseUnknown_var solver = planar ? Create(VekDeclareLateType("SketchSolveManager"), container) : nullptr;
     HRESULT rc = solver ? S_OK : E_FAIL;
     if (SUCCEEDED(rc))

@@ -7,6 +7,7 @@
 #include "VekI2DArcExt.h"
 #include "VekI2DImportedGeometryExt.h"
 #include "VekI2DImportedGeometrySetExt.h"
+#include "VekSharedNames.h"
 #include "VekSketchExtISpecObject.h"
 #include "VekSketchFactoryExt.h"
 #include "VekSpecCatalog.h"
@@ -43,14 +44,16 @@ bool Register() {
     VekSpecCatalog::EnsureHostTypes();
     (void)VekSpecCatalog::LoadText("VekSketcher.feat", SketcherCatalogText);
     // The container type exists with its super type before a row names it.
-    (void)VekDeclareLateType("VekMoxCont", VekDeclareLateType("VekContainer"));
+    (void)VekDeclareLateType(VekTypeName::VekMoxCont, VekDeclareLateType("VekContainer"));
     const VekMetaClass* sketch = VekSketchExtISpecObject::MetaObject();
     const VekMetaClass* arc = Extend(VekI2DArcExt::MetaObject(), {"Imported2DArc"});
-    const VekMetaClass* imported = Extend(VekI2DImportedGeometryExt::MetaObject(),
-                                          {"Imported2DLine", "ProjectedGeometryMox", "IntersectedGeometryMox",
-                                           "OffsetGeometryMox", "SilhouetteGeometryMox"});
-    const VekMetaClass* sets = Extend(VekI2DImportedGeometrySetExt::MetaObject(),
-                                      {"IntersectedGeometryMox", "OffsetGeometryMox", "SilhouetteGeometryMox"});
+    const VekMetaClass* imported =
+        Extend(VekI2DImportedGeometryExt::MetaObject(),
+               {"Imported2DLine", VekTypeName::ProjectedGeometryMox, VekTypeName::IntersectedGeometryMox,
+                VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox});
+    const VekMetaClass* sets = Extend(
+        VekI2DImportedGeometrySetExt::MetaObject(),
+        {VekTypeName::IntersectedGeometryMox, VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox});
     VekDictionary::Instance().AddRows({
         {sketch, VekISpecObject::MetaObject(), &VekCreateExtension<VekSketchExtISpecObject>},
         {sketch, VekISketch::MetaObject(), &VekCreateExtension<VekSketchExtISpecObject>},

@@ -1,5 +1,6 @@
 #include "VekKeySetPellwise.h"
 
+#include "VekSharedNames.h"
 #include "VekSpecAttrKey.h"
 
 #define VEK_KEY_GETTER(Getter, Name)                          \
@@ -8,14 +9,14 @@
         return key;                                                \
     }
 
-VEK_KEY_GETTER(GetKeyLayoutMoxVersion, "Version")
+VEK_KEY_GETTER(GetKeyLayoutMoxVersion, VekAttrName::Version)
 VEK_KEY_GETTER(GetKeyLayoutMoxSheetList, "SheetList")
 VEK_KEY_GETTER(GetKeyLayoutMoxRenderingMode, "RenderingMode")
 VEK_KEY_GETTER(GetKeyLayoutMoxHideIn3D, "HideIn3D")
-VEK_KEY_GETTER(GetKeySheetMoxViewList, "ViewList")
+VEK_KEY_GETTER(GetKeySheetMoxViewList, VekAttrName::ViewList)
 VEK_KEY_GETTER(GetKeySheetMoxViewSetsList, "ViewSetsList")
 VEK_KEY_GETTER(GetKeySheetMoxMakeUpList, "MakeUpList")
-VEK_KEY_GETTER(GetKeySheetMoxDetail, "Detail")
+VEK_KEY_GETTER(GetKeySheetMoxDetail, VekAttrName::Detail)
 VEK_KEY_GETTER(GetKeySheetMoxHideIn3D, "HideIn3D")
 VEK_KEY_GETTER(GetKeyViewMakeUpView, "ViewMakeUpView")
 VEK_KEY_GETTER(GetKeyViewSetMoxViewsInSet, "ViewsInSet")
@@ -26,10 +27,10 @@ VEK_KEY_GETTER(GetKeyViewSetMoxViewBoxDim, "ViewBoxDim")
 VEK_KEY_GETTER(GetKeyViewSetMoxViewBoxPrimaryView, "ViewBoxPrimaryView")
 VEK_KEY_GETTER(GetKeyViewSetMoxViewBoxTopsideView, "ViewBoxTopsideView")
 VEK_KEY_GETTER(GetKeyViewSetMoxViewBoxPosMode, "ViewBoxPosMode")
-VEK_KEY_GETTER(GetKeyViewType, "ViewType")
+VEK_KEY_GETTER(GetKeyViewType, VekAttrName::ViewType)
 VEK_KEY_GETTER(GetKeyViewMoxNamingStrategy, "NamingStrategy")
 VEK_KEY_GETTER(GetKeyViewDocStamp, "ViewDocStamp")
-VEK_KEY_GETTER(GetKeyViewMoxAxisManager, "AxisManager")
+VEK_KEY_GETTER(GetKeyViewMoxAxisManager, VekAttrName::AxisManager)
 VEK_KEY_GETTER(GetKeyViewMoxSolveManager, "SolveManager")
 VEK_KEY_GETTER(GetKeyViewMoxRenderingMode, "RenderingMode")
 VEK_KEY_GETTER(GetKeyViewMoxHideIn3D, "HideIn3D")

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VekAssert.h"
+#include "VekSharedNames.h"
 #include "VekSpecTypeSchema.h"
 
 #ifndef VEK_CATALOG_DIR
@@ -77,7 +78,7 @@ startup Imported3DArc Imported3DArc
 startup LayoutProxy LayoutProxy
 )";
 
-inline constexpr const char* HostCatalogName = "VekHost.feat";
+inline constexpr const char* HostCatalogName = VekCatalogName::VekHost;
 
 struct CatalogRegistry {
     std::deque<std::unique_ptr<VekSpecCatalog>> owned;

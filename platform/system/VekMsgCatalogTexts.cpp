@@ -2,6 +2,7 @@
 
 #include "VekAssert.h"
 #include "VekMsgCatalog.h"
+#include "VekSharedNames.h"
 
 VekMsgCatalogTexts::VekMsgCatalogTexts(std::string_view catalog, std::initializer_list<Text> texts) {
     for (const auto& [key, text] : texts) {
@@ -16,8 +17,9 @@ VekMsgCatalogTexts::VekMsgCatalogTexts(std::string_view catalog, std::initialize
 namespace {
 
 // The host's own texts of the catalogs the library reads.
-const VekMsgCatalogTexts viewMoxErrorUpdate("VekViewMoxErrorUpdate",
-                                            {{"LockedView", "The view is locked and cannot be updated."}});
+const VekMsgCatalogTexts viewMoxErrorUpdate(VekMessageName::VekViewMoxErrorUpdate,
+                                            {{VekMessageName::LockedView,
+                                              "The view is locked and cannot be updated."}});
 const VekMsgCatalogTexts draftingFeatureError("DraftingFeatureErrorCatalog", {{"NothingPaste", "Nothing to paste."}});
 
 }  // namespace

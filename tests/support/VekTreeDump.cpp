@@ -10,6 +10,7 @@
 #include "VekISpecAttrAccess.h"
 #include "VekISpecObject.h"
 #include "VekIView.h"
+#include "VekSharedNames.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ std::string MakeUpOf(VekBaseUnknown* view) {
 std::string VekDumpLayoutTree(VekBaseUnknown* object) {
     VekIDrawing_var drawing(object);
     if (!drawing) return "<no drawing>\n";
-    std::string out = "layout " + NameOf(drawing.get()) + " Version " + IntAttr(drawing.get(), "Version") + "\n";
+    std::string out =
+        "layout " + NameOf(drawing.get()) + " Version " + IntAttr(drawing.get(), VekAttrName::Version) + "\n";
     VekISheet_var currentSheet = drawing->GetCurrentSheet();
     const VekListValVekBaseUnknown_var sheets = drawing->GetSheetList();
     for (int s = 1; s <= sheets.Size(); ++s) {

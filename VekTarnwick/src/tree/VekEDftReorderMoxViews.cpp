@@ -4,9 +4,10 @@
 #include "VekIMoxSection.h"
 #include "VekIView.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekEDftReorderMoxViews, VekMetaClass::KindStatelessExtension,
-                        VekDftReorderViewsAdapter::MetaObject(), "SheetMox")
+                        VekDftReorderViewsAdapter::MetaObject(), VekTypeName::SheetMox)
 
 HRESULT VekEDftReorderMoxViews::GetReorderedViews(const VekListValVekISpecObject_var& objects,
                                                   const VekBaseUnknown_var& target, unsigned char flag,

@@ -2,9 +2,10 @@
 
 #include "VekAssert.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxDrwFactory, VekMetaClass::KindDataExtension, VekIDrwFactory::MetaObject(),
-                        "LayoutMox")
+                        VekTypeName::LayoutMox)
 
 HRESULT VekELayoutMoxDrwFactory::CreateDrwDressUp(const VekIID&, void**) {
     return VekNotImplemented();

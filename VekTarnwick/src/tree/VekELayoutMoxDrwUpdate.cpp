@@ -3,9 +3,10 @@
 #include "VekAssert.h"
 #include "VekIDrawing.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxDrwUpdate, VekMetaClass::KindDataExtension, VekECompDrwUpdateAdapter::MetaObject(),
-                        "LayoutMox")
+                        VekTypeName::LayoutMox)
 
 void VekELayoutMoxDrwUpdate::GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) {
     VekIDrawing_var drawing(GetOwner());

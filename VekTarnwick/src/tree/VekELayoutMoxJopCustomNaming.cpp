@@ -4,9 +4,10 @@
 #include "VekILiteralsRoot.h"
 #include "VekISpecObject.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxJopCustomNaming, VekMetaClass::KindStatelessExtension,
-                        VekIJopCustomNaming::MetaObject(), "LayoutMox")
+                        VekIJopCustomNaming::MetaObject(), VekTypeName::LayoutMox)
 
 VekUnicodeString VekELayoutMoxJopCustomNaming::GetCustomName() {
     VEK_ASSERT_MSG("VekELayoutMoxJopCustomNaming::GetCustomName should not be called");

@@ -1,9 +1,10 @@
 #include "VekELayoutProxyNavigateFilter.h"
 
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekELayoutProxyNavigateFilter, VekMetaClass::KindStatelessExtension,
-                        VekINavigateFilter::MetaObject(), "LayoutProxy")
+                        VekINavigateFilter::MetaObject(), VekTypeName::LayoutProxy)
 
 bool VekELayoutProxyNavigateFilter::Evaluate(VekBaseUnknown*) {
     return false;

@@ -2,9 +2,10 @@
 
 #include "VekLayoutClass.h"
 #include "VekMoxDataToolbox.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekEMoxContLiteralsRoot, VekMetaClass::KindStatelessExtension, VekILiteralsRoot::MetaObject(),
-                        "VekMoxCont")
+                        VekTypeName::VekMoxCont)
 
 VekILiteralsRoot_var VekEMoxContLiteralsRoot::Delegate() {
     VekILiteralsRoot_var found;

@@ -5,9 +5,10 @@
 #include "VekDftModelToolbox.h"
 #include "VekIProduct.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekEMoxContParmProvider, VekMetaClass::KindDataExtension, VekIParmProvider::MetaObject(),
-                        "VekMoxCont")
+                        VekTypeName::VekMoxCont)
 
 HRESULT VekEMoxContParmProvider::AppendProvidedObjects(const char* interfaceName, VekListValVekBaseUnknown_var* list,
                                                        VekBaseUnknown* object) {
@@ -15,8 +16,8 @@ HRESULT VekEMoxContParmProvider::AppendProvidedObjects(const char* interfaceName
     VEK_ENSURE_POINTER(list, E_UNEXPECTED);
     auto* impl = dynamic_cast<VekBaseObject*>(object->GetImpl());
     const VekMetaClass* type = impl ? impl->GetLookupType() : nullptr;
-    const VekMetaClass* partType = VekFindLateType("MechanicalPart");
-    const VekMetaClass* productType = VekFindLateType("ASMPRODUCT");
+    const VekMetaClass* partType = VekFindLateType(VekTypeName::MechanicalPart);
+    const VekMetaClass* productType = VekFindLateType(VekTypeName::ASMPRODUCT);
     VEK_ENSURE(type != nullptr && (type == partType || type == productType), "iObj is not available", E_FAIL);
     if (type == productType) {
         VekIProduct_var product(object);

@@ -1,6 +1,7 @@
 #include "VekEMoxLayoutProxyType.h"
 
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekEMoxLayoutProxyType, VekMetaClass::KindStatelessExtension, VekIZandorProxyType::MetaObject(),
-                        "LayoutProxy")
+                        VekTypeName::LayoutProxy)

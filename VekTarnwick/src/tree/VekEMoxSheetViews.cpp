@@ -4,9 +4,10 @@
 #include "VekIMoxViewInSection.h"
 #include "VekIView.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekEMoxSheetViews, VekMetaClass::KindStatelessExtension, VekSheetViewsAdapter::MetaObject(),
-                        "SheetMox")
+                        VekTypeName::SheetMox)
 
 HRESULT VekEMoxSheetViews::Select(VekListValVekBaseUnknown_var& out, bool withViews, bool withSubViews,
                                   bool withSections) {

@@ -4,9 +4,10 @@
 #include "VekElemIsolatedOperation.h"
 #include "VekIViewElemIsolateObserver.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekEMoxViewSketchAppPlug, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
-                        "ViewMox")
+                        VekTypeName::ViewMox)
 
 HRESULT VekEMoxViewSketchAppPlug::AfterIsolation(VekBaseUnknown* context,
                                                  const VekListValVekBaseUnknown_var& elements) {

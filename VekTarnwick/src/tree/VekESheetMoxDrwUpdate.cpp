@@ -3,9 +3,10 @@
 #include "VekAssert.h"
 #include "VekISheet.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekESheetMoxDrwUpdate, VekMetaClass::KindDataExtension, VekECompDrwUpdateAdapter::MetaObject(),
-                        "SheetMox")
+                        VekTypeName::SheetMox)
 
 void VekESheetMoxDrwUpdate::GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) {
     VekISheet_var sheet(GetOwner());

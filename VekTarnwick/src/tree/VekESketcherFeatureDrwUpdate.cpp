@@ -6,12 +6,15 @@
 #include "VekISpecEvents.h"
 #include "VekISpecObject.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 #include "VekSpecNewEvents.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekESketcherFeatureDrwUpdate, VekMetaClass::KindDataExtension,
-                        VekIDrwUpdateObservable::MetaObject(), "ProjectedGeometryMox", "IntersectedGeometryMox",
-                        "OffsetGeometryMox", "SilhouetteGeometryMox", "R21SilhouetteGeometryMox",
-                        "R21ProjectedGeometryMox", "R21IntersectedGeometryMox", "SketchSupport", "Imported3DArc")
+                        VekIDrwUpdateObservable::MetaObject(), VekTypeName::ProjectedGeometryMox,
+                        VekTypeName::IntersectedGeometryMox, VekTypeName::OffsetGeometryMox,
+                        VekTypeName::SilhouetteGeometryMox, VekTypeName::R21SilhouetteGeometryMox,
+                        VekTypeName::R21ProjectedGeometryMox, VekTypeName::R21IntersectedGeometryMox,
+                        VekTypeName::SketchSupport, VekTypeName::Imported3DArc)
 
 VekESketcherFeatureDrwUpdate::~VekESketcherFeatureDrwUpdate() {
     // The feature keeps its callbacks as long as it lives; none may reach this extension once it is gone.

@@ -9,9 +9,10 @@
 #include "VekIView.h"
 #include "VekLayoutClass.h"
 #include "VekMoxViewPlanePrivateToolbox.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekEViewMoxDrwUpdate, VekMetaClass::KindDataExtension, VekECompDrwUpdateAdapter::MetaObject(),
-                        "ViewMox")
+                        VekTypeName::ViewMox)
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include "VekIDftFormat.h"
 #include "VekISheetPageManager.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekLayoutMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(), "LayoutMox")
+VEK_DEFINE_LAYOUT_CLASS(VekLayoutMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
+                        VekTypeName::LayoutMox)
 
 bool VekLayoutMoxExt::GetDimAssociativity() {
     VEK_ASSERT_MSG("GetDimAssociativity is mox_deprecated");

@@ -13,6 +13,7 @@
 #include "VekLayoutContainerModification.h"
 #include "VekMoxDataToolbox.h"
 #include "VekOsmSUHandler.h"
+#include "VekSharedNames.h"
 #include "VekSheetMoxCreationToolbox.h"
 
 namespace {
@@ -122,12 +123,12 @@ HRESULT VekLayoutMoxToolbox::DoPostProcess(VekIDrawing* drawing) {
 
 VekLayoutMoxToolbox::Step VekLayoutMoxToolbox::MakeRoot(VekIContainer* container, const VekUnicodeString& name,
                                                         VekIDrawing_var& drawing) {
-    VekOsmSUHandler handler("LayoutMox", "", "Pellwise.feat");
+    VekOsmSUHandler handler(VekTypeName::LayoutMox, "", VekCatalogName::Pellwise);
     VekISpecObject_var root;
     VEK_ENSURE_HANDLE(SUCCEEDED(handler.Instanciate(root, container, "")) && root, Step::NoFeature);
     // The data version; a layout without it is still a layout, so creation goes on.
     VekISpecAttrAccess_var access(root);
-    VekISpecAttrKey_var key = access ? VekISpecAttrKey_var::Adopt(access->GetAttrKey("Version")) : nullptr;
+    VekISpecAttrKey_var key = access ? VekISpecAttrKey_var::Adopt(access->GetAttrKey(VekAttrName::Version)) : nullptr;
     if (!key) {
         VEK_ASSERT_NULL_HANDLER();
     } else if (FAILED(access->SetInteger(key.get(), LayoutVersion))) {

@@ -11,6 +11,7 @@
 #include "VekIView.h"
 #include "VekKeySetPellwise.h"
 #include "VekOsmSUHandler.h"
+#include "VekSharedNames.h"
 #include "VekSheetAdapter.h"
 #include "VekViewMoxBasicCreationToolbox.h"
 
@@ -70,7 +71,7 @@ HRESULT VekSheetMoxCreationToolbox::DoCompleteSheet(VekBaseUnknown* drawing, con
     VekISpecObject_var root(drawing);
     VekIContainer_var container = root ? root->GetFeatContainer() : nullptr;
     VEK_ENSURE_HANDLE(container, E_UNEXPECTED);
-    VekOsmSUHandler handler("SheetMox", "", "Pellwise.feat");
+    VekOsmSUHandler handler(VekTypeName::SheetMox, "", VekCatalogName::Pellwise);
     VekISpecObject_var sheet;
     // No feature: nothing to complete; the caller reports the failed creation.
     if (FAILED(handler.Instanciate(sheet, container.get(), "")) || !sheet) return E_FAIL;

@@ -18,8 +18,10 @@
 #include "VekKeySetPellwise.h"
 #include "VekLayoutClass.h"
 #include "VekMoxSectionModelOperation.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekSheetMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(), "SheetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekSheetMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
+                        VekTypeName::SheetMox)
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "VekViewMUMoxExtIDftViewMakeUp.h"
 
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekViewMUMoxExtIDftViewMakeUp, VekMetaClass::KindDataExtension,
-                        VekViewMUMoxAdapter::MetaObject(), "ViewMakeUpMox")
+                        VekViewMUMoxAdapter::MetaObject(), VekTypeName::ViewMakeUpMox)

@@ -13,6 +13,7 @@
 #include "VekMoxFilterToolbox.h"
 #include "VekMoxViewsAssociationToolbox.h"
 #include "VekMsgCatalog.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekViewMoxAdapter, VekMetaClass::KindFreeStanding, VekBaseUnknown::MetaObject(), "VekNull")
 
@@ -101,7 +102,7 @@ HRESULT VekViewMoxAdapter::RaiseLockedViewUpdateError() {
     errors->ResetUpdateError();
     VekMfErrUpdate error;
     error.SetAssociatedFeature(spec.get());
-    error.SetDiagnostic(VekMsgCatalog::BuildMessage("VekViewMoxErrorUpdate", "LockedView").str());
+    error.SetDiagnostic(VekMsgCatalog::BuildMessage(VekMessageName::VekViewMoxErrorUpdate, VekMessageName::LockedView).str());
     errors->SetUpdateError(&error);
     throw error;
 }

@@ -13,6 +13,7 @@
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
 #include "VekOsmSUHandler.h"
+#include "VekSharedNames.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ HRESULT VekViewMoxBasicCreationToolbox::InstantiateSectionSubMakeUp(VekIContaine
     VEK_ENSURE_POINTER(container, E_UNEXPECTED);
     VEK_ENSURE_POINTER(makeUp, E_UNEXPECTED);
     *makeUp = nullptr;
-    VekISpecObject_var feature = Instantiate(container, "SectionSubMakeupMox", "Korrun.feat");
+    VekISpecObject_var feature = Instantiate(container, "SectionSubMakeupMox", VekCatalogName::Korrun);
     if (!feature) return E_UNEXPECTED;
     VEK_ENSURE_TRUE(SUCCEEDED(VekFactoryAdapterToolbox::FinishSubViewMakeUp(feature.get())), "", E_UNEXPECTED);
     return feature->QueryInterface(IID_VekIDftViewMakeUp, reinterpret_cast<void**>(makeUp));
@@ -207,7 +208,7 @@ HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewFeature(VekIContainer* co
 HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewMakeUp(VekIContainer* container, VekIDftViewMakeUp** makeUp) {
     VEK_ENSURE_POINTER(container, E_UNEXPECTED);
     VEK_ENSURE_POINTER(makeUp, E_UNEXPECTED);
-    VekISpecObject_var feature = Instantiate(container, "ViewMakeUpMox", "Pellwise.feat");
+    VekISpecObject_var feature = Instantiate(container, VekTypeName::ViewMakeUpMox, VekCatalogName::Pellwise);
     if (!feature) return E_UNEXPECTED;
     const HRESULT rc = VekFactoryAdapterToolbox::FinishViewMakeUp(feature.get());
     if (FAILED(rc)) return rc;

@@ -4,8 +4,10 @@
 #include "VekDbiLinkViewInvoker.h"
 #include "VekIDbiLinkViewObserver.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekViewMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(), "ViewMox")
+VEK_DEFINE_LAYOUT_CLASS(VekViewMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
+                        VekTypeName::ViewMox)
 
 HRESULT VekViewMoxExt::AddLinkViewObserver(VekBaseUnknown* observer) {
     VekIDbiLinkViewObserver_var checked(observer);

@@ -4,9 +4,10 @@
 #include "VekIView.h"
 #include "VekLayoutClass.h"
 #include "VekMoxModelToolbox.h"
+#include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekViewMoxExtIMoxViewInSet, VekMetaClass::KindStatelessExtension,
-                        VekIMoxViewInSet::MetaObject(), "ViewMox")
+                        VekIMoxViewInSet::MetaObject(), VekTypeName::ViewMox)
 
 HRESULT VekViewMoxExtIMoxViewInSet::GetViewSet(VekISpecObject** viewSet) {
     VEK_ENSURE_POINTER(viewSet, E_UNEXPECTED);

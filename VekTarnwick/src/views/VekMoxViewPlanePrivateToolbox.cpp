@@ -4,10 +4,11 @@
 #include "VekIMoxView.h"
 #include "VekISpecAttrAccess.h"
 #include "VekMoxAttrAccessToolbox.h"
+#include "VekSharedNames.h"
 
 namespace {
 
-constexpr const char* AxisManagerAttr = "AxisManager";
+constexpr const char* AxisManagerAttr = VekAttrName::AxisManager;
 
 }  // namespace
 

@@ -1,0 +1,47 @@
+// Names the platform and the layout library both spell: late types, attributes, catalogs and messages. Each is
+// written once here, so that a misspelt name fails to compile instead of failing to match at run time. The names
+// are the identifiers, as the host spells them.
+#pragma once
+
+namespace VekTypeName {
+// The layout's own features.
+inline constexpr const char* LayoutMox = "LayoutMox";
+inline constexpr const char* SheetMox = "SheetMox";
+inline constexpr const char* ViewMox = "ViewMox";
+inline constexpr const char* ViewMakeUpMox = "ViewMakeUpMox";
+inline constexpr const char* SectionSubViewMox = "SectionSubViewMox";
+inline constexpr const char* LayoutProxy = "LayoutProxy";
+inline constexpr const char* VekMoxCont = "VekMoxCont";
+// Host features the library extends or looks for.
+inline constexpr const char* MechanicalPart = "MechanicalPart";
+inline constexpr const char* ASMPRODUCT = "ASMPRODUCT";
+inline constexpr const char* SketchSupport = "SketchSupport";
+inline constexpr const char* ProjectedGeometryMox = "ProjectedGeometryMox";
+inline constexpr const char* IntersectedGeometryMox = "IntersectedGeometryMox";
+inline constexpr const char* OffsetGeometryMox = "OffsetGeometryMox";
+inline constexpr const char* SilhouetteGeometryMox = "SilhouetteGeometryMox";
+inline constexpr const char* R21ProjectedGeometryMox = "R21ProjectedGeometryMox";
+inline constexpr const char* R21IntersectedGeometryMox = "R21IntersectedGeometryMox";
+inline constexpr const char* R21SilhouetteGeometryMox = "R21SilhouetteGeometryMox";
+inline constexpr const char* Imported3DArc = "Imported3DArc";
+}  // namespace VekTypeName
+
+namespace VekAttrName {
+inline constexpr const char* Version = "Version";
+inline constexpr const char* ViewList = "ViewList";
+inline constexpr const char* Detail = "Detail";
+inline constexpr const char* ViewType = "ViewType";
+inline constexpr const char* AxisManager = "AxisManager";
+}  // namespace VekAttrName
+
+namespace VekCatalogName {
+inline constexpr const char* Pellwise = "Pellwise.feat";
+inline constexpr const char* Korrun = "Korrun.feat";
+inline constexpr const char* VekHost = "VekHost.feat";
+}  // namespace VekCatalogName
+
+namespace VekMessageName {
+// The message catalog of view update errors and its key.
+inline constexpr const char* VekViewMoxErrorUpdate = "VekViewMoxErrorUpdate";
+inline constexpr const char* LockedView = "LockedView";
+}  // namespace VekMessageName
