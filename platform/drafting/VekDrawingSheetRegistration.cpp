@@ -14,6 +14,7 @@
 #include "VekDrawingAdapter.h"
 #include "VekDrawingRemovalHook.h"
 #include "VekModelEventsExt.h"
+#include "VekRegistrationRow.h"
 #include "VekSharedNames.h"
 #include "VekSheetAdapter.h"
 #include "VekSheetDescendantsExt.h"
@@ -59,39 +60,35 @@ bool Register() {
     // Implementations the layout's own types answer without deriving from the host's types.
     auto extend = [](const VekMetaClass* cls, std::initializer_list<const char*> types) {
         for (const char* t : types) const_cast<VekMetaClass*>(cls)->SetExtensionOf(VekDeclareLateType(t));
-        return cls;
     };
-    const VekMetaClass* pages = extend(VekSheetPageManagerExt::MetaObject(), {VekTypeName::LayoutMox});
-    const VekMetaClass* formats = extend(VekDftDrawingFormatsExt::MetaObject(), {VekTypeName::LayoutMox});
-    const VekMetaClass* drawingHook = extend(VekDrawingRemovalHook::MetaObject(), {VekTypeName::LayoutMox});
-    const VekMetaClass* sheetHook = extend(VekSheetRemovalHook::MetaObject(), {VekTypeName::SheetMox});
-    const VekMetaClass* sheetFormat = extend(VekDftSheetFormatExt::MetaObject(), {VekTypeName::SheetMox});
+    extend(VekSheetPageManagerExt::MetaObject(), {VekTypeName::LayoutMox});
+    extend(VekDftDrawingFormatsExt::MetaObject(), {VekTypeName::LayoutMox});
+    extend(VekDrawingRemovalHook::MetaObject(), {VekTypeName::LayoutMox});
+    extend(VekSheetRemovalHook::MetaObject(), {VekTypeName::SheetMox});
+    extend(VekDftSheetFormatExt::MetaObject(), {VekTypeName::SheetMox});
     // Views and make-ups are shown too: their model events chain up to their sheet.
-    const VekMetaClass* events =
-        extend(VekModelEventsExt::MetaObject(), {VekTypeName::SheetMox, "View", "DrwViewMakeUp"});
-    const VekMetaClass* sheetChildren = extend(VekSheetDescendantsExt::MetaObject(), {VekTypeName::SheetMox});
+    extend(VekModelEventsExt::MetaObject(), {VekTypeName::SheetMox, "View", "DrwViewMakeUp"});
+    extend(VekSheetDescendantsExt::MetaObject(), {VekTypeName::SheetMox});
     VekDictionary::Instance().AddRows({
-        {VekDrawingAdapter::MetaObject(), VekIDrawing::MetaObject(), &VekCreateExtension<VekDrawingAdapter>},
-        {VekDrawingAdapter::MetaObject(), VekISpecObject::MetaObject(), &VekCreateExtension<VekDrawingAdapter>},
-        {VekDrawingAdapter::MetaObject(), VekIAlias::MetaObject(), &VekCreateExtension<VekDrawingAdapter>},
-        {VekDrawingAdapter::MetaObject(), VekIDescendants::MetaObject(), &VekCreateExtension<VekDrawingAdapter>},
-        {drawingHook, VekISpecRemovalHook::MetaObject(), &VekCreateExtension<VekDrawingRemovalHook>},
-        {pages, VekISheetPageManager::MetaObject(), &VekCreateExtension<VekSheetPageManagerExt>},
-        {formats, VekIDftDrawingFormats::MetaObject(), &VekCreateExtension<VekDftDrawingFormatsExt>},
-        {VekZandorExt::MetaObject(), VekIZandor::MetaObject(), &VekCreateExtension<VekZandorExt>},
-        {VekSheetAdapter::MetaObject(), VekISheet::MetaObject(), &VekCreateExtension<VekSheetAdapter>},
-        {VekSheetAdapter::MetaObject(), VekISheetViewsObservable::MetaObject(), &VekCreateExtension<VekSheetAdapter>},
-        {VekSheetAdapter::MetaObject(), VekISpecObject::MetaObject(), &VekCreateExtension<VekSheetAdapter>},
-        {sheetHook, VekISpecRemovalHook::MetaObject(), &VekCreateExtension<VekSheetRemovalHook>},
-        {sheetFormat, VekIDftSheetFormat::MetaObject(), &VekCreateExtension<VekDftSheetFormatExt>},
-        {events, VekIModelEvents::MetaObject(), &VekCreateExtension<VekModelEventsExt>},
-        {sheetChildren, VekIDescendants::MetaObject(), &VekCreateExtension<VekSheetDescendantsExt>},
-        {VekDftFormatExt::MetaObject(), VekIDftFormat::MetaObject(), &VekCreateExtension<VekDftFormatExt>},
-        {VekDftStandardExt::MetaObject(), VekIDftStandard::MetaObject(), &VekCreateExtension<VekDftStandardExt>},
-        {VekDftStandardManagerExt::MetaObject(), VekIDftStandardManager::MetaObject(),
-         &VekCreateExtension<VekDftStandardManagerExt>},
-        {VekApplicativeRemoveLockExt::MetaObject(), VekIDbiApplicativeRemoveLock::MetaObject(),
-         &VekCreateExtension<VekApplicativeRemoveLockExt>},
+        VEK_ROW_DIRECT(VekDrawingAdapter, VekIDrawing),
+        VEK_ROW_DIRECT(VekDrawingAdapter, VekISpecObject),
+        VEK_ROW_DIRECT(VekDrawingAdapter, VekIAlias),
+        VEK_ROW_DIRECT(VekDrawingAdapter, VekIDescendants),
+        VEK_ROW_DIRECT(VekDrawingRemovalHook, VekISpecRemovalHook),
+        VEK_ROW_DIRECT(VekSheetPageManagerExt, VekISheetPageManager),
+        VEK_ROW_DIRECT(VekDftDrawingFormatsExt, VekIDftDrawingFormats),
+        VEK_ROW_DIRECT(VekZandorExt, VekIZandor),
+        VEK_ROW_DIRECT(VekSheetAdapter, VekISheet),
+        VEK_ROW_DIRECT(VekSheetAdapter, VekISheetViewsObservable),
+        VEK_ROW_DIRECT(VekSheetAdapter, VekISpecObject),
+        VEK_ROW_DIRECT(VekSheetRemovalHook, VekISpecRemovalHook),
+        VEK_ROW_DIRECT(VekDftSheetFormatExt, VekIDftSheetFormat),
+        VEK_ROW_DIRECT(VekModelEventsExt, VekIModelEvents),
+        VEK_ROW_DIRECT(VekSheetDescendantsExt, VekIDescendants),
+        VEK_ROW_DIRECT(VekDftFormatExt, VekIDftFormat),
+        VEK_ROW_DIRECT(VekDftStandardExt, VekIDftStandard),
+        VEK_ROW_DIRECT(VekDftStandardManagerExt, VekIDftStandardManager),
+        VEK_ROW_DIRECT(VekApplicativeRemoveLockExt, VekIDbiApplicativeRemoveLock),
     });
     return true;
 }

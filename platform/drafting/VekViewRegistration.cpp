@@ -8,6 +8,7 @@
 #include "VekEViewSketchAppPlugAdapter.h"
 #include "VekGenerSpecExt.h"
 #include "VekMakeUpSubscriberExt.h"
+#include "VekRegistrationRow.h"
 #include "VekSpecCatalog.h"
 #include "VekViewAdapter.h"
 #include "VekViewLockExt.h"
@@ -38,28 +39,24 @@ startup DrwViewName DrwViewName
 bool Register() {
     (void)VekSketcherRegistered();
     (void)VekSpecCatalog::LoadText("VekDraftingViews.feat", ViewCatalogText);
-    const VekMetaClass* view = VekViewAdapter::MetaObject();
-    const VekMetaClass* makeUp = VekDftViewMakeUpAdapter::MetaObject();
-    const VekMetaClass* plug = VekEViewSketchAppPlugAdapter::MetaObject();
     VekDictionary::Instance().AddRows({
-        {view, VekISpecObject::MetaObject(), &VekCreateExtension<VekViewAdapter>},
-        {view, VekISketch::MetaObject(), &VekCreateExtension<VekViewAdapter>},
-        {view, VekI2DElementFactory::MetaObject(), &VekCreateExtension<VekViewAdapter>},
-        {view, LifeCycleObject::MetaObject(), &VekCreateExtension<VekViewAdapter>},
-        {view, VekIView::MetaObject(), &VekCreateExtension<VekViewAdapter>},
-        {view, VekIViewPlaneObservable::MetaObject(), &VekCreateExtension<VekViewAdapter>},
-        {view, VekIViewOperatorsObservable::MetaObject(), &VekCreateExtension<VekViewAdapter>},
-        {plug, VekISketchApplPlug::MetaObject(), &VekCreateExtension<VekEViewSketchAppPlugAdapter>},
-        {plug, VekIDftSktEltsObservable::MetaObject(), &VekCreateExtension<VekEViewSketchAppPlugAdapter>},
-        {VekGenerSpecExt::MetaObject(), VekIGenerSpec::MetaObject(), &VekCreateExtension<VekGenerSpecExt>},
-        {VekViewLockExt::MetaObject(), VekIDrwLock::MetaObject(), &VekCreateExtension<VekViewLockExt>},
-        {VekViewNameOwnerExt::MetaObject(), VekIViewNameOwner::MetaObject(), &VekCreateExtension<VekViewNameOwnerExt>},
-        {makeUp, VekIDftViewMakeUp::MetaObject(), &VekCreateExtension<VekDftViewMakeUpAdapter>},
-        {makeUp, VekIDftVMUObservable::MetaObject(), &VekCreateExtension<VekDftViewMakeUpAdapter>},
-        {VekMakeUpSubscriberExt::MetaObject(), VekIDrwSubscriber::MetaObject(),
-         &VekCreateExtension<VekMakeUpSubscriberExt>},
-        {VekDrwDressUpExt::MetaObject(), VekIDrwDressUp::MetaObject(), &VekCreateExtension<VekDrwDressUpExt>},
-        {VekDrwFactoryExt::MetaObject(), VekIDrwFactory::MetaObject(), &VekCreateExtension<VekDrwFactoryExt>},
+        VEK_ROW_DIRECT(VekViewAdapter, VekISpecObject),
+        VEK_ROW_DIRECT(VekViewAdapter, VekISketch),
+        VEK_ROW_DIRECT(VekViewAdapter, VekI2DElementFactory),
+        VEK_ROW_DIRECT(VekViewAdapter, LifeCycleObject),
+        VEK_ROW_DIRECT(VekViewAdapter, VekIView),
+        VEK_ROW_DIRECT(VekViewAdapter, VekIViewPlaneObservable),
+        VEK_ROW_DIRECT(VekViewAdapter, VekIViewOperatorsObservable),
+        VEK_ROW_DIRECT(VekEViewSketchAppPlugAdapter, VekISketchApplPlug),
+        VEK_ROW_DIRECT(VekEViewSketchAppPlugAdapter, VekIDftSktEltsObservable),
+        VEK_ROW_DIRECT(VekGenerSpecExt, VekIGenerSpec),
+        VEK_ROW_DIRECT(VekViewLockExt, VekIDrwLock),
+        VEK_ROW_DIRECT(VekViewNameOwnerExt, VekIViewNameOwner),
+        VEK_ROW_DIRECT(VekDftViewMakeUpAdapter, VekIDftViewMakeUp),
+        VEK_ROW_DIRECT(VekDftViewMakeUpAdapter, VekIDftVMUObservable),
+        VEK_ROW_DIRECT(VekMakeUpSubscriberExt, VekIDrwSubscriber),
+        VEK_ROW_DIRECT(VekDrwDressUpExt, VekIDrwDressUp),
+        VEK_ROW_DIRECT(VekDrwFactoryExt, VekIDrwFactory),
     });
     return true;
 }

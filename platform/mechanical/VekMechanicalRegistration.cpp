@@ -8,6 +8,7 @@
 #include "VekPlaneFeatureExt.h"
 #include "VekProductExt.h"
 #include "VekPrtContainerExt.h"
+#include "VekRegistrationRow.h"
 #include "VekSpecCatalog.h"
 
 namespace {
@@ -17,18 +18,18 @@ bool Register() {
     // The container type exists with its super type before a row names it.
     (void)VekDeclareLateType(VekDocument::PartContainerType, VekDeclareLateType("VekContainer"));
     VekDictionary::Instance().AddRows({
-        {VekPrtContainerExt::MetaObject(), VekIPrtContainer::MetaObject(), &VekCreateExtension<VekPrtContainerExt>},
-        {VekPrtContainerExt::MetaObject(), VekILiteralsRoot::MetaObject(), &VekCreateExtension<VekPrtContainerExt>},
-        {VekPrtContainerExt::MetaObject(), VekIParmPublisher::MetaObject(), &VekCreateExtension<VekPrtContainerExt>},
-        {VekMechanicalPartExt::MetaObject(), VekIPrtPart::MetaObject(), &VekCreateExtension<VekMechanicalPartExt>},
-        {VekPlaneFeatureExt::MetaObject(), VekPlane::MetaObject(), &VekCreateExtension<VekPlaneFeatureExt>},
-        {VekPlaneFeatureExt::MetaObject(), VekIMfPlane::MetaObject(), &VekCreateExtension<VekPlaneFeatureExt>},
-        {VekPlaneFeatureExt::MetaObject(), VekIQuibPlane::MetaObject(), &VekCreateExtension<VekPlaneFeatureExt>},
-        {VekBodyExt::MetaObject(), VekIBasicTool::MetaObject(), &VekCreateExtension<VekBodyExt>},
-        {VekPlanarFaceExt::MetaObject(), VekIPlanarFace::MetaObject(), &VekCreateExtension<VekPlanarFaceExt>},
-        {VekPlanarFaceExt::MetaObject(), VekIBRepAccess::MetaObject(), &VekCreateExtension<VekPlanarFaceExt>},
-        {VekPlanarFaceExt::MetaObject(), VekPlane::MetaObject(), &VekCreateExtension<VekPlanarFaceExt>},
-        {VekProductExt::MetaObject(), VekIProduct::MetaObject(), &VekCreateExtension<VekProductExt>},
+        VEK_ROW_DIRECT(VekPrtContainerExt, VekIPrtContainer),
+        VEK_ROW_DIRECT(VekPrtContainerExt, VekILiteralsRoot),
+        VEK_ROW_DIRECT(VekPrtContainerExt, VekIParmPublisher),
+        VEK_ROW_DIRECT(VekMechanicalPartExt, VekIPrtPart),
+        VEK_ROW_DIRECT(VekPlaneFeatureExt, VekPlane),
+        VEK_ROW_DIRECT(VekPlaneFeatureExt, VekIMfPlane),
+        VEK_ROW_DIRECT(VekPlaneFeatureExt, VekIQuibPlane),
+        VEK_ROW_DIRECT(VekBodyExt, VekIBasicTool),
+        VEK_ROW_DIRECT(VekPlanarFaceExt, VekIPlanarFace),
+        VEK_ROW_DIRECT(VekPlanarFaceExt, VekIBRepAccess),
+        VEK_ROW_DIRECT(VekPlanarFaceExt, VekPlane),
+        VEK_ROW_DIRECT(VekProductExt, VekIProduct),
     });
     return true;
 }

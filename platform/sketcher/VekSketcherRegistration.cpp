@@ -7,6 +7,7 @@
 #include "VekI2DArcExt.h"
 #include "VekI2DImportedGeometryExt.h"
 #include "VekI2DImportedGeometrySetExt.h"
+#include "VekRegistrationRow.h"
 #include "VekSharedNames.h"
 #include "VekSketchExtISpecObject.h"
 #include "VekSketchFactoryExt.h"
@@ -35,9 +36,8 @@ startup Imported2DArc Imported2DArc
 startup Imported2DLine Imported2DLine
 )";
 
-const VekMetaClass* Extend(const VekMetaClass* cls, std::initializer_list<const char*> types) {
+void Extend(const VekMetaClass* cls, std::initializer_list<const char*> types) {
     for (const char* t : types) const_cast<VekMetaClass*>(cls)->SetExtensionOf(VekDeclareLateType(t));
-    return cls;
 }
 
 bool Register() {
@@ -45,24 +45,21 @@ bool Register() {
     (void)VekSpecCatalog::LoadText("VekSketcher.feat", SketcherCatalogText);
     // The container type exists with its super type before a row names it.
     (void)VekDeclareLateType(VekTypeName::VekMoxCont, VekDeclareLateType("VekContainer"));
-    const VekMetaClass* sketch = VekSketchExtISpecObject::MetaObject();
-    const VekMetaClass* arc = Extend(VekI2DArcExt::MetaObject(), {"Imported2DArc"});
-    const VekMetaClass* imported =
-        Extend(VekI2DImportedGeometryExt::MetaObject(),
-               {"Imported2DLine", VekTypeName::ProjectedGeometryMox, VekTypeName::IntersectedGeometryMox,
-                VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox});
-    const VekMetaClass* sets = Extend(
-        VekI2DImportedGeometrySetExt::MetaObject(),
-        {VekTypeName::IntersectedGeometryMox, VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox});
+    Extend(VekI2DArcExt::MetaObject(), {"Imported2DArc"});
+    Extend(VekI2DImportedGeometryExt::MetaObject(),
+           {"Imported2DLine", VekTypeName::ProjectedGeometryMox, VekTypeName::IntersectedGeometryMox,
+            VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox});
+    Extend(VekI2DImportedGeometrySetExt::MetaObject(),
+           {VekTypeName::IntersectedGeometryMox, VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox});
     VekDictionary::Instance().AddRows({
-        {sketch, VekISpecObject::MetaObject(), &VekCreateExtension<VekSketchExtISpecObject>},
-        {sketch, VekISketch::MetaObject(), &VekCreateExtension<VekSketchExtISpecObject>},
-        {sketch, VekI2DElementFactory::MetaObject(), &VekCreateExtension<VekSketchExtISpecObject>},
-        {sketch, LifeCycleObject::MetaObject(), &VekCreateExtension<VekSketchExtISpecObject>},
-        {arc, VekI2DArc::MetaObject(), &VekCreateExtension<VekI2DArcExt>},
-        {imported, VekI2DImportedGeometry::MetaObject(), &VekCreateExtension<VekI2DImportedGeometryExt>},
-        {sets, VekI2DImportedGeometrySet::MetaObject(), &VekCreateExtension<VekI2DImportedGeometrySetExt>},
-        {VekSketchFactoryExt::MetaObject(), VekISketchFactory::MetaObject(), &VekCreateExtension<VekSketchFactoryExt>},
+        VEK_ROW_DIRECT(VekSketchExtISpecObject, VekISpecObject),
+        VEK_ROW_DIRECT(VekSketchExtISpecObject, VekISketch),
+        VEK_ROW_DIRECT(VekSketchExtISpecObject, VekI2DElementFactory),
+        VEK_ROW_DIRECT(VekSketchExtISpecObject, LifeCycleObject),
+        VEK_ROW_DIRECT(VekI2DArcExt, VekI2DArc),
+        VEK_ROW_DIRECT(VekI2DImportedGeometryExt, VekI2DImportedGeometry),
+        VEK_ROW_DIRECT(VekI2DImportedGeometrySetExt, VekI2DImportedGeometrySet),
+        VEK_ROW_DIRECT(VekSketchFactoryExt, VekISketchFactory),
     });
     return true;
 }

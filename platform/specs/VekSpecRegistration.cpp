@@ -4,6 +4,7 @@
 #include "VekDictionary.h"
 #include "VekEOsmAlias.h"
 #include "VekExtension.h"
+#include "VekRegistrationRow.h"
 #include "VekSpecAttrAccessExt.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecDescendantsExt.h"
@@ -18,17 +19,14 @@ namespace {
 bool Register() {
     VekSpecCatalog::EnsureHostTypes();
     VekDictionary::Instance().AddRows({
-        {VekSpecObjectExt::MetaObject(), VekISpecObject::MetaObject(), &VekCreateExtension<VekSpecObjectExt>},
-        {VekSpecAttrAccessExt::MetaObject(), VekISpecAttrAccess::MetaObject(),
-         &VekCreateExtension<VekSpecAttrAccessExt>},
-        {VekSpecLinkableExt::MetaObject(), VekILinkableObject::MetaObject(), &VekCreateExtension<VekSpecLinkableExt>},
-        {VekSpecDescendantsExt::MetaObject(), VekIDescendants::MetaObject(),
-         &VekCreateExtension<VekSpecDescendantsExt>},
-        {VekSpecLifeCycleObjectExt::MetaObject(), LifeCycleObject::MetaObject(),
-         &VekCreateExtension<VekSpecLifeCycleObjectExt>},
-        {VekEOsmAlias::MetaObject(), VekIAlias::MetaObject(), &VekCreateExtension<VekEOsmAlias>},
-        {VekSpecEventsExt::MetaObject(), VekISpecEvents::MetaObject(), &VekCreateExtension<VekSpecEventsExt>},
-        {VekSpecEventsExt::MetaObject(), VekIUpdateError::MetaObject(), &VekCreateExtension<VekSpecEventsExt>},
+        VEK_ROW_DIRECT(VekSpecObjectExt, VekISpecObject),
+        VEK_ROW_DIRECT(VekSpecAttrAccessExt, VekISpecAttrAccess),
+        VEK_ROW_DIRECT(VekSpecLinkableExt, VekILinkableObject),
+        VEK_ROW_DIRECT(VekSpecDescendantsExt, VekIDescendants),
+        VEK_ROW_DIRECT(VekSpecLifeCycleObjectExt, LifeCycleObject),
+        VEK_ROW_DIRECT(VekEOsmAlias, VekIAlias),
+        VEK_ROW_DIRECT(VekSpecEventsExt, VekISpecEvents),
+        VEK_ROW_DIRECT(VekSpecEventsExt, VekIUpdateError),
     });
     return true;
 }

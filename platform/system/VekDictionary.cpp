@@ -1,6 +1,7 @@
 #include "VekDictionary.h"
 
 #include "VekAssert.h"
+#include "VekRegistrationRow.h"
 
 namespace {
 
@@ -45,12 +46,14 @@ HRESULT VekDictionary::Add(const VekDictEntry& entry) {
     return S_OK;
 }
 
-void VekDictionary::AddRows(std::initializer_list<VekDictRow> rows) {
-    for (const VekDictRow& r : rows) {
+void VekDictionary::AddRows(std::initializer_list<VekRegistrationRow> rows) {
+    for (const VekRegistrationRow& r : rows) {
         VekDictEntry e;
-        e.classMeta = r.classMeta;
-        e.interfaceMeta = r.interfaceMeta;
+        e.classMeta = r.classMeta ? r.classMeta() : nullptr;
+        e.interfaceMeta = r.interfaceMeta ? r.interfaceMeta() : nullptr;
         e.creator = r.creator;
+        e.binding = r.binding;
+        e.precondition = r.precondition;
         (void)Add(e);
     }
 }

@@ -11,6 +11,7 @@
 #include "VekMetaClass.h"
 
 class VekBaseObject;
+struct VekRegistrationRow;
 
 // Binding form of one (class, interface) entry.
 enum class VekBinding : int {
@@ -25,6 +26,8 @@ using VekCreatorFn = void* (*)(VekBaseObject* object, const struct VekDictEntry&
 // Tells whether an entry applies to an object at query time.
 using VekPreconditionFn = bool (*)(VekBaseUnknown* object);
 
+// An entry as the dictionary keeps it and hands it to its creator. Tables are written as VekRegistrationRow
+// (VekRegistrationRow.h); the dictionary resolves each row into an entry.
 struct VekDictEntry {
     const VekMetaClass* classMeta = nullptr;
     const VekMetaClass* interfaceMeta = nullptr;
@@ -33,13 +36,6 @@ struct VekDictEntry {
     int flag = 1;
     VekBinding binding = VekBinding::Direct;
     VekPreconditionFn precondition = nullptr;
-};
-
-// A direct entry of the platform's own tables: the class, the interface it answers, its creator.
-struct VekDictRow {
-    const VekMetaClass* classMeta = nullptr;
-    const VekMetaClass* interfaceMeta = nullptr;
-    VekCreatorFn creator = nullptr;
 };
 
 // Objects that are not components, created by name (the host's create-by-name entries).
@@ -54,7 +50,7 @@ public:
     HRESULT Add(const VekDictEntry& entry);
     // Enters the rows in their order (the order queries and listings see), each as Add would; a refused row is the
     // failed check Add makes and does not stop the others.
-    void AddRows(std::initializer_list<VekDictRow> rows);
+    void AddRows(std::initializer_list<VekRegistrationRow> rows);
     // Enters an interface's meta-class under its identifier.
     HRESULT AddInterface(const VekIID& iid, const VekMetaClass* interfaceMeta);
     const VekMetaClass* FindInterface(const VekIID& iid) const;

@@ -5,6 +5,7 @@
 #include "VekFactoryAdapterToolbox.h"
 #include "VekIDrwUpdateListener.h"
 #include "VekIDrwUpdateObservable.h"
+#include "VekRegistrationRow.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecObjectExt.h"
 
@@ -65,16 +66,11 @@ bool Register() {
         VekSpecCatalog::EnsureHostTypes();
         (void)VekSpecCatalog::Load("Pellwise.feat");
         (void)VekTestPart::LoadCatalog("LayoutTest.feat", Catalog);
-        auto add = [](const VekMetaClass* cls, const VekMetaClass* itf, VekCreatorFn fn) {
-            VekDictEntry e;
-            e.classMeta = cls;
-            e.interfaceMeta = itf;
-            e.creator = fn;
-            (void)VekDictionary::Instance().Add(e);
-        };
-        add(RootNode::MetaObject(), VekIDrwUpdateListener::MetaObject(), &VekCreateExtension<RootNode>);
-        add(SheetNode::MetaObject(), VekIDrwUpdateObservable::MetaObject(), &VekCreateExtension<SheetNode>);
-        add(SheetSpec::MetaObject(), VekISpecObject::MetaObject(), &VekCreateExtension<SheetSpec>);
+        VekDictionary::Instance().AddRows({
+            VEK_ROW_DIRECT(RootNode, VekIDrwUpdateListener),
+            VEK_ROW_DIRECT(SheetNode, VekIDrwUpdateObservable),
+            VEK_ROW_DIRECT(SheetSpec, VekISpecObject),
+        });
         return true;
     }();
     return done;

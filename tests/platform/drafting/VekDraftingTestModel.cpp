@@ -5,6 +5,7 @@
 #include "VekDictionary.h"
 #include "VekDrawingAdapter.h"
 #include "VekMoxDataToolbox.h"
+#include "VekRegistrationRow.h"
 #include "VekSheetAdapter.h"
 #include "VekSpecAttrByName.h"
 
@@ -159,19 +160,15 @@ VEK_DEFINE_CLASS(RecordingSheet, VekMetaClass::KindDataExtension, VekSheetAdapte
 bool RegisterTestTypes() {
     static const bool done = [] {
         (void)VekTestPart::LoadCatalog("DrwTest.feat", TestCatalog);
-        auto add = [](const VekMetaClass* cls, const VekMetaClass* itf, VekCreatorFn fn) {
-            VekDictEntry e;
-            e.classMeta = cls;
-            e.interfaceMeta = itf;
-            e.creator = fn;
-            (void)VekDictionary::Instance().Add(e);
-        };
-        for (const VekMetaClass* itf : {VekIDrawing::MetaObject(), VekISpecObject::MetaObject(),
-                                         VekIAlias::MetaObject(), VekIDescendants::MetaObject()})
-            add(RecordingDrawing::MetaObject(), itf, &VekCreateExtension<RecordingDrawing>);
-        for (const VekMetaClass* itf : {VekISheet::MetaObject(), VekISheetViewsObservable::MetaObject(),
-                                         VekISpecObject::MetaObject()})
-            add(RecordingSheet::MetaObject(), itf, &VekCreateExtension<RecordingSheet>);
+        VekDictionary::Instance().AddRows({
+            VEK_ROW_DIRECT(RecordingDrawing, VekIDrawing),
+            VEK_ROW_DIRECT(RecordingDrawing, VekISpecObject),
+            VEK_ROW_DIRECT(RecordingDrawing, VekIAlias),
+            VEK_ROW_DIRECT(RecordingDrawing, VekIDescendants),
+            VEK_ROW_DIRECT(RecordingSheet, VekISheet),
+            VEK_ROW_DIRECT(RecordingSheet, VekISheetViewsObservable),
+            VEK_ROW_DIRECT(RecordingSheet, VekISpecObject),
+        });
         return true;
     }();
     return done;

@@ -1,4 +1,5 @@
-// Rows of the registration table: one per (class, interface), one per interface, one per create-by-name entry.
+// The one row type of every registration table, the platform's, the library's and the tests': one row per
+// (class, interface), written with the VEK_ROW_ macros; and the create-by-name rows of the library.
 #pragma once
 #include "VekDictionary.h"
 #include "VekExtension.h"
@@ -7,7 +8,8 @@
 using VekMetaObjectFn = const VekMetaClass* (*)();
 
 // One dictionary entry. Kind, base meta-class and late types are those of the class's meta-class
-// (VEK_DEFINE_LAYOUT_CLASS); the row adds the interface, the creator and the binding form.
+// (VEK_DEFINE_CLASS, VEK_DEFINE_LAYOUT_CLASS); the row adds the interface, the creator and the binding form. The
+// meta-classes are named by their functions, so a table is data whatever order translation units start in.
 struct VekRegistrationRow {
     VekMetaObjectFn classMeta;
     VekMetaObjectFn interfaceMeta;
