@@ -15,6 +15,7 @@
 #include "VekDrwUpdateObservableComp.h"
 #include "VekECompDrwUpdateAdapter.h"
 #include "VekECompMoxDrwAppUpdateListener.h"
+#include "VekFromUnknown.h"
 #include "VekIDrwAppUpdateListener.h"
 #include "VekIDrwUpdateListener.h"
 #include "VekISpecObject.h"
@@ -29,8 +30,12 @@ constexpr const char* NodeType = "DrwBenchNode";
 constexpr const char* LeafType = "DrwBenchLeaf";
 
 // Composite node (layout, sheet or view): depends on what it was given before its first use.
+inline constexpr VekIID CLSID_BenchNode = VekIID::Parse("{E0FE65DC-8A53-48CB-B40E-5008B411AE63}");
+inline constexpr VekIID CLSID_BenchLeaf = VekIID::Parse("{246A4E32-263C-4A83-8820-9305A7C8A3EC}");
+
 class BenchNode : public VekECompDrwUpdateAdapter {
     VEK_DECLARE_CLASS(BenchNode)
+    VEK_DECLARE_FROM_UNKNOWN(BenchNode)
 public:
     void GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) override {
         for (const VekBaseUnknown_WR& weak : initial) dependencies.Append(VekISpecObject_var(weak.Get()));
@@ -45,6 +50,7 @@ class BenchAppListener : public VekECompMoxDrwAppUpdateListener {
 // Leaf whose status is set from outside, as a leaf's feature events do.
 class BenchLeaf : public VekImplements<VekExtension, VekIDrwUpdateObservable> {
     VEK_DECLARE_CLASS(BenchLeaf)
+    VEK_DECLARE_FROM_UNKNOWN(BenchLeaf)
 public:
     bool IsUpToDate() override {
         Init();
@@ -78,6 +84,8 @@ VEK_DEFINE_CLASS(BenchNode, VekMetaClass::KindDataExtension, VekECompDrwUpdateAd
 VEK_DEFINE_CLASS(BenchAppListener, VekMetaClass::KindStatelessExtension, VekECompMoxDrwAppUpdateListener::MetaObject(),
                  NodeType, "VekBench")
 VEK_DEFINE_CLASS(BenchLeaf, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), LeafType, "VekBench")
+VEK_DEFINE_FROM_UNKNOWN(BenchNode, VekECompDrwUpdateAdapter, VekIDrwUpdateObservable)
+VEK_DEFINE_FROM_UNKNOWN(BenchLeaf, VekImplements, VekIDrwUpdateObservable)
 
 void RegisterOnce() {
     static const bool done = [] {
@@ -115,7 +123,7 @@ struct Graph {
         VekOsmSUHandler leaves(LeafType, "", "DrwBench.feat");
         auto node = [&](VekISpecObject_var& out) {
             nodes.Instanciate(out, container, "");
-            return dynamic_cast<BenchNode*>(VekIDrwUpdateObservable_var(out.get()).get());
+            return BenchNode::FromUnknown(out.get());
         };
         BenchNode* root = node(layout);
         for (int s = 0; s < sheets; ++s) {
@@ -131,7 +139,7 @@ struct Graph {
             }
         }
         VekIDrwUpdateObservable_var(layout.get())->IsUpToDate();
-        leaf = dynamic_cast<BenchLeaf*>(VekIDrwUpdateObservable_var(lastLeaf.get()).get());
+        leaf = BenchLeaf::FromUnknown(lastLeaf.get());
     }
     ~Graph() {
         lastLeaf = nullptr;

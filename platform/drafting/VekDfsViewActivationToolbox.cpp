@@ -6,8 +6,7 @@
 namespace {
 
 VekSheetAdapter* SheetOf(VekBaseUnknown* sheet) {
-    VekISheet_var handle(sheet);
-    auto* adapter = dynamic_cast<VekSheetAdapter*>(handle.get());
+    VekSheetAdapter* adapter = VekSheetAdapter::FromUnknown(sheet);
     if (adapter == nullptr) VEK_ASSERT_POINTER("");
     return adapter;
 }

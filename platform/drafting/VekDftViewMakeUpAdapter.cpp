@@ -12,6 +12,7 @@
 
 VEK_DEFINE_CLASS(VekDftViewMakeUpAdapter, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "DrwViewMakeUp",
                  "VekDrafting")
+VEK_DEFINE_FROM_UNKNOWN(VekDftViewMakeUpAdapter, VekImplements, VekIDftViewMakeUp)
 
 namespace {
 

@@ -14,12 +14,16 @@
 #include "VekClass.h"
 #include "VekDbiObservable.h"
 #include "VekExtension.h"
+#include "VekFromUnknown.h"
 #include "VekIDftVMUObservable.h"
 #include "VekIDftVMUObserver.h"
 #include "VekIDftViewMakeUp.h"
 
+inline constexpr VekIID CLSID_VekDftViewMakeUpAdapter = VekIID::Parse("{BBFC51A4-1B28-4245-A43F-465B4BCEBE08}");
+
 class VekDftViewMakeUpAdapter : public VekImplements<VekExtension, VekIDftViewMakeUp, VekIDftVMUObservable> {
     VEK_DECLARE_CLASS(VekDftViewMakeUpAdapter)
+    VEK_DECLARE_FROM_UNKNOWN(VekDftViewMakeUpAdapter)
 public:
     static constexpr const char* ViewAttr = "ViewMakeUpView";
 

@@ -8,6 +8,7 @@
 
 VEK_DEFINE_CLASS(VekDrawingAdapter, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "DrwDrawing",
                  "VekDrafting")
+VEK_DEFINE_FROM_UNKNOWN(VekDrawingAdapter, VekImplements, VekIDrawing)
 
 namespace {
 

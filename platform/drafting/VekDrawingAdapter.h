@@ -12,14 +12,18 @@
 // Operations the host offers but nothing here calls answer E_NOTIMPL (or a neutral value) and log "Not Implemented".
 #pragma once
 #include "VekClass.h"
+#include "VekFromUnknown.h"
 #include "VekIAlias.h"
 #include "VekIDescendants.h"
 #include "VekIDrawing.h"
 #include "VekISheet.h"
 #include "VekSpecObjectExt.h"
 
+inline constexpr VekIID CLSID_VekDrawingAdapter = VekIID::Parse("{7CBA8622-1CC1-4446-BDCD-21EC90F643F7}");
+
 class VekDrawingAdapter : public VekImplements<VekSpecObjectExt, VekIDrawing, VekIAlias, VekIDescendants> {
     VEK_DECLARE_CLASS(VekDrawingAdapter)
+    VEK_DECLARE_FROM_UNKNOWN(VekDrawingAdapter)
 public:
     VekDrawingAdapter() = default;
 

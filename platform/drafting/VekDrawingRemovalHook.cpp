@@ -7,8 +7,7 @@ VEK_DEFINE_CLASS(VekDrawingRemovalHook, VekMetaClass::KindStatelessExtension, Ve
                  "VekDrafting")
 
 HRESULT VekDrawingRemovalHook::OnRemoveChild(VekISpecObject* child, int context) {
-    VekIDrawing_var drawing(GetOwner());
-    auto* adapter = dynamic_cast<VekDrawingAdapter*>(drawing.get());
+    VekDrawingAdapter* adapter = VekDrawingAdapter::FromUnknown(GetOwner());
     if (adapter == nullptr) return S_FALSE;
     return adapter->OnRemoveSheet(child, context);
 }

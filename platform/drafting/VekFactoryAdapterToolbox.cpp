@@ -73,7 +73,7 @@ HRESULT VekFactoryAdapterToolbox::FinishDrawing(VekIContainer* container, VekBas
     }
     if (name != nullptr && *name != L'\0') {
         const VekUnicodeString text(Utf8(name));
-        if (auto* adapter = dynamic_cast<VekDrawingAdapter*>(asDrawing.get())) adapter->SetDrawingName(text);
+        if (VekDrawingAdapter* adapter = VekDrawingAdapter::FromUnknown(asDrawing.get())) adapter->SetDrawingName(text);
         else if (VekISpecObject_var spec(drawing); spec) (void)spec->SetName(text);
     }
     return S_OK;

@@ -8,8 +8,7 @@
 namespace {
 
 VekDftViewMakeUpAdapter* MakeUpAdapter(VekBaseUnknown* makeUp) {
-    VekIDftViewMakeUp_var m(makeUp);
-    return m ? dynamic_cast<VekDftViewMakeUpAdapter*>(m.get()) : nullptr;
+    return VekDftViewMakeUpAdapter::FromUnknown(makeUp);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 VEK_DEFINE_CLASS(VekSheetAdapter, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "DrwSheet",
                  "VekDrafting")
+VEK_DEFINE_FROM_UNKNOWN(VekSheetAdapter, VekImplements, VekISheet)
 
 namespace {
 

@@ -15,12 +15,16 @@
 #pragma once
 #include "VekClass.h"
 #include "VekDbiObservable.h"
+#include "VekFromUnknown.h"
 #include "VekISheet.h"
 #include "VekISheetViewsObservable.h"
 #include "VekSpecObjectExt.h"
 
+inline constexpr VekIID CLSID_VekSheetAdapter = VekIID::Parse("{A8AAA9A5-4AF9-4386-A0F4-8D7A92BFDDAA}");
+
 class VekSheetAdapter : public VekImplements<VekSpecObjectExt, VekISheet, VekISheetViewsObservable> {
     VEK_DECLARE_CLASS(VekSheetAdapter)
+    VEK_DECLARE_FROM_UNKNOWN(VekSheetAdapter)
 public:
     VekSheetAdapter() = default;
 

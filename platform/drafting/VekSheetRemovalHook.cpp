@@ -6,8 +6,7 @@ VEK_DEFINE_CLASS(VekSheetRemovalHook, VekMetaClass::KindStatelessExtension, VekE
                  "VekDrafting")
 
 HRESULT VekSheetRemovalHook::OnRemoveChild(VekISpecObject* child, int context) {
-    VekISheet_var sheet(GetOwner());
-    auto* adapter = dynamic_cast<VekSheetAdapter*>(sheet.get());
+    VekSheetAdapter* adapter = VekSheetAdapter::FromUnknown(GetOwner());
     if (adapter == nullptr) return S_FALSE;
     return adapter->OnRemoveChild(child, context);
 }

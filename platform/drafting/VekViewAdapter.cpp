@@ -10,6 +10,7 @@
 
 VEK_DEFINE_CLASS(VekViewAdapter, VekMetaClass::KindDataExtension, VekSketchExtISpecObject::MetaObject(), "View",
                  "VekDrafting")
+VEK_DEFINE_FROM_UNKNOWN(VekViewAdapter, VekImplements, VekIView)
 
 namespace {
 
@@ -187,12 +188,9 @@ HRESULT VekViewAdapter::AddViewName(int) {
         const VekListValVekBaseUnknown_var views = sheet->GetViewList();
         for (int i = 1; i <= views.Size(); ++i) {
             if (VekIsEqual(views[i].get(), GetOwner())) break;
-            VekIView_var other(views[i]);
-            if (other && dynamic_cast<VekViewAdapter*>(other.get()) != nullptr) {
+            if (VekViewAdapter* other = FromUnknown(views[i].get())) {
                 int otherType = 0;
-                if (SUCCEEDED(dynamic_cast<VekViewAdapter*>(other.get())->GetViewTypeForNaming(otherType)) &&
-                    otherType == namingType)
-                    ++rank;
+                if (SUCCEEDED(other->GetViewTypeForNaming(otherType)) && otherType == namingType) ++rank;
             }
         }
     }

@@ -17,15 +17,19 @@
 #pragma once
 #include "VekClass.h"
 #include "VekDbiObservable.h"
+#include "VekFromUnknown.h"
 #include "VekIView.h"
 #include "VekIViewOperatorsObservable.h"
 #include "VekIViewPlaneObservable.h"
 #include "VekSharedNames.h"
 #include "VekSketchExtISpecObject.h"
 
+inline constexpr VekIID CLSID_VekViewAdapter = VekIID::Parse("{A0463C7D-E687-4819-BA0E-8B5E2F8D0378}");
+
 class VekViewAdapter
     : public VekImplements<VekSketchExtISpecObject, VekIView, VekIViewPlaneObservable, VekIViewOperatorsObservable> {
     VEK_DECLARE_CLASS(VekViewAdapter)
+    VEK_DECLARE_FROM_UNKNOWN(VekViewAdapter)
 public:
     static constexpr const char* ViewTypeAttr = VekAttrName::ViewType;
 

@@ -10,8 +10,7 @@ namespace {
 
 // The view's own adapter (the library's view extension when it has one).
 VekViewAdapter* Adapter(VekBaseUnknown* owner) {
-    VekIView_var view(owner);
-    return view ? dynamic_cast<VekViewAdapter*>(view.get()) : nullptr;
+    return VekViewAdapter::FromUnknown(owner);
 }
 
 }  // namespace

@@ -85,7 +85,13 @@ VekWeakBlock* VekBaseObject::GetWeakBlock() {
     return weak_;
 }
 
+VekBaseObject* VekBaseObject::FromUnknown(VekBaseUnknown* object) {
+    VekBaseUnknown* impl = object ? object->GetImpl() : nullptr;
+    return impl ? static_cast<VekBaseObject*>(impl->CastToInterface(CLSID_VekBaseObject)) : nullptr;
+}
+
 void* VekBaseObject::CastToInterface(const VekIID& iid) {
+    if (iid == CLSID_VekBaseObject) return this;
     return iid == IID_VekBaseUnknown ? static_cast<VekBaseUnknown*>(this) : nullptr;
 }
 

@@ -29,8 +29,13 @@ struct VekWeakBlock {
     }
 };
 
+inline constexpr VekIID CLSID_VekBaseObject = VekIID::Parse("{8E4833B9-F10B-4E37-A91D-D2FFF22F1793}");
+
 class VekBaseObject : public VekBaseUnknown {
 public:
+    // The implementation object behind any interface, null when it is not a VekBaseObject.
+    static VekBaseObject* FromUnknown(VekBaseUnknown* object);
+
     HRESULT QueryInterface(const VekIID& iid, void** out) override;
     ULONG AddRef() override { return ++refs_; }
     ULONG Release() override;

@@ -6,6 +6,7 @@
 
 VEK_DEFINE_LAYOUT_CLASS(VekECompDrwUpdateAdapter, VekMetaClass::KindFreeStanding, VekIDrwUpdateObservable::MetaObject(),
                         VekNullLateType)
+VEK_DEFINE_FROM_UNKNOWN(VekECompDrwUpdateAdapter, VekImplements, VekIDrwUpdateObservable)
 
 HRESULT VekECompDrwUpdateAdapter::InitUpdateComponent() {
     if (initialised_) return S_OK;

@@ -7,14 +7,18 @@
 #include "VekDrwUpdateObservableComp.h"
 #include "VekExport.h"
 #include "VekExtension.h"
+#include "VekFromUnknown.h"
 #include "VekIDrwUpdateListener.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekISpecObject.h"
 
 // The node answers VekIDrwUpdateListener itself: the host's linked forwarder of that interface is the extension.
+inline constexpr VekIID CLSID_VekECompDrwUpdateAdapter = VekIID::Parse("{913C6C5A-7A4F-47B7-9486-2288769DFCF3}");
+
 class VEK_TESTED_INTERNAL VekECompDrwUpdateAdapter
     : public VekImplements<VekExtension, VekIDrwUpdateObservable, VekIDrwUpdateListener> {
     VEK_DECLARE_CLASS(VekECompDrwUpdateAdapter)
+    VEK_DECLARE_FROM_UNKNOWN(VekECompDrwUpdateAdapter)
 public:
     HRESULT ChangeComponentState(int oldState, int newState, VekBaseUnknown* context) override;
 

@@ -14,7 +14,7 @@ HRESULT VekEMoxContParmProvider::AppendProvidedObjects(const char* interfaceName
                                                        VekBaseUnknown* object) {
     VEK_ENSURE_POINTER(object, E_UNEXPECTED);
     VEK_ENSURE_POINTER(list, E_UNEXPECTED);
-    auto* impl = dynamic_cast<VekBaseObject*>(object->GetImpl());
+    VekBaseObject* impl = VekBaseObject::FromUnknown(object);
     const VekMetaClass* type = impl ? impl->GetLookupType() : nullptr;
     const VekMetaClass* partType = VekFindLateType(VekTypeName::MechanicalPart);
     const VekMetaClass* productType = VekFindLateType(VekTypeName::ASMPRODUCT);

@@ -13,6 +13,7 @@
 
 VEK_DEFINE_LAYOUT_CLASS(VekEViewMoxDrwUpdate, VekMetaClass::KindDataExtension, VekECompDrwUpdateAdapter::MetaObject(),
                         VekTypeName::ViewMox)
+VEK_DEFINE_FROM_UNKNOWN(VekEViewMoxDrwUpdate, VekECompDrwUpdateAdapter, VekIDrwUpdateObservable)
 
 namespace {
 

@@ -4,9 +4,13 @@
 #pragma once
 #include "VekECompDrwUpdateAdapter.h"
 #include "VekEViewMoxDrwUpdateListener.h"
+#include "VekFromUnknown.h"
+
+inline constexpr VekIID CLSID_VekEViewMoxDrwUpdate = VekIID::Parse("{D01E5EB3-EE27-41B4-9D8B-DA86DC751FEA}");
 
 class VEK_TESTED_INTERNAL VekEViewMoxDrwUpdate : public VekECompDrwUpdateAdapter {
     VEK_DECLARE_CLASS(VekEViewMoxDrwUpdate)
+    VEK_DECLARE_FROM_UNKNOWN(VekEViewMoxDrwUpdate)
 public:
     VekEViewMoxDrwUpdate() = default;
 

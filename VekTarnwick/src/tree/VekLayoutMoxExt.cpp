@@ -9,6 +9,7 @@
 
 VEK_DEFINE_LAYOUT_CLASS(VekLayoutMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
                         VekTypeName::LayoutMox)
+VEK_DEFINE_FROM_UNKNOWN(VekLayoutMoxExt, VekImplements, VekIDrawing)
 
 bool VekLayoutMoxExt::GetDimAssociativity() {
     VEK_ASSERT_MSG("GetDimAssociativity is mox_deprecated");

@@ -5,10 +5,14 @@
 #include "LifeCycleObject.h"
 #include "VekDrawingAdapter.h"
 #include "VekExport.h"
+#include "VekFromUnknown.h"
 #include "VekIZandorRemove.h"
+
+inline constexpr VekIID CLSID_VekLayoutMoxExt = VekIID::Parse("{43E15F40-848C-4FA1-A256-8C2E3F9D24E7}");
 
 class VEK_TESTED_INTERNAL VekLayoutMoxExt : public VekImplements<VekDrawingAdapter, VekIZandorRemove, LifeCycleObject> {
     VEK_DECLARE_CLASS(VekLayoutMoxExt)
+    VEK_DECLARE_FROM_UNKNOWN(VekLayoutMoxExt)
 public:
     VekLayoutMoxExt() = default;
 

@@ -22,6 +22,7 @@
 
 VEK_DEFINE_LAYOUT_CLASS(VekSheetMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
                         VekTypeName::SheetMox)
+VEK_DEFINE_FROM_UNKNOWN(VekSheetMoxExt, VekImplements, VekISheet)
 
 namespace {
 

@@ -5,10 +5,14 @@
 #pragma once
 #include "LifeCycleObject.h"
 #include "VekExport.h"
+#include "VekFromUnknown.h"
 #include "VekSheetAdapter.h"
+
+inline constexpr VekIID CLSID_VekSheetMoxExt = VekIID::Parse("{B11DA350-BFF6-4CDA-8621-22C685B8629E}");
 
 class VEK_TESTED_INTERNAL VekSheetMoxExt : public VekImplements<VekSheetAdapter, LifeCycleObject> {
     VEK_DECLARE_CLASS(VekSheetMoxExt)
+    VEK_DECLARE_FROM_UNKNOWN(VekSheetMoxExt)
 public:
     VekSheetMoxExt() = default;
 

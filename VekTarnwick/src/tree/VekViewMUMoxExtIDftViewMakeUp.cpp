@@ -5,3 +5,4 @@
 
 VEK_DEFINE_LAYOUT_CLASS(VekViewMUMoxExtIDftViewMakeUp, VekMetaClass::KindDataExtension,
                         VekViewMUMoxAdapter::MetaObject(), VekTypeName::ViewMakeUpMox)
+VEK_DEFINE_FROM_UNKNOWN(VekViewMUMoxExtIDftViewMakeUp, VekViewMUMoxAdapter, VekIDftViewMakeUp)

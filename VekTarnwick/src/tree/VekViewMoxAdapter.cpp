@@ -16,6 +16,7 @@
 #include "VekSharedNames.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekViewMoxAdapter, VekMetaClass::KindFreeStanding, VekBaseUnknown::MetaObject(), "VekNull")
+VEK_DEFINE_FROM_UNKNOWN(VekViewMoxAdapter, VekViewAdapter, VekIView)
 
 HRESULT VekViewMoxAdapter::Build() {
     const HRESULT rc = VekViewAdapter::Build();

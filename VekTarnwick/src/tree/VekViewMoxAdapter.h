@@ -4,10 +4,14 @@
 // one of its views goes out of date.
 #pragma once
 #include "VekExport.h"
+#include "VekFromUnknown.h"
 #include "VekViewAdapter.h"
+
+inline constexpr VekIID CLSID_VekViewMoxAdapter = VekIID::Parse("{FCDC99CD-2CA0-4CEF-9794-C844CD18B0C0}");
 
 class VEK_TESTED_INTERNAL VekViewMoxAdapter : public VekViewAdapter {
     VEK_DECLARE_CLASS(VekViewMoxAdapter)
+    VEK_DECLARE_FROM_UNKNOWN(VekViewMoxAdapter)
 public:
     // Environment switch that silences the refusal of GetPart.
     static constexpr const char* AllowGetPartVariable = "ALLOW_VIEWMOX_GETPART";

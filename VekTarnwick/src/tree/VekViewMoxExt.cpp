@@ -8,6 +8,7 @@
 
 VEK_DEFINE_LAYOUT_CLASS(VekViewMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
                         VekTypeName::ViewMox)
+VEK_DEFINE_FROM_UNKNOWN(VekViewMoxExt, VekImplements, VekIView)
 
 HRESULT VekViewMoxExt::AddLinkViewObserver(VekBaseUnknown* observer) {
     VekIDbiLinkViewObserver_var checked(observer);

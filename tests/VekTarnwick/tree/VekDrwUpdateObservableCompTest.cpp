@@ -275,7 +275,8 @@ TEST_F(DrwUpdateComponentTest, ComponentStatesDriveTheGarbageFlag) {
         int from, to;
         bool garbaged;
     };
-    for (const Step& s : {Step{0, 1, true}, Step{1, 1, true}, Step{1, 0, false}, Step{0, 0, false}, Step{2, 1, false}}) {
+    for (const Step& s :
+         {Step{0, 1, true}, Step{1, 1, true}, Step{1, 0, false}, Step{0, 0, false}, Step{2, 1, false}}) {
         EXPECT_EQ(c.DoChangeComponentState(s.from, s.to, nullptr), S_OK);
         EXPECT_EQ(c.IsGarbaged(), s.garbaged) << s.from << "->" << s.to;
     }

@@ -34,6 +34,9 @@ VEK_DEFINE_CLASS(TstAppListener, VekMetaClass::KindStatelessExtension, VekECompM
 VEK_DEFINE_CLASS(TstMuteAppListener, VekMetaClass::KindStatelessExtension,
                  VekECompMoxDrwAppUpdateListener::MetaObject(), MuteType, "VekTest")
 VEK_DEFINE_CLASS(TstLeaf, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), LeafType, "VekTest")
+VEK_DEFINE_FROM_UNKNOWN(TstNode, VekECompDrwUpdateAdapter, VekIDrwUpdateObservable)
+VEK_DEFINE_FROM_UNKNOWN(TstMuteNode, TstNode, VekIDrwUpdateObservable)
+VEK_DEFINE_FROM_UNKNOWN(TstLeaf, VekImplements, VekIDrwUpdateObservable)
 
 void TstNode::GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) {
     ++dependencyCalls;
@@ -79,9 +82,8 @@ void TstLeaf::Set(bool upToDate) {
 }
 
 int CacheOf(VekBaseUnknown* object) {
-    VekIDrwUpdateObservable_var observable(object);
-    if (auto* node = dynamic_cast<TstNode*>(observable.get())) return node->GetComponent().GetStatusCache();
-    if (auto* leaf = dynamic_cast<TstLeaf*>(observable.get())) return leaf->GetComponent().GetStatusCache();
+    if (TstNode* node = TstNode::FromUnknown(object)) return node->GetComponent().GetStatusCache();
+    if (TstLeaf* leaf = TstLeaf::FromUnknown(object)) return leaf->GetComponent().GetStatusCache();
     return -2;
 }
 
@@ -145,13 +147,11 @@ VekISpecObject_var DrwUpdateFixture::MakeLeaf(const char* name, bool upToDate) {
 }
 
 TstNode* DrwUpdateFixture::Node(const VekISpecObject_var& f) {
-    VekIDrwUpdateObservable_var observable(f.get());
-    return dynamic_cast<TstNode*>(observable.get());
+    return TstNode::FromUnknown(f.get());
 }
 
 TstLeaf* DrwUpdateFixture::Leaf(const VekISpecObject_var& f) {
-    VekIDrwUpdateObservable_var observable(f.get());
-    return dynamic_cast<TstLeaf*>(observable.get());
+    return TstLeaf::FromUnknown(f.get());
 }
 
 }  // namespace drwupd_test

@@ -10,6 +10,7 @@
 #include "VekDrwUpdateObservableComp.h"
 #include "VekECompDrwUpdateAdapter.h"
 #include "VekECompMoxDrwAppUpdateListener.h"
+#include "VekFromUnknown.h"
 #include "VekIDrwAppUpdateListener.h"
 #include "VekIDrwUpdateListener.h"
 #include "VekIDrwUpdateObservable.h"
@@ -26,9 +27,15 @@ inline constexpr const char* LeafType = "DrwUpdTstLeaf";
 inline constexpr const char* PlainType = "DrwUpdTstPlain";
 inline constexpr const char* MuteType = "DrwUpdTstMute";
 
+// Class identifiers of the test nodes, for FromUnknown.
+inline constexpr VekIID CLSID_TstNode = VekIID::Parse("{1C905CA9-0521-4E1F-9A49-FE8C500E7BE4}");
+inline constexpr VekIID CLSID_TstMuteNode = VekIID::Parse("{CF748393-4127-45F2-A778-67E340ED6696}");
+inline constexpr VekIID CLSID_TstLeaf = VekIID::Parse("{D6A7DBF5-55E6-49A5-8175-A906CD471C2E}");
+
 // Composite node: depends on what the test gave it before its first use.
 class TstNode : public VekECompDrwUpdateAdapter {
     VEK_DECLARE_CLASS(TstNode)
+    VEK_DECLARE_FROM_UNKNOWN(TstNode)
 public:
     void GetUpdateDependencies(VekListValVekISpecObject_var& dependencies) override;
     std::vector<VekBaseUnknown_WR> initial;
@@ -38,6 +45,7 @@ public:
 // A node on the type whose host cannot redraw.
 class TstMuteNode : public TstNode {
     VEK_DECLARE_CLASS(TstMuteNode)
+    VEK_DECLARE_FROM_UNKNOWN(TstMuteNode)
 };
 
 // Redraw listeners of the test node types: the library's listener as it is.
@@ -51,6 +59,7 @@ class TstMuteAppListener : public VekECompMoxDrwAppUpdateListener {
 // Leaf: its status is its feature's up-to-date flag; it counts how often it is asked.
 class TstLeaf : public VekImplements<VekExtension, VekIDrwUpdateObservable> {
     VEK_DECLARE_CLASS(TstLeaf)
+    VEK_DECLARE_FROM_UNKNOWN(TstLeaf)
 public:
     bool IsUpToDate() override;
     HRESULT AddUpdateImpact(VekIDrwUpdateListener* listener) override;

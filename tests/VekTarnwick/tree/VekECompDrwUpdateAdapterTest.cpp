@@ -57,7 +57,7 @@ TEST_F(DrwUpdateAdapterTest, HostWithoutRedrawLogsAndRedrawsNothing) {
     VekISpecObject_var leaf = MakeLeaf("L", true);
     VekISpecObject_var mute = Make(MuteType, "M");
     VekIDrwUpdateObservable_var observable(mute.get());
-    auto* node = dynamic_cast<TstMuteNode*>(observable.get());
+    TstMuteNode* node = TstMuteNode::FromUnknown(observable.get());
     ASSERT_NE(node, nullptr);
     node->initial.emplace_back(leaf.get());
     ASSERT_TRUE(observable->IsUpToDate());

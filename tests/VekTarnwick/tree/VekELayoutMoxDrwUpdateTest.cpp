@@ -104,7 +104,7 @@ TEST_F(LayoutTreeNodesTest, UseEdgesAndTheirImportedArcsAreTheFirstDependencies)
     ASSERT_EQ(arc->Update(), S_OK);
 
     VekListValVekISpecObject_var dependencies;
-    dynamic_cast<VekECompDrwUpdateAdapter*>(Node(view).get())->GetUpdateDependencies(dependencies);
+    VekECompDrwUpdateAdapter::FromUnknown(Node(view).get())->GetUpdateDependencies(dependencies);
 
     // The set, its arc (not its line), then the sketch support.
     ASSERT_EQ(dependencies.Size(), 3);

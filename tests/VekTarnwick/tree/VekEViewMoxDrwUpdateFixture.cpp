@@ -66,7 +66,7 @@ VekISpecObject_var NodesFixture::AddUseEdge(const VekISpecObject_var& view, cons
 }
 
 VekDrwUpdateObservableComp* NodesFixture::Comp(const VekBaseUnknown_var& object) {
-    auto* node = dynamic_cast<VekECompDrwUpdateAdapter*>(Node(object).get());
+    VekECompDrwUpdateAdapter* node = VekECompDrwUpdateAdapter::FromUnknown(Node(object).get());
     return node ? &node->GetComponent() : nullptr;
 }
 

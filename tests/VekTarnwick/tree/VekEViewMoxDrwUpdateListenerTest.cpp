@@ -96,7 +96,7 @@ protected:
 
 TEST_F(ViewSketchListenerTest, ViewNodeAttachesOneListenerOnFirstUse) {
     VekISpecObject_var view = AddView(2);
-    auto* node = dynamic_cast<VekEViewMoxDrwUpdate*>(Node(view).get());
+    VekEViewMoxDrwUpdate* node = VekEViewMoxDrwUpdate::FromUnknown(Node(view).get());
     ASSERT_NE(node, nullptr);
     ASSERT_TRUE(node->IsUpToDate());
     VekEViewMoxDrwUpdateListener* listener = node->GetSketchListener();

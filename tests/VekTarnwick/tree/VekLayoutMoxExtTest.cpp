@@ -17,7 +17,7 @@ namespace {
 
 // The layout root extension behind a drawing.
 VekLayoutMoxExt* Ext(VekIDrawing* drawing) {
-    return dynamic_cast<VekLayoutMoxExt*>(drawing);
+    return VekLayoutMoxExt::FromUnknown(drawing);
 }
 
 class LayoutMoxExtTest : public ::testing::Test {

@@ -21,7 +21,7 @@ protected:
         drawing_ = MakeDrawing();
         sheet_ = MakeSheet(drawing_.get());
         ASSERT_TRUE(sheet_);
-        ext_ = dynamic_cast<VekSheetMoxExt*>(sheet_.get());
+        ext_ = VekSheetMoxExt::FromUnknown(sheet_.get());
         ASSERT_NE(ext_, nullptr);
         VekAssertionLog::Instance().Clear();
     }

@@ -22,8 +22,7 @@ bool Always(VekBaseUnknown*) { return true; }
 }  // namespace
 
 VekECompDrwUpdateAdapter* NodeOf(VekBaseUnknown* object) {
-    VekIDrwUpdateObservable_var observable(object);
-    return dynamic_cast<VekECompDrwUpdateAdapter*>(observable.get());
+    return VekECompDrwUpdateAdapter::FromUnknown(object);
 }
 
 void LayoutFixture::SetUpTestSuite() {

@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(view_);
         makeUp_ = VekTestLayout::MakeUpOf(view_.get());
         ASSERT_TRUE(makeUp_);
-        ASSERT_NE(dynamic_cast<VekViewMUMoxExtIDftViewMakeUp*>(makeUp_.get()), nullptr);
+        ASSERT_NE(VekViewMUMoxExtIDftViewMakeUp::FromUnknown(makeUp_.get()), nullptr);
         VekAssertionLog::Instance().Clear();
     }
     Document doc_;

@@ -94,7 +94,7 @@ TEST_F(ViewMoxAdapterTest, NamingTypeSwapsTwoAndThreeOnlyUnderStrategyOne) {
         }
         VekAssertionLog::Instance().Clear();
         int named = -100;
-        auto* adapter = dynamic_cast<VekViewMoxAdapter*>(view.get());
+        VekViewMoxAdapter* adapter = VekViewMoxAdapter::FromUnknown(view.get());
         ASSERT_NE(adapter, nullptr);
         EXPECT_EQ(adapter->GetViewTypeForNaming(named), S_OK) << c.strategy << "/" << c.viewType;
         EXPECT_EQ(named, c.named) << c.strategy << "/" << c.viewType;

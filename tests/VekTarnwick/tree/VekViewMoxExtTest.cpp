@@ -48,13 +48,19 @@ protected:
     VekIView_var view_;
 };
 
+// The extension behind this very answer (not a new query): null when another object answered.
+VekViewMoxExt* ExtBehind(VekBaseUnknown* answer) {
+    return answer ? static_cast<VekViewMoxExt*>(answer->CastToInterface(CLSID_VekViewMoxExt)) : nullptr;
+}
+
 TEST_F(ViewMoxExtTest, OneExtensionAnswersTheViewSketchFeatureAndLinkInterfaces) {
-    auto* ext = dynamic_cast<VekViewMoxExt*>(view_.get());
+    VekViewMoxExt* ext = ExtBehind(view_.get());
     ASSERT_NE(ext, nullptr);
-    EXPECT_EQ(dynamic_cast<VekViewMoxExt*>(VekISketch_var(view_).get()), ext);
-    EXPECT_EQ(dynamic_cast<VekViewMoxExt*>(VekISpecObject_var(view_).get()), ext);
-    EXPECT_EQ(dynamic_cast<VekViewMoxExt*>(VekIDbiLinkViewObservable_var(view_).get()), ext);
-    EXPECT_EQ(dynamic_cast<VekViewMoxExt*>(VekIMoxViewLinkModification_var(view_).get()), ext);
+    EXPECT_EQ(VekViewMoxExt::FromUnknown(view_.get()), ext);
+    EXPECT_EQ(ExtBehind(VekISketch_var(view_).get()), ext);
+    EXPECT_EQ(ExtBehind(VekISpecObject_var(view_).get()), ext);
+    EXPECT_EQ(ExtBehind(VekIDbiLinkViewObservable_var(view_).get()), ext);
+    EXPECT_EQ(ExtBehind(VekIMoxViewLinkModification_var(view_).get()), ext);
     EXPECT_TRUE(VekIMoxView_var(view_));
     EXPECT_TRUE(VekIMoxViewInSet_var(view_));
 }

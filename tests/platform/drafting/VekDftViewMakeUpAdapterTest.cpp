@@ -36,7 +36,8 @@ protected:
         makeUp_ = feature_;
         ASSERT_TRUE(makeUp_);
         observer_ = VekVar<RecordingObserver>::Adopt(new RecordingObserver());
-        ASSERT_EQ(VekIDftVMUObservable_var(feature_)->AddVMUObserver(static_cast<VekIDftVMUObserver*>(observer_.get())), S_OK);
+        ASSERT_EQ(VekIDftVMUObservable_var(feature_)->AddVMUObserver(static_cast<VekIDftVMUObserver*>(observer_.get())),
+                  S_OK);
     }
     struct Placement {
         double scale, angle, x, y;

@@ -48,7 +48,7 @@ TEST_F(PartStandInTest, PartDocumentHoldsThePartFeatureInItsPartContainer) {
     EXPECT_FALSE(found->GetFather());
     EXPECT_EQ(found->GetFeatContainer()->GetContainerType(), "VekPrtCont");
     // The exact late type, as the layout compares it.
-    auto* impl = dynamic_cast<VekBaseObject*>(part_->GetImpl());
+    VekBaseObject* impl = VekBaseObject::FromUnknown(part_.get());
     ASSERT_NE(impl, nullptr);
     EXPECT_EQ(impl->GetLookupType(), VekFindLateType("MechanicalPart"));
     EXPECT_TRUE(VekIPrtPart_var(part_));

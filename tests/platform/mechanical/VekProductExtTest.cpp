@@ -29,7 +29,7 @@ TEST_F(ProductTest, ProductDocumentKeepsItsRootProductWhereTheLayoutLooksForIt) 
     VekContainer* container = doc_->FindContainer(VekDocument::PartContainerType);
     ASSERT_NE(container, nullptr);
     EXPECT_TRUE(container->ContainsMember(root_->GetImpl()));
-    auto* impl = dynamic_cast<VekBaseObject*>(root_->GetImpl());
+    VekBaseObject* impl = VekBaseObject::FromUnknown(root_.get());
     ASSERT_NE(impl, nullptr);
     EXPECT_EQ(impl->GetLookupType(), VekFindLateType("ASMPRODUCT"));
     EXPECT_EQ(product_->GetPartNumber(), "Assembly");
