@@ -1,5 +1,9 @@
 #include "VekSpecCatalog.h"
 
+#include <cctype>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -126,24 +130,51 @@ bool Split(const std::string& line, std::vector<Word>& words, std::string& error
     return true;
 }
 
+// Numbers are whole words read as strtoll and strtod read them: leading blanks, one optional sign, decimal digits
+// for an integer; for a double also hexadecimal ("0x"), "inf" and "nan", and no result outside the normal range.
+const char* SkipBlanks(const char* p, const char* end) {
+    while (p != end && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    return p;
+}
+
 bool ParseInt(const std::string& s, long long& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stoll(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+    const char* end = s.data() + s.size();
+    const char* p = SkipBlanks(s.data(), end);
+    // from_chars reads a minus but no plus; a plus is followed by digits only.
+    if (p != end && *p == '+' && ++p != end && *p == '-') return false;
+    long long value = 0;
+    const auto [stop, ec] = std::from_chars(p, end, value);
+    if (ec != std::errc{} || stop != end) return false;
+    out = value;
+    return true;
 }
 
 bool ParseDouble(const std::string& s, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
+    const char* end = s.data() + s.size();
+    const char* p = SkipBlanks(s.data(), end);
+    // The sign is read here, so that it may precede a hexadecimal number as well.
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    if (p != end && (*p == '+' || *p == '-')) return false;
+    std::chars_format format = std::chars_format::general;
+    if (end - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        p += 2;
+        format = std::chars_format::hex;
+        if (p != end && (*p == '+' || *p == '-')) return false;
     }
+    double value = 0;
+    const auto [stop, ec] = std::from_chars(p, end, value, format);
+    if (ec != std::errc{} || stop != end) return false;
+    // Below the normal range counts as out of range: a subnormal result, or one that rounds up to the smallest
+    // normal number from a value that, rounded to 53 bits, is still below it.
+    if (value != 0 && std::fpclassify(value) == FP_SUBNORMAL) return false;
+    if (value == DBL_MIN) {
+        long double wide = 0;
+        if (std::from_chars(p, end, wide, format).ec != std::errc{}) return false;
+        if (std::nearbyint(std::ldexp(wide, 1075)) < std::ldexp(1.0L, 53)) return false;
+    }
+    out = negative ? -value : value;
+    return true;
 }
 
 struct ParsedType {
@@ -153,144 +184,192 @@ struct ParsedType {
     int line = 0;
 };
 
+struct ParsedStartUp {
+    std::string name;
+    std::string type;
+    int line = 0;
+};
+
 }  // namespace
 
+// Reads a catalog statement by statement, checks it as a whole, then declares its types and start-ups. A refused
+// catalog names its file and line in LastError and logs the same text.
 class VekSpecCatalogParser {
 public:
     static const VekSpecCatalog* Parse(const std::string& name, std::istream& in);
+
+private:
+    explicit VekSpecCatalogParser(const std::string& name) : name_(name) {}
+
+    // Each answers false once Fail has said why.
+    bool ReadLine(const std::string& line);
+    bool ReadType(const std::vector<Word>& w);
+    bool ReadAttr(const std::vector<Word>& w);
+    bool ReadInitialValues(const std::vector<Word>& w, std::size_t i, VekSpecAttrDef& def);
+    bool ReadStartUp(const std::vector<Word>& w);
+    bool CheckNothingHidden();
+    const VekSpecCatalog* Declare();
+
+    bool Fail(int at, const std::string& why);
+    bool DeclaredHere(const std::string& type) const;
+    static bool KnownElsewhere(const std::string& type);
+
+    const std::string& name_;
+    std::vector<ParsedType> types_;
+    std::vector<ParsedStartUp> startUps_;
+    int line_ = 0;
 };
 
 const VekSpecCatalog* VekSpecCatalogParser::Parse(const std::string& name, std::istream& in) {
-    auto& reg = CatalogRegistry::Get();
-    std::vector<ParsedType> types;
-    std::vector<std::pair<std::string, std::string>> startUps;
-    std::vector<int> startUpLines;
-    std::string error;
-    int lineNo = 0;
+    VekSpecCatalogParser parser(name);
     std::string line;
-    auto fail = [&](int at, const std::string& why) {
-        reg.lastError = name + ":" + std::to_string(at) + ": " + why;
-        VEK_ASSERT_MSG(reg.lastError.c_str());
-        return nullptr;
-    };
-    auto declaredHere = [&](const std::string& t) {
-        for (const auto& p : types)
-            if (p.name == t) return true;
-        return false;
-    };
     while (std::getline(in, line)) {
-        ++lineNo;
-        std::vector<Word> w;
-        if (!Split(line, w, error)) return fail(lineNo, error);
-        if (w.empty()) continue;
-        const std::string& head = w[0].text;
-        if (head == "type") {
-            if (w.size() != 2 && !(w.size() == 4 && w[2].text == ":"))
-                return fail(lineNo, "expected 'type <Name> [: <Super>]'");
-            ParsedType t;
-            t.name = w[1].text;
-            t.line = lineNo;
-            t.super = w.size() == 4 ? w[3].text : (t.name == VekSpecRootType ? "" : VekSpecRootType);
-            if (declaredHere(t.name)) return fail(lineNo, "type '" + t.name + "' declared twice");
-            if (const VekMetaClass* lt = VekFindLateType(t.name); lt && VekSpecTypeSchema::Find(lt))
-                return fail(lineNo, "type '" + t.name + "' already declared by catalog " +
-                                        VekSpecTypeSchema::Find(lt)->GetCatalogName());
-            if (!t.super.empty() && !declaredHere(t.super)) {
-                const VekMetaClass* st = VekFindLateType(t.super);
-                if (st == nullptr || VekSpecTypeSchema::Find(st) == nullptr)
-                    return fail(lineNo, "unknown super type '" + t.super + "'");
-            }
-            types.push_back(std::move(t));
-        } else if (head == "attr") {
-            if (types.empty()) return fail(lineNo, "attribute outside a type");
-            if (w.size() < 3) return fail(lineNo, "expected 'attr <Name> [list] <kind> ...'");
-            VekSpecAttrDef def;
-            def.name = w[1].text;
-            std::size_t i = 2;
-            if (w[i].text == "list") {
-                def.isList = true;
-                ++i;
-            }
-            if (i >= w.size()) return fail(lineNo, "attribute without kind");
-            const std::string& kind = w[i].text;
-            if (kind == "integer") def.type = VekSpecAttrType::Integer;
-            else if (kind == "boolean") def.type = VekSpecAttrType::Boolean;
-            else if (kind == "double") def.type = VekSpecAttrType::Double;
-            else if (kind == "string") def.type = VekSpecAttrType::String;
-            else if (kind == "feature") def.type = VekSpecAttrType::Feature, def.link = VekSpecAttrLink::Reference;
-            else if (kind == "external") def.type = VekSpecAttrType::External, def.link = VekSpecAttrLink::ExternalLink;
-            else if (kind == "brep") def.type = VekSpecAttrType::BRep, def.link = VekSpecAttrLink::ExternalLink;
-            else return fail(lineNo, "unknown attribute kind '" + kind + "'");
-            ++i;
-            for (; i < w.size() && w[i].text != "="; ++i) {
-                const std::string& q = w[i].text;
-                if (q == "aggregating" || q == "reference") {
-                    if (def.type != VekSpecAttrType::Feature)
-                        return fail(lineNo, "'" + q + "' applies to feature attributes only");
-                    def.link = q == "aggregating" ? VekSpecAttrLink::Aggregating : VekSpecAttrLink::Reference;
-                } else if (q == "input") {
-                    def.quality = VekSpecAttrQuality::Input;
-                } else if (q == "output") {
-                    def.quality = VekSpecAttrQuality::Output;
-                } else {
-                    return fail(lineNo, "unknown attribute qualifier '" + q + "'");
-                }
-            }
-            if (i < w.size()) {
-                ++i;
-                if (i == w.size()) return fail(lineNo, "missing initial value");
-                if (def.type == VekSpecAttrType::Feature || def.type == VekSpecAttrType::External ||
-                    def.type == VekSpecAttrType::BRep)
-                    return fail(lineNo, "link attributes take no initial value");
-                if (!def.isList && w.size() - i != 1) return fail(lineNo, "one initial value expected");
-                if (def.type == VekSpecAttrType::String && (def.isList || !w[i].quoted))
-                    return fail(lineNo, "a string value is one quoted text");
-                def.hasInitial = true;
-                for (; i < w.size(); ++i) {
-                    const std::string& v = w[i].text;
-                    long long n = 0;
-                    double d = 0;
-                    switch (def.type) {
-                        case VekSpecAttrType::Integer:
-                            if (!ParseInt(v, n)) return fail(lineNo, "bad integer '" + v + "'");
-                            def.isList ? def.initialInts.push_back(n) : void(def.initialInt = n);
-                            break;
-                        case VekSpecAttrType::Boolean:
-                            if (v != "true" && v != "false") return fail(lineNo, "bad boolean '" + v + "'");
-                            def.isList ? def.initialInts.push_back(v == "true") : void(def.initialInt = v == "true");
-                            break;
-                        case VekSpecAttrType::Double:
-                            if (!ParseDouble(v, d)) return fail(lineNo, "bad double '" + v + "'");
-                            def.isList ? def.initialDoubles.push_back(d) : void(def.initialDouble = d);
-                            break;
-                        default:
-                            def.initialString = v;
-                            break;
-                    }
-                }
-            }
-            for (const auto& a : types.back().attrs)
-                if (a.name == def.name) return fail(lineNo, "attribute '" + def.name + "' declared twice");
-            types.back().attrs.push_back(std::move(def));
-        } else if (head == "startup") {
-            if (w.size() != 3) return fail(lineNo, "expected 'startup <Name> <Type>'");
-            if (!declaredHere(w[2].text)) {
-                const VekMetaClass* lt = VekFindLateType(w[2].text);
-                if (lt == nullptr || VekSpecTypeSchema::Find(lt) == nullptr)
-                    return fail(lineNo, "start-up of unknown type '" + w[2].text + "'");
-            }
-            startUps.emplace_back(w[1].text, w[2].text);
-            startUpLines.push_back(lineNo);
+        ++parser.line_;
+        if (!parser.ReadLine(line)) return nullptr;
+    }
+    if (!parser.CheckNothingHidden()) return nullptr;
+    return parser.Declare();
+}
+
+bool VekSpecCatalogParser::Fail(int at, const std::string& why) {
+    auto& reg = CatalogRegistry::Get();
+    reg.lastError = name_ + ":" + std::to_string(at) + ": " + why;
+    VEK_ASSERT_MSG(reg.lastError.c_str());
+    return false;
+}
+
+bool VekSpecCatalogParser::DeclaredHere(const std::string& type) const {
+    for (const auto& p : types_)
+        if (p.name == type) return true;
+    return false;
+}
+
+bool VekSpecCatalogParser::KnownElsewhere(const std::string& type) {
+    const VekMetaClass* lt = VekFindLateType(type);
+    return lt != nullptr && VekSpecTypeSchema::Find(lt) != nullptr;
+}
+
+bool VekSpecCatalogParser::ReadLine(const std::string& line) {
+    std::vector<Word> w;
+    std::string error;
+    if (!Split(line, w, error)) return Fail(line_, error);
+    if (w.empty()) return true;
+    const std::string& head = w[0].text;
+    if (head == "type") return ReadType(w);
+    if (head == "attr") return ReadAttr(w);
+    if (head == "startup") return ReadStartUp(w);
+    return Fail(line_, "unknown statement '" + head + "'");
+}
+
+bool VekSpecCatalogParser::ReadType(const std::vector<Word>& w) {
+    if (w.size() != 2 && !(w.size() == 4 && w[2].text == ":"))
+        return Fail(line_, "expected 'type <Name> [: <Super>]'");
+    ParsedType t;
+    t.name = w[1].text;
+    t.line = line_;
+    t.super = w.size() == 4 ? w[3].text : (t.name == VekSpecRootType ? "" : VekSpecRootType);
+    if (DeclaredHere(t.name)) return Fail(line_, "type '" + t.name + "' declared twice");
+    if (const VekMetaClass* lt = VekFindLateType(t.name); lt && VekSpecTypeSchema::Find(lt))
+        return Fail(line_, "type '" + t.name + "' already declared by catalog " +
+                               VekSpecTypeSchema::Find(lt)->GetCatalogName());
+    if (!t.super.empty() && !DeclaredHere(t.super) && !KnownElsewhere(t.super))
+        return Fail(line_, "unknown super type '" + t.super + "'");
+    types_.push_back(std::move(t));
+    return true;
+}
+
+bool VekSpecCatalogParser::ReadAttr(const std::vector<Word>& w) {
+    if (types_.empty()) return Fail(line_, "attribute outside a type");
+    if (w.size() < 3) return Fail(line_, "expected 'attr <Name> [list] <kind> ...'");
+    VekSpecAttrDef def;
+    def.name = w[1].text;
+    std::size_t i = 2;
+    if (w[i].text == "list") {
+        def.isList = true;
+        ++i;
+    }
+    if (i >= w.size()) return Fail(line_, "attribute without kind");
+    const std::string& kind = w[i].text;
+    if (kind == "integer") def.type = VekSpecAttrType::Integer;
+    else if (kind == "boolean") def.type = VekSpecAttrType::Boolean;
+    else if (kind == "double") def.type = VekSpecAttrType::Double;
+    else if (kind == "string") def.type = VekSpecAttrType::String;
+    else if (kind == "feature") def.type = VekSpecAttrType::Feature, def.link = VekSpecAttrLink::Reference;
+    else if (kind == "external") def.type = VekSpecAttrType::External, def.link = VekSpecAttrLink::ExternalLink;
+    else if (kind == "brep") def.type = VekSpecAttrType::BRep, def.link = VekSpecAttrLink::ExternalLink;
+    else return Fail(line_, "unknown attribute kind '" + kind + "'");
+    ++i;
+    for (; i < w.size() && w[i].text != "="; ++i) {
+        const std::string& q = w[i].text;
+        if (q == "aggregating" || q == "reference") {
+            if (def.type != VekSpecAttrType::Feature)
+                return Fail(line_, "'" + q + "' applies to feature attributes only");
+            def.link = q == "aggregating" ? VekSpecAttrLink::Aggregating : VekSpecAttrLink::Reference;
+        } else if (q == "input") {
+            def.quality = VekSpecAttrQuality::Input;
+        } else if (q == "output") {
+            def.quality = VekSpecAttrQuality::Output;
         } else {
-            return fail(lineNo, "unknown statement '" + head + "'");
+            return Fail(line_, "unknown attribute qualifier '" + q + "'");
         }
     }
-    // An attribute may not hide one of its super types' (checked before anything is declared).
-    for (const auto& t : types) {
+    if (i < w.size() && !ReadInitialValues(w, i + 1, def)) return false;
+    for (const auto& a : types_.back().attrs)
+        if (a.name == def.name) return Fail(line_, "attribute '" + def.name + "' declared twice");
+    types_.back().attrs.push_back(std::move(def));
+    return true;
+}
+
+// The words after "=", from index i.
+bool VekSpecCatalogParser::ReadInitialValues(const std::vector<Word>& w, std::size_t i, VekSpecAttrDef& def) {
+    if (i == w.size()) return Fail(line_, "missing initial value");
+    if (def.type == VekSpecAttrType::Feature || def.type == VekSpecAttrType::External ||
+        def.type == VekSpecAttrType::BRep)
+        return Fail(line_, "link attributes take no initial value");
+    if (!def.isList && w.size() - i != 1) return Fail(line_, "one initial value expected");
+    if (def.type == VekSpecAttrType::String && (def.isList || !w[i].quoted))
+        return Fail(line_, "a string value is one quoted text");
+    def.hasInitial = true;
+    for (; i < w.size(); ++i) {
+        const std::string& v = w[i].text;
+        long long n = 0;
+        double d = 0;
+        switch (def.type) {
+            case VekSpecAttrType::Integer:
+                if (!ParseInt(v, n)) return Fail(line_, "bad integer '" + v + "'");
+                def.isList ? def.initialInts.push_back(n) : void(def.initialInt = n);
+                break;
+            case VekSpecAttrType::Boolean:
+                if (v != "true" && v != "false") return Fail(line_, "bad boolean '" + v + "'");
+                def.isList ? def.initialInts.push_back(v == "true") : void(def.initialInt = v == "true");
+                break;
+            case VekSpecAttrType::Double:
+                if (!ParseDouble(v, d)) return Fail(line_, "bad double '" + v + "'");
+                def.isList ? def.initialDoubles.push_back(d) : void(def.initialDouble = d);
+                break;
+            default:
+                def.initialString = v;
+                break;
+        }
+    }
+    return true;
+}
+
+bool VekSpecCatalogParser::ReadStartUp(const std::vector<Word>& w) {
+    if (w.size() != 3) return Fail(line_, "expected 'startup <Name> <Type>'");
+    if (!DeclaredHere(w[2].text) && !KnownElsewhere(w[2].text))
+        return Fail(line_, "start-up of unknown type '" + w[2].text + "'");
+    startUps_.push_back({w[1].text, w[2].text, line_});
+    return true;
+}
+
+// An attribute may not hide one of its super types' (checked before anything is declared).
+bool VekSpecCatalogParser::CheckNothingHidden() {
+    for (const auto& t : types_) {
         std::vector<std::string> inherited;
         for (std::string sup = t.super; !sup.empty();) {
             const ParsedType* here = nullptr;
-            for (const auto& p : types)
+            for (const auto& p : types_)
                 if (p.name == sup) here = &p;
             if (here != nullptr) {
                 for (const auto& a : here->attrs) inherited.push_back(a.name);
@@ -303,28 +382,39 @@ const VekSpecCatalog* VekSpecCatalogParser::Parse(const std::string& name, std::
         }
         for (const auto& a : t.attrs)
             for (const auto& n : inherited)
-                if (n == a.name) return fail(t.line, "attribute '" + a.name + "' hides an inherited one");
+                if (n == a.name) return Fail(t.line, "attribute '" + a.name + "' hides an inherited one");
     }
-    auto catalog = std::unique_ptr<VekSpecCatalog>(new VekSpecCatalog(name));
-    for (auto& t : types) {
+    return true;
+}
+
+const VekSpecCatalog* VekSpecCatalogParser::Declare() {
+    auto catalog = std::unique_ptr<VekSpecCatalog>(new VekSpecCatalog(name_));
+    for (auto& t : types_) {
         const VekMetaClass* super = t.super.empty() ? nullptr : VekDeclareLateType(t.super);
         const VekMetaClass* lt = VekDeclareLateType(t.name, super);
         if (super != nullptr && lt->SuperType() != super) {
-            return fail(t.line, "late type '" + t.name + "' already has another super type");
+            (void)Fail(t.line, "late type '" + t.name + "' already has another super type");
+            return nullptr;
         }
         VekSpecTypeSchema* schema = VekSpecTypeSchema::Declare(lt, super ? VekSpecTypeSchema::Find(super) : nullptr,
-                                                               name);
-        if (schema == nullptr) return fail(t.line, "type '" + t.name + "' already declared");
+                                                               name_);
+        if (schema == nullptr) {
+            (void)Fail(t.line, "type '" + t.name + "' already declared");
+            return nullptr;
+        }
         for (auto& a : t.attrs) (void)schema->AddAttribute(std::move(a));
     }
-    for (std::size_t i = 0; i < startUps.size(); ++i) {
-        if (catalog->startUps_.count(startUps[i].first))
-            return fail(startUpLines[i], "start-up '" + startUps[i].first + "' declared twice");
-        catalog->startUps_.emplace(startUps[i].first, VekFindLateType(startUps[i].second));
+    for (const ParsedStartUp& s : startUps_) {
+        if (catalog->startUps_.count(s.name)) {
+            (void)Fail(s.line, "start-up '" + s.name + "' declared twice");
+            return nullptr;
+        }
+        catalog->startUps_.emplace(s.name, VekFindLateType(s.type));
     }
+    auto& reg = CatalogRegistry::Get();
     const VekSpecCatalog* result = catalog.get();
     reg.owned.push_back(std::move(catalog));
-    reg.byName.emplace(name, result);
+    reg.byName.emplace(name_, result);
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "VekSpecObjectExt.h"
 #include "VekSpecToolbox.h"
 #include "VekSpecTransaction.h"
+#include "VekSpecTypeSchema.h"
 
 namespace {
 
@@ -556,6 +559,67 @@ TEST_F(SpecsTest, MalformedCatalogIsRefusedNamingFileAndLine) {
         EXPECT_EQ(VekSpecCatalog::LastError().rfind(c.where, 0), 0u) << VekSpecCatalog::LastError();
     }
     EXPECT_EQ(VekFindLateType("BadA"), nullptr);  // nothing of a refused catalog is declared
+}
+
+// Initial values are whole words read as the host's C library reads numbers; what it accepts and refuses stays.
+TEST_F(SpecsTest, InitialNumbersAreReadAsWholeWords) {
+    struct Case {
+        const char* kind;
+        const char* value;
+        bool accepted;
+        double read;  // the value read, for accepted cases
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"integer", "12", true, 12},
+        {"integer", "+12", true, 12},
+        {"integer", "-12", true, -12},
+        {"integer", "\" 7\"", true, 7},  // leading blanks of a quoted word are skipped
+        {"integer", "9223372036854775807", true, 9223372036854775807.0},
+        {"integer", "9223372036854775808", false, 0},
+        {"integer", "+-1", false, 0},
+        {"integer", "1.5", false, 0},
+        {"integer", "0x10", false, 0},
+        {"integer", "12abc", false, 0},
+        {"integer", "\"7 \"", false, 0},
+        {"double", "2.5", true, 2.5},
+        {"double", "-.5", true, -0.5},
+        {"double", "+1e3", true, 1000},
+        {"double", "0x1p3", true, 8},
+        {"double", "-0X1.8p1", true, -3},
+        {"double", "inf", true, inf},
+        {"double", "1e308", true, 1e308},
+        {"double", "1e400", false, 0},
+        {"double", "1e-310", false, 0},  // below the normal range
+        {"double", "2.2250738585072014e-308", true, 2.2250738585072014e-308},
+        {"double", "0x-1", false, 0},
+        {"double", "+-1", false, 0},
+        {"double", "1.5.2", false, 0},
+        {"double", "1e", false, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.value);
+        const std::string type = "TstNumber" + std::to_string(++n);
+        const std::string text = "type " + type + "\n  attr N " + c.kind + " = " + c.value + "\n";
+        const VekSpecCatalog* catalog = VekSpecCatalog::LoadText(type + ".feat", text);
+        ASSERT_EQ(catalog != nullptr, c.accepted) << VekSpecCatalog::LastError();
+        if (!c.accepted) {
+            EXPECT_EQ(
+                VekSpecCatalog::LastError(),
+                type + ".feat:2: bad " + c.kind + " '" +
+                    (c.value[0] == '"' ? std::string(c.value + 1, std::strlen(c.value) - 2) : std::string(c.value)) +
+                    "'");
+            continue;
+        }
+        const VekSpecTypeSchema* schema = VekSpecTypeSchema::Find(VekFindLateType(type));
+        ASSERT_NE(schema, nullptr);
+        const VekSpecAttrDef& def = schema->Attr(schema->SlotCount() - 1);
+        ASSERT_EQ(def.name, "N");
+        EXPECT_TRUE(def.hasInitial);
+        if (std::string(c.kind) == "integer") EXPECT_EQ(static_cast<double>(def.initialInt), c.read);
+        else EXPECT_EQ(def.initialDouble, c.read);
+    }
 }
 
 TEST_F(SpecsTest, ClosingTheDocumentBreaksLinksBetweenFeatures) {
