@@ -1,7 +1,7 @@
 // Host interface of a feature that owns use-edge features: append, remove, and list what it aggregates.
 #pragma once
 #include "VekBaseUnknown.h"
-#include "VekMetaClass.h"
+#include "VekList.h"
 #include "VekVar.h"
 
 inline constexpr VekIID IID_VekIUseEdgeOwner = VekIID::Parse("{6538F039-7F68-44E9-8431-D0D398526F59}");
