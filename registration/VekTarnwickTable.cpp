@@ -1,11 +1,11 @@
 // Dictionary entries of the infrastructure module, entered at load: one row per (class, interface).
 //
-// To register a class: give it VEK_DECLARE_CLASS in its body and VEK_DEFINE_LAYOUT_CLASS(Cls, kind, baseMeta,
-// "LateType", "FurtherLateType"...) in its source, include its header here and add one row per interface it
+// To register a class: give it VEK_DECLARE_CLASS in its body and VEK_DEFINE_LAYOUT_CLASS(Cls, VekMetaClass::Kind...,
+// baseMeta, VekTypeName::LateType, ...) in its source, include its header here and add one row per interface it
 // answers: VEK_ROW_DIRECT (the class derives from the interface), VEK_ROW_LINKED (tie kind 7), VEK_ROW_UNLINKED
 // (tie kind 6, with its VekTie forwarder), VEK_ROW_SELF, VEK_ROW_NOTHING or VEK_ROW_IF (with a precondition).
-// Objects created by name get a VekCreateByNameRow in the second list. Then add the row to the expected list of
-// tests/registration/VekRegistrationTableTest.cpp.
+// Objects created by name get a VekCreateByNameRow in the second list. Then add the row's line to
+// kVekExpectedEntries in tests/registration/VekExpectedRegistrations.h.
 #include "VekDrwUpdateModification.h"
 #include "VekECompMoxDrwAppUpdateListener.h"
 #include "VekIDrwAppUpdateListener.h"
