@@ -46,10 +46,8 @@ HRESULT VekDftStandardExt::GetIntegerParameter(const char* name, int& value) {
 }
 
 HRESULT VekDftStandardExt::SetIntegerParameter(const char* name, int value) {
-    if (name == nullptr || *name == '\0' || std::string(name).find_first_of("=;") != std::string::npos) {
-        VEK_ASSERT_MSG("Bad standard parameter name");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE(name != nullptr && *name != '\0' && std::string(name).find_first_of("=;") == std::string::npos,
+               "Bad standard parameter name", E_INVALIDARG);
     VekUnicodeString text;
     (void)VekSpecAttrByName::GetString(GetOwner(), "IntParameters", text);
     const std::string prefix = std::string(name) + "=";
@@ -74,9 +72,6 @@ HRESULT VekDftStandardExt::GetFormatNames(std::vector<std::string>& names) {
 
 HRESULT VekDftStandardExt::SetFormatNames(const std::vector<std::string>& names) {
     for (const auto& n : names)
-        if (n.empty() || n.find(';') != std::string::npos) {
-            VEK_ASSERT_MSG("Bad format name");
-            return E_INVALIDARG;
-        }
+        VEK_ENSURE(!n.empty() && n.find(';') == std::string::npos, "Bad format name", E_INVALIDARG);
     return VekSpecAttrByName::SetString(GetOwner(), "FormatNames", Join(names));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "VekAssert.h"
 #include "VekDftModelToolbox.h"
 #include "VekDraftingTestModel.h"
 #include "VekFactoryAdapterToolbox.h"
@@ -43,6 +46,40 @@ TEST(FactoryAdapterToolbox, FinishDrawingTakesTheStandardsFormatsAndTheName) {
         ASSERT_EQ(VekFactoryAdapterToolbox::FinishDrawing(model.Container(), drawing.get(), nullptr), S_OK);
         EXPECT_EQ(FormatNames(drawing), formats);
     }
+}
+
+// Names that would break the stored "name=value;..." text are refused, logged, and leave the standard as it was.
+TEST(FactoryAdapterToolbox, StandardRefusesParameterAndFormatNamesItCannotStore) {
+    VekDraftingTestModel model;
+    VekIDftStandard_var standard = StandardOf(model.Container());
+    ASSERT_TRUE(standard);
+    ASSERT_EQ(standard->SetFormatNames({"A4"}), S_OK);
+    struct Case {
+        const char* name;
+        std::function<HRESULT()> set;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"null parameter", [&] { return standard->SetIntegerParameter(nullptr, 1); }, "Bad standard parameter name"},
+        {"empty parameter", [&] { return standard->SetIntegerParameter("", 1); }, "Bad standard parameter name"},
+        {"parameter with =", [&] { return standard->SetIntegerParameter("a=b", 1); }, "Bad standard parameter name"},
+        {"parameter with ;", [&] { return standard->SetIntegerParameter("a;b", 1); }, "Bad standard parameter name"},
+        {"empty format", [&] { return standard->SetFormatNames({"A3", ""}); }, "Bad format name"},
+        {"format with ;", [&] { return standard->SetFormatNames({"A3;A2"}); }, "Bad format name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VekAssertionLog::Instance().Clear();
+        EXPECT_EQ(c.set(), E_INVALIDARG);
+        EXPECT_EQ(VekAssertionLog::Instance().Count("", c.message), 1);
+        std::vector<std::string> names;
+        ASSERT_EQ(standard->GetFormatNames(names), S_OK);
+        EXPECT_EQ(names, std::vector<std::string>{"A4"});
+        int value = -1;
+        EXPECT_EQ(standard->GetIntegerParameter("a", value), E_FAIL);
+    }
+    EXPECT_EQ(standard->SetIntegerParameter("a", 2), S_OK);
+    EXPECT_EQ(standard->SetFormatNames({"A3", "A2"}), S_OK);
 }
 
 TEST(FactoryAdapterToolbox, FinishDrawingRefusesWhatIsNotADrawingOfTheContainer) {
