@@ -1,6 +1,7 @@
 // The demo driver: plays the layout's main road on the stand-in host and prints the result in a stable text form.
 // The host loads the layout library, a part gets its layout through the toolbox object created by name, a second
-// sheet is added and taken back by undo, and the tree is printed after each step with the failed checks logged.
+// sheet is added and taken back by undo, a view on a plane follows the plane, and the tree is printed after each
+// step with the failed checks logged.
 // It reaches the library as the host does: objects created by name, the exported toolboxes, interfaces only.
 #include <cstdio>
 #include <string>
@@ -10,15 +11,20 @@
 #include "VekDictionary.h"
 #include "VekDocument.h"
 #include "VekI2DElementFactory.h"
+#include "VekIDftViewMakeUp.h"
 #include "VekIDrawing.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekILayoutComponentsToolbox.h"
 #include "VekIMfPlane.h"
 #include "VekISheet.h"
+#include "VekISketchFactory.h"
 #include "VekLibraryLoader.h"
+#include "VekOsmSUHandler.h"
 #include "VekPartStandIn.h"
 #include "VekRedrawRecorder.h"
+#include "VekSharedNames.h"
 #include "VekSheetMoxCreationToolbox.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 #include "VekTreeDump.h"
 
@@ -85,36 +91,69 @@ void PrintRedraws() {
     recorder.Clear();
 }
 
-// An arc of a plane of the part is imported into the sketch of the first sheet's main view; moving the plane takes
-// the arc, the view, its sheet and the layout out of date, and the layout's update brings them back. The view is
-// one the sheet was made with: no exported entry point places a new view yet.
+// Moves the plane to height z; what follows it goes out of date.
+HRESULT MovePlane(VekISpecObject* plane, double z) {
+    VekMathPlane moved;
+    const double origin[3] = {0.0, 0.0, z}, first[3] = {1.0, 0.0, 0.0}, second[3] = {0.0, 1.0, 0.0};
+    (void)moved.Set(origin, first, second);
+    return VekIMfPlane_var(plane)->SetPlane(moved);
+}
+
+// No exported entry point places a new view yet, so the host places one with its own services: the layout
+// container's sketch factory makes the view on the plane, the make-up start-up of the layout's catalog places it at
+// (x, y), and the sheet takes it.
+HRESULT PlaceViewOnPlane(VekISheet* sheet, int viewType, VekBaseUnknown* plane, double x, double y,
+                         VekISpecObject_var& view) {
+    VekIContainer_var container = VekISpecObject_var(sheet)->GetFeatContainer();
+    VekISketchFactory_var sketches(container);
+    if (!sketches) return E_FAIL;
+    VekBaseUnknown_var support;
+    HRESULT rc = sketches->CreateSketch(SketchTypeView, plane, VekOut<VekISpecObject>(view),
+                                            VekOut<VekBaseUnknown>(support));
+    if (FAILED(rc)) return rc;
+    rc = VekSpecAttrByName::SetInt(view.get(), VekAttrName::ViewType, viewType);
+    if (FAILED(rc)) return rc;
+    VekISpecObject_var makeUp;
+    rc = VekOsmSUHandler(VekTypeName::ViewMakeUpMox, "", VekCatalogName::Pellwise).Instanciate(makeUp, container.get(), "");
+    if (FAILED(rc)) return rc;
+    rc = VekSpecAttrByName::SetFeature(makeUp.get(), "ViewMakeUpView", view.get());
+    if (SUCCEEDED(rc)) rc = VekIDftViewMakeUp_var(makeUp)->SetAxisData(x, y);
+    if (FAILED(rc)) return rc;
+    return sheet->AddView(makeUp.get(), 1);
+}
+
+// A view of type 2 on a plane of the part: moving the plane takes the view's sketch support, the view, its sheet and
+// the layout out of date, and the layout's update brings them back. An arc of the plane imported into the view's
+// sketch then holds the view back until the layout is updated again.
 void PlayDrawingUpdate(VekBaseUnknown* part, VekIDrawing* drawing) {
     std::printf("-- drawing update\n");
     VekISpecObject_var plane;
     Step("add a plane to the part", VekPartStandIn::AddPlane(part, VekMathPlane(), "Demo plane", plane));
     VekISheet_var sheet(drawing->GetSheetList()[1]);
-    VekISpecObject_var view(sheet ? sheet->GetMainView() : nullptr);
-    if (!plane || !view) return;
-    std::printf("main view of sheet 1: view %d\n", sheet->GetViewList().Locate(VekBaseUnknown_var(view->GetImpl())));
+    if (!plane || !sheet) return;
+    VekISpecObject_var view;
+    Step("place a view of type 2 on the plane at (120, 80)", PlaceViewOnPlane(sheet.get(), 2, plane.get(), 120.0,
+                                                                               80.0, view));
+    if (!view) return;
+    PrintStatuses(drawing);
+    PrintRedraws();
     Step("update the view", view->Update());
     PrintStatuses(drawing);
+    PrintRedraws();
+
+    Step("move the plane to z = 5", MovePlane(plane.get(), 5.0));
+    PrintStatuses(drawing);
+    PrintRedraws();
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintStatuses(drawing);
+    PrintRedraws();
+
     VekISpecObject_var arc;
     Step("import an arc of the plane into the view's sketch",
          VekI2DElementFactory_var(view)->CreateImportedArc(nullptr, plane.get(), 10.0, 10.0, 5.0, 0.0, 90.0,
                                                            VekOut<VekISpecObject>(arc)));
     PrintStatuses(drawing);
     PrintRedraws();
-    if (arc) Step("update the arc", arc->Update());
-    PrintStatuses(drawing);
-    PrintRedraws();
-
-    VekMathPlane moved;
-    const double origin[3] = {0.0, 0.0, 5.0}, first[3] = {1.0, 0.0, 0.0}, second[3] = {0.0, 1.0, 0.0};
-    (void)moved.Set(origin, first, second);
-    Step("move the plane to z = 5", VekIMfPlane_var(plane)->SetPlane(moved));
-    PrintStatuses(drawing);
-    PrintRedraws();
-
     Step("update the layout", VekISpecObject_var(drawing)->Update());
     PrintStatuses(drawing);
     PrintRedraws();

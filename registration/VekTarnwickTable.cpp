@@ -41,6 +41,8 @@
 #include "VekViewMoxExtIMoxViewInSet.h"
 // Sheets.
 #include "VekSheetMoxExt.h"
+// Use-edge owners.
+#include "VekEUseEdgeOwner.h"
 #include "VekRegistrationRun.h"
 
 namespace {
@@ -99,6 +101,8 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheetViewsObservable),
         VEK_ROW_LINKED(VekSheetMoxExt, VekISpecObject),
         VEK_ROW_LINKED(VekSheetMoxExt, LifeCycleObject),
+        // Use-edge owners.
+        VEK_ROW_LINKED(VekEUseEdgeOwner, VekIUseEdgeOwner),
     },
     {
         // create-by-name rows

@@ -110,6 +110,8 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheetViewsObservable 7",
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISpecObject 7",
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox LifeCycleObject 7",
+    // Use-edge owners.
+    "VekEUseEdgeOwner 2 VekBaseUnknown View,ViewMox,DrwDetail VekIUseEdgeOwner 7",
 };
 
 inline bool VekIsLibraryFramework(const std::string& fw) {

@@ -10,7 +10,11 @@
 #include "VekISketch.h"
 #include "VekIView.h"
 #include "VekIMechanicalProperties.h"
+#include "VekLayoutMoxToolbox.h"
+#include "VekMathPlane.h"
 #include "VekOsmSUHandler.h"
+#include "VekPartStandIn.h"
+#include "VekViewMoxBasicCreationToolbox.h"
 
 using namespace nodes_test;
 
@@ -55,6 +59,53 @@ TEST_F(LayoutTreeNodesTest, ViewOutOfDateReachesSheetAndLayoutAndUpdateBringsThe
     EXPECT_TRUE(Node(Layout())->IsUpToDate());
     EXPECT_EQ(RedrawnObjects(), chain);
     EXPECT_EQ(VekAssertionLog::Instance().Records().size(), 0u);
+}
+
+// The whole road in the library's own registrations: no step logs a missing use-edge owner, and a view on a plane
+// follows the plane through its sketch support.
+TEST_F(LayoutTreeNodesTest, AViewOnAPlaneFollowsItWithNothingLoggedOnTheWay) {
+    VekVar<VekDocument> doc;
+    VekISpecObject_var part;
+    ASSERT_EQ(VekPartStandIn::CreatePart("Road", doc, part), S_OK);
+    VekISpecObject_var plane;
+    ASSERT_EQ(VekPartStandIn::AddPlane(part.get(), VekMathPlane(), "Road plane", plane), S_OK);
+    ClearRecords();
+    VekBaseUnknown* raw = nullptr;
+    ASSERT_EQ(VekLayoutMoxToolbox::CreateLayoutMox(part.get(), "Road", IID_VekIDrawing, &raw), S_OK);
+    VekIDrawing_var layout = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
+    VekISpecObject_var sheet(layout->GetSheetList()[1]);
+    void* made = nullptr;
+    ASSERT_EQ(VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet.get(), 2, 10.0, 20.0, IID_VekISpecObject, &made),
+              S_OK);
+    VekISpecObject_var view = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(made));
+    ASSERT_EQ(VekISketch_var(view)->AttachToPlane(plane.get()), S_OK);
+    ASSERT_EQ(VekISpecObject_var(layout)->Update(), S_OK);
+    ASSERT_TRUE(Node(layout)->IsUpToDate());
+    EXPECT_EQ(LogSize(), 0u);
+    const std::vector<VekBaseUnknown*> chain{layout->GetImpl(), sheet->GetImpl(), view->GetImpl()};
+
+    ClearRecorders();
+    ASSERT_EQ(MovePlane(plane, 4.0), S_OK);
+    EXPECT_EQ(Cache(view), 0);
+    EXPECT_EQ(Cache(sheet), 0);
+    EXPECT_EQ(Cache(layout), 0);
+    EXPECT_EQ(RedrawnObjects(), chain);
+
+    ClearRecorders();
+    EXPECT_EQ(VekISpecObject_var(layout)->Update(), S_OK);
+    EXPECT_EQ(Cache(view), 1);
+    EXPECT_EQ(Cache(sheet), 1);
+    EXPECT_EQ(Cache(layout), 1);
+    EXPECT_EQ(RedrawnObjects(), chain);
+    EXPECT_EQ(LogCount("", "Could not retrieve use-edges"), 0);
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 0);
+    EXPECT_EQ(LogSize(), 0u);
+    view = nullptr;
+    sheet = nullptr;
+    layout = nullptr;
+    plane = nullptr;
+    part = nullptr;
+    doc->Close();
 }
 
 TEST_F(LayoutTreeNodesTest, ImportedArcBecomesADependencyOfItsView) {

@@ -1,35 +1,9 @@
 #include "VekEViewMoxDrwUpdateFixture.h"
 
-#include "VekDictionary.h"
 #include "VekI2DElementFactory.h"
 #include "VekISketch.h"
 
 namespace nodes_test {
-
-VEK_DEFINE_CLASS(TstUseEdgeOwner, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "ViewMox", "VekTest")
-
-HRESULT TstUseEdgeOwner::AppendAggregated(VekBaseUnknown* object) {
-    if (object == nullptr) return E_INVALIDARG;
-    aggregated_.Append(VekBaseUnknown_var(object->GetImpl()));
-    return S_OK;
-}
-
-HRESULT TstUseEdgeOwner::RemoveAggregated(VekBaseUnknown* object) {
-    if (object == nullptr) return E_INVALIDARG;
-    return aggregated_.RemoveValue(VekBaseUnknown_var(object->GetImpl())) ? S_OK : S_FALSE;
-}
-
-HRESULT TstUseEdgeOwner::ListAggregated(VekListValVekBaseUnknown_var& objects) {
-    objects.Append(aggregated_);
-    return S_OK;
-}
-
-void NodesFixture::SetUpTestSuite() {
-    static const VekFillDictionary row(TstUseEdgeOwner::MetaObject(), VekIUseEdgeOwner::MetaObject(),
-                                       &VekCreateExtension<TstUseEdgeOwner>, nullptr, 1, VekBinding::Direct,
-                                       [](VekBaseUnknown*) { return true; });
-    ASSERT_EQ(row.Result(), S_OK);
-}
 
 void NodesFixture::SetUp() {
     plane_ = AddPlane("Datum");

@@ -1,6 +1,6 @@
 // The test layout for the tests of the drawing-update nodes of the tree: views placed on its first sheet following
-// a plane of the part, use-edges and imported arcs in a view's sketch following another, and a stand-in for the
-// use-edge owner of views.
+// a plane of the part, use-edges (given to the view's own use-edge owner) and imported arcs in a view's sketch
+// following another.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,22 +16,8 @@
 
 namespace nodes_test {
 
-// The use-edge owner of views until the use-edge subsystem gives its own, which then takes precedence: it lists
-// what was appended, in order.
-class TstUseEdgeOwner : public VekImplements<VekExtension, VekIUseEdgeOwner> {
-    VEK_DECLARE_CLASS(TstUseEdgeOwner)
-public:
-    HRESULT AppendAggregated(VekBaseUnknown* object) override;
-    HRESULT RemoveAggregated(VekBaseUnknown* object) override;
-    HRESULT ListAggregated(VekListValVekBaseUnknown_var& objects) override;
-
-private:
-    VekListValVekBaseUnknown_var aggregated_;
-};
-
 class NodesFixture : public ::testing::Test, public VekTestLayout {
 protected:
-    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 

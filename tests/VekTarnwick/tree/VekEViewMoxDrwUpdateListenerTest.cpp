@@ -66,7 +66,6 @@ const VekMetaClass* SharedRowMeta() {
 class ViewSketchListenerTest : public NodesFixture {
 protected:
     static void SetUpTestSuite() {
-        NodesFixture::SetUpTestSuite();
         static bool done = false;
         if (done) return;
         done = true;

@@ -4,11 +4,17 @@
 #include <functional>
 
 #include "VekAssert.h"
+#include "VekDictionary.h"
+#include "VekDraftingRecorder.h"
 #include "VekEnvironment.h"
+#include "VekExtension.h"
+#include "VekI2DElementFactory.h"
 #include "VekIDrwLock.h"
 #include "VekIMechanicalFeature.h"
+#include "VekIMoxViewVisuFilter.h"
 #include "VekISpecAttrAccess.h"
 #include "VekIUpdateError.h"
+#include "VekIUseEdgeOwner.h"
 #include "VekKeySetPellwise.h"
 #include "VekMfErrUpdate.h"
 #include "VekMsgCatalog.h"
@@ -168,6 +174,81 @@ TEST_F(ViewMoxAdapterTest, ViewGoingOutOfDateTakesItsSheetAlongComingUpToDateLea
     ASSERT_TRUE(loose);
     loose->SetUpToDate(false);
     EXPECT_TRUE(sheet->IsUpToDate());
+}
+
+// The filter a test gives a view: none, a filter, or a filter that cannot be read.
+enum class FilterState { None, Set, Unreadable };
+FilterState& ViewFilter() {
+    static FilterState state = FilterState::None;
+    return state;
+}
+
+// Stands in for the filter subsystem's view filter, which the library does not hold yet.
+class TstViewFilter : public VekImplements<VekExtension, VekIMoxViewVisuFilter> {
+    VEK_DECLARE_CLASS(TstViewFilter)
+public:
+    HRESULT GetFilter(const VekIID& iid, void** filter) override {
+        *filter = nullptr;
+        if (ViewFilter() == FilterState::Unreadable) return E_FAIL;
+        if (ViewFilter() == FilterState::None) return S_OK;
+        return GetOwner()->QueryInterface(iid, filter);
+    }
+    HRESULT SetFilter(VekBaseUnknown*) override { return E_NOTIMPL; }
+};
+VEK_DEFINE_CLASS(TstViewFilter, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "ViewMox", "VekTest")
+
+TEST_F(ViewMoxAdapterTest, UpdateTellsEachUseEdgeInOrderThenAnswersTheFiltersUpdate) {
+    static const VekFillDictionary row(TstViewFilter::MetaObject(), VekIMoxViewVisuFilter::MetaObject(),
+                                       &VekCreateExtension<TstViewFilter>, nullptr, 1, VekBinding::Direct,
+                                       [](VekBaseUnknown*) { return true; });
+    ASSERT_EQ(row.Result(), S_OK);
+    VekIView_var view = doc_.PlaceView(2);
+    ASSERT_TRUE(view);
+    VekISpecObject_var spec(view);
+    VekIUseEdgeOwner_var owner(view);
+    ASSERT_TRUE(owner);
+    std::vector<VekISpecObject_var> useEdges;
+    for (const char* type : {"IntersectedGeometryMox", "ProjectedGeometryMox"}) {
+        VekISpecObject* set = nullptr;
+        ASSERT_EQ(VekI2DElementFactory_var(view)->CreateImportSet(type, doc_.Sheet(), &set), S_OK);
+        useEdges.push_back(VekISpecObject_var::Adopt(set));
+        ASSERT_EQ(owner->AppendAggregated(set), S_OK);
+    }
+    struct Case {
+        const char* what;
+        FilterState filter;
+        HRESULT answer;
+        const char* check;  // the one check logged; null: nothing
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no filter", FilterState::None, S_OK, nullptr, nullptr},
+        {"a filter the library cannot apply yet", FilterState::Set, S_FALSE, "", "Not Implemented"},
+        {"a filter that cannot be read", FilterState::Unreadable, S_FALSE, "BOOL IS FALSE", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewFilter() = c.filter;
+        spec->SetUpToDate(false);
+        VekAssertionLog::Instance().Clear();
+        VekDraftingRecorder::Instance().Clear();
+        EXPECT_EQ(view->Update(), c.answer);
+        const std::vector<VekDraftingRecord> modified = VekDraftingRecorder::Instance().Of("Modify");
+        ASSERT_EQ(modified.size(), useEdges.size());
+        for (std::size_t i = 0; i < useEdges.size(); ++i)
+            EXPECT_EQ(modified[i].object.Peek(), useEdges[i]->GetImpl()) << i;
+        EXPECT_EQ(VekAssertionLog::Instance().Records().size(), c.check ? 1u : 0u);
+        if (c.check) {
+            EXPECT_EQ(VekTestPart::LogCount(c.check, c.message), 1);
+        }
+    }
+    ViewFilter() = FilterState::None;
+    // Without use-edges nothing is told.
+    VekDraftingRecorder::Instance().Clear();
+    for (const VekISpecObject_var& useEdge : useEdges) ASSERT_EQ(owner->RemoveAggregated(useEdge.get()), S_OK);
+    spec->SetUpToDate(false);
+    EXPECT_EQ(view->Update(), S_OK);
+    EXPECT_TRUE(VekDraftingRecorder::Instance().Of("Modify").empty());
 }
 
 }  // namespace
