@@ -29,6 +29,13 @@ VekIDocEvents_var OwnerDocEvents(VekBaseUnknown* owner) {
     return events;
 }
 
+// True while the owner's document replays an undo or redo step.
+bool OwnerIsReplaying(VekBaseUnknown* owner) {
+    VekILinkableObject_var linkable(owner);
+    VekDocument* document = linkable ? linkable->GetDocument() : nullptr;
+    return document != nullptr && VekSpecObjServices::IsUndoRedoRunning(document);
+}
+
 // Clears a flag on leaving the scope, also when a listener throws.
 class FlagScope {
 public:
@@ -150,6 +157,15 @@ void VekDrwUpdateObservableComp::SetStatusCache(unsigned char status, unsigned c
     if (cache_ == value) return;
     VekISpecObject_var feature(owner_);
     VEK_ENSURE_HANDLE(feature, );
+    // A replay restores every changed node from its own record and tells each once the step is over; a change met
+    // on the way (a node deleted or restored by the step) waits with them. The first status is nobody's news.
+    if (OwnerIsReplaying(owner_)) {
+        if (cache_ == DrwUpdateStatusUnknown)
+            cache_ = value;
+        else
+            DuringUndoRedo(value);
+        return;
+    }
     if (VekSpecTransaction* transaction = VekSpecObjServices::GetCurrentTransaction(feature.get())) {
         VekVar<VekDrwUpdateCompStatusModif> record =
             VekVar<VekDrwUpdateCompStatusModif>::Adopt(new VekDrwUpdateCompStatusModif(this, cache_, value));
