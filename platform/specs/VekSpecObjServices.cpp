@@ -83,6 +83,8 @@ HRESULT VekSpecObjServices::AbortTransaction(VekDocument* document) {
         t->UndoAll();
     }
     t->Discard();
+    // What the replay restored waits for the end of the step, as after an undo.
+    NotifyEndOfStep(document);
     return S_OK;
 }
 

@@ -4,12 +4,12 @@
 // redo history. Changes made while no transaction is open are not undoable. Undo takes back the last committed
 // step (an open transaction is committed first), redo replays the last undone one; neither updates or recomputes
 // anything, and during them no transaction is current. After all values of a step are restored the document fires
-// its end-of-undo/redo notification (VekIDocEvents) once.
+// its end-of-undo/redo notification (VekIDocEvents) once; an abort ends the same way.
 //   GetCurrentTransaction(object)   the open transaction of the object's document (object: a feature, container or
 //                                   document); null when none, during undo/redo, or for an object outside documents
 //   OpenTransaction(doc, name)      E_FAIL when one is already open
 //   CommitTransaction(doc)          S_FALSE when none was open
-//   AbortTransaction(doc)           takes the open transaction's changes back (without notification)
+//   AbortTransaction(doc)           takes the open transaction's changes back, then the end-of-step notification
 //   Undo(doc) / Redo(doc)           S_FALSE when there is nothing to undo / redo
 //   GetUndoCount / GetRedoCount
 //   Delete(object, context)         deletes a feature through its LifeCycleObject::remove (library overrides run)

@@ -35,7 +35,12 @@ protected:
         ASSERT_EQ(Commit(), S_OK);
     }
     static int Requests() { return static_cast<int>(VekRedrawRecorder::Instance().Requests().size()); }
-    static int RedrawsOf(const VekBaseUnknown_var& object) { return VekRedrawRecorder::Instance().CountFor(object.get()); }
+    static int RedrawsOf(const VekBaseUnknown_var& object) {
+        return VekRedrawRecorder::Instance().CountFor(object.get());
+    }
+    int WaitingForTheEndOfAStep() {
+        return Doc()->GetCallbackManager()->CountCallbacks(Doc()->GetEndUndoRedoEventName());
+    }
     bool NoPendingCallback(const VekBaseUnknown_var& node) {
         return Comp(node) == nullptr || Comp(node)->GetPendingUndoRedoCallback() == 0u;
     }
@@ -69,9 +74,10 @@ protected:
         if (!viewGoes) told.insert(told.begin(), view->GetImpl());
         EXPECT_EQ(RedrawnObjects(), told);
         EXPECT_EQ(RedrawsOf(view), viewGoes ? 0 : 1);
-        for (const VekBaseUnknown_var& node : {VekBaseUnknown_var(Layout().get()), VekBaseUnknown_var(FirstSheet().get()),
-                                               VekBaseUnknown_var(view.get()), VekBaseUnknown_var(deleted.get())})
+        for (const VekBaseUnknown_var& node : {VekBaseUnknown_var(Layout().get()),
+                                               VekBaseUnknown_var(FirstSheet().get()), VekBaseUnknown_var(view.get())})
             EXPECT_TRUE(NoPendingCallback(node));
+        EXPECT_EQ(WaitingForTheEndOfAStep(), 0);
 
         // And once more back.
         EXPECT_EQ(RedrawsDuringReplay(true), 0);
@@ -103,6 +109,36 @@ TEST_F(DrwUpdateReplayTest, DeletionOfAViewAfterItsPlaneMoved) {
     ASSERT_EQ(MovePlane(plane_, 6.0), S_OK);
     ClearRecords();
     DeleteThenReplay(view, view);
+}
+
+// An abort replays its records like an undo, and ends like one: the nodes it restored ask for their redraw then, and
+// nothing waits for a later step.
+TEST_F(DrwUpdateReplayTest, AnAbortedTransactionEndsLikeAnUndo) {
+    VekISpecObject_var view = AddView(2);
+    ASSERT_TRUE(Node(Layout())->IsUpToDate());
+    ASSERT_EQ(Open(), S_OK);
+    ASSERT_EQ(MovePlane(plane_, 8.0), S_OK);
+    ASSERT_EQ(Cache(view), 0);
+    ASSERT_EQ(Cache(Layout()), 0);
+    ClearRecords();
+
+    ASSERT_EQ(Abort(), S_OK);
+    EXPECT_EQ(Cache(view), 1);
+    EXPECT_EQ(Cache(FirstSheet()), 1);
+    EXPECT_EQ(Cache(Layout()), 1);
+    // Told in the reverse order of their change, as after an undo.
+    EXPECT_EQ(RedrawnObjects(), RedrawChain(view));
+    // No node still waits for the end of a step.
+    EXPECT_EQ(WaitingForTheEndOfAStep(), 0);
+
+    // A later step that changes no status tells nobody when it is undone.
+    ASSERT_EQ(Open(), S_OK);
+    ASSERT_EQ(FirstSheet()->SetComment("later"), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
+    ClearRecords();
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_TRUE(RedrawnObjects().empty());
+    EXPECT_EQ(Cache(Layout()), 1);
 }
 
 }  // namespace

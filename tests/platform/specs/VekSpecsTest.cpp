@@ -411,7 +411,7 @@ void ReadOnUndo(const std::string&, void*, VekBaseUnknown*, void* client, VekCal
     probe->seen.push_back(a * 100 + b);
 }
 
-TEST_F(SpecsTest, EndOfUndoFiresOnceAfterEveryValueIsRestored) {
+TEST_F(SpecsTest, EndOfUndoRedoOrAbortFiresOnceAfterEveryValueIsRestored) {
     UndoProbe probe{Make(), {}};
     ASSERT_EQ(Access(probe.feature)->SetInteger(Key("I"), 1), S_OK);
     VekIDocEvents_var events(static_cast<VekIDocEvents*>(doc_.get()));
@@ -427,6 +427,14 @@ TEST_F(SpecsTest, EndOfUndoFiresOnceAfterEveryValueIsRestored) {
     EXPECT_EQ(probe.seen, std::vector<int>{107});
     ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
     EXPECT_EQ(probe.seen, (std::vector<int>{107, 308}));
+    // An abort ends like an undo: once, after its values are back.
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(Access(probe.feature)->SetInteger(Key("I"), 4), S_OK);
+    ASSERT_EQ(Access(probe.feature)->SetInteger(Key("Init"), 9), S_OK);
+    ASSERT_EQ(VekSpecObjServices::AbortTransaction(doc_.get()), S_OK);
+    EXPECT_EQ(probe.seen, (std::vector<int>{107, 308, 308}));
+    EXPECT_EQ(VekSpecObjServices::AbortTransaction(doc_.get()), S_FALSE);
+    EXPECT_EQ(probe.seen.size(), 3u);
     EXPECT_EQ(events->RemoveCallback(handle), S_OK);
 }
 
