@@ -25,7 +25,9 @@ HRESULT VekEMoxContParmProvider::AppendProvidedObjects(const char* interfaceName
         if (!VekPrdIsItARootProduct(product.get())) return E_FAIL;
     }
     VekBaseUnknown_var root = root_.Get();
-    if (!root) {
+    // A root deleted in a transaction lives on in its undo record, but it is no layout any more.
+    if (!root || root->IsNull()) {
+        root = nullptr;
         if (FAILED(VekDftModelToolbox::FindDrawing(GetOwner(), IID_VekBaseUnknown, VekOut(root)))) root = nullptr;
         root_ = root.get();
     }

@@ -110,26 +110,58 @@ TEST_F(EMoxContParmProviderTest, RemembersTheRootWithoutKeepingItAlive) {
     VekListValVekBaseUnknown_var list;
     ASSERT_EQ(provider_->AppendProvidedObjects("VekIDrawing", &list, part_.PartFeature()), S_OK);
     list.RemoveAll();
-    // The drawing lookup would now answer the second root; the provider does not search while the first lives.
+    // The drawing lookup would now answer either root; the provider does not search while the first lives.
     VekIDrawing_var second = part_.MakeRoot(RootType, "Second");
-    ASSERT_EQ(VekDftModelToolbox::DeleteSpec(root_.get()), S_OK);
     ASSERT_EQ(provider_->AppendProvidedObjects("VekIDrawing", &list, part_.PartFeature()), S_OK);
     EXPECT_TRUE(VekIsEqual(list[1].get(), root_.get()));
     list.RemoveAll();
     // The provider's memory does not keep the first root alive; once it is gone the provider searches again.
     VekBaseUnknown_WR watch = root_.get();
+    ASSERT_EQ(VekDftModelToolbox::DeleteSpec(root_.get()), S_OK);
     root_ = nullptr;
     ASSERT_FALSE(watch.IsAlive());
     ASSERT_EQ(provider_->AppendProvidedObjects("VekIDrawing", &list, part_.PartFeature()), S_OK);
     EXPECT_TRUE(VekIsEqual(list[1].get(), second.get()));
     list.RemoveAll();
-    // No root at all: a failed check.
-    ASSERT_EQ(VekDftModelToolbox::DeleteSpec(second.get()), S_OK);
-    second = nullptr;
-    VekAssertionLog::Instance().Clear();
-    EXPECT_EQ(provider_->AppendProvidedObjects("VekIDrawing", &list, part_.PartFeature()), E_UNEXPECTED);
-    EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", "NULL handler"), 1);
-    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST_F(EMoxContParmProviderTest, ADeletedRootIsGoneEvenWhileItsUndoKeepsIt) {
+    VekListValVekBaseUnknown_var list;
+    ASSERT_EQ(provider_->AppendProvidedObjects("VekIDrawing", &list, part_.PartFeature()), S_OK);
+    list.RemoveAll();
+    VekIDrawing_var second = part_.MakeRoot(RootType, "Second");
+    struct Step {
+        const char* what;
+        VekIDrawing* deleted;
+        HRESULT answer;
+        VekIDrawing* answered;  // null: nothing appended, "NULL handler" logged
+    };
+    const Step steps[] = {
+        {"the remembered root deleted: the other root is found", root_.get(), S_OK, second.get()},
+        {"the last root deleted: as for a part without a layout", second.get(), E_UNEXPECTED, nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_EQ(part_.Open(), S_OK);
+        ASSERT_EQ(VekDftModelToolbox::DeleteSpec(step.deleted), S_OK);
+        ASSERT_EQ(part_.Commit(), S_OK);
+        ASSERT_TRUE(step.deleted->IsNull());
+        VekAssertionLog::Instance().Clear();
+        EXPECT_EQ(provider_->AppendProvidedObjects("VekIDrawing", &list, part_.PartFeature()), step.answer);
+        if (step.answered) {
+            ASSERT_EQ(list.Size(), 1);
+            EXPECT_TRUE(VekIsEqual(list[1].get(), step.answered));
+            EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
+        } else {
+            EXPECT_TRUE(list.IsEmpty());
+            EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", "NULL handler"), 1);
+        }
+        list.RemoveAll();
+    }
+    // Undone, the deletion brings a root back: it is found again.
+    ASSERT_EQ(part_.Undo(), S_OK);
+    ASSERT_EQ(provider_->AppendProvidedObjects("VekIDrawing", &list, part_.PartFeature()), S_OK);
+    EXPECT_TRUE(VekIsEqual(list[1].get(), second.get()));
 }
 
 TEST(EMoxContLiteralsRootTest, DelegatesToThePartContainerOrAnswersNoDelegate) {
