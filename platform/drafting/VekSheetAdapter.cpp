@@ -7,6 +7,7 @@
 #include "VekDrwTolerance.h"
 #include "VekFeature.h"
 #include "VekSharedNames.h"
+#include "VekIMoxViewInSection.h"
 #include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekSheetAdapter, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "DrwSheet",
@@ -169,19 +170,35 @@ HRESULT VekSheetAdapter::AddView(VekBaseUnknown* makeUp, int flag) {
                "The view already belongs elsewhere", E_INVALIDARG);
     HRESULT rc = OnBeforeViewAdded();
     if (FAILED(rc)) return rc;
+    // A hook that fails once the view is listed takes it back: the sheet is left as it was found.
+    const VekListValVekBaseUnknown_var viewsBefore = GetViewList();
+    const VekListValVekBaseUnknown_var makeUpsBefore = VekSpecAttrByName::GetList(GetOwner(), MakeUpListAttr);
+    const VekBaseUnknown_var currentBefore = GetCurrentView();
+    auto takeBack = [&](HRESULT failure) {
+        if (FAILED(VekSpecAttrByName::SetList(GetOwner(), ViewListAttr, viewsBefore)) ||
+            FAILED(VekSpecAttrByName::SetList(GetOwner(), MakeUpListAttr, makeUpsBefore)) ||
+            FAILED(VekSpecAttrByName::SetFeature(GetOwner(), CurrentViewAttr, currentBefore.get())))
+            VEK_ASSERT_BOOL("");
+        return failure;
+    };
     if (FAILED(DoAddViewCustom())) {
         rc = VekSpecAttrByName::Append(GetOwner(), ViewListAttr, view.get());
         if (SUCCEEDED(rc)) rc = VekSpecAttrByName::Append(GetOwner(), MakeUpListAttr, makeUp);
-        VEK_ENSURE_TRUE(SUCCEEDED(rc), "", rc);
+        VEK_ENSURE_TRUE(SUCCEEDED(rc), "", takeBack(rc));
     }
     rc = AddViewUpdateDependency(view.get());
-    if (FAILED(rc)) return rc;
+    if (FAILED(rc)) {
+        // A section sub-view has no update node of its own: it is placed all the same, the refusal logged.
+        if (!VekIMoxViewInSection_var(view)) return takeBack(rc);
+        VEK_ASSERT_MSG("Sub-view added without update dependency");
+    }
     (void)OnAfterViewListed();
     if (flag == 0) {
         rc = MakeCurrent(view.get());
-        if (FAILED(rc)) return rc;
+        if (FAILED(rc)) return takeBack(rc);
     }
-    return OnViewAdded(view, VekBaseUnknown_var(makeUp->GetImpl()));
+    rc = OnViewAdded(view, VekBaseUnknown_var(makeUp->GetImpl()));
+    return FAILED(rc) ? takeBack(rc) : rc;
 }
 
 HRESULT VekSheetAdapter::AddView(VekBaseUnknown*, double, double) { return VekNotImplemented(); }

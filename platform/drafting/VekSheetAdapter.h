@@ -5,9 +5,11 @@
 // The two fixed views: the view of type 0 is the main view, the view of type 13 the background view.
 //   AddView(makeUp, flag)   AcceptViewObject(makeUp); TestNullHandle(the make-up's view); the view must be a view
 //                           feature of the sheet's document, on no sheet; OnBeforeViewAdded; DoAddViewCustom (a
-//                           failure answer: the adapter lists the view and its make-up); AddViewUpdateDependency;
+//                           failure answer: the adapter lists the view and its make-up); AddViewUpdateDependency
+//                           (refused for a section sub-view: logged, and the view is placed all the same);
 //                           OnAfterViewListed; flag 0 only: the view becomes current (SetCurrentView's steps);
-//                           OnViewAdded
+//                           OnViewAdded. A failure after the view was listed takes it back: view list, make-up
+//                           list, fathers and current view are as before, and the failure is the answer.
 //   SetCurrentView(view)    AcceptViewObject; DoSetCurrentViewCustom (a failure answer: the adapter writes the view
 //                           at the position DoGetViewToSetAsCurrentIndex gives)
 //   OnRemoveView(child, 0)  the removal hook, before a child of the sheet leaves its list

@@ -1,7 +1,10 @@
 #include "VekSpecAttrByName.h"
 
+#include "VekFeature.h"
 #include "VekISpecAttrAccess.h"
+#include "VekSpecAttrKey.h"
 #include "VekSpecAttrType.h"
+#include "VekSpecModeler.h"
 
 namespace {
 
@@ -128,6 +131,23 @@ VekListValVekBaseUnknown_var VekSpecAttrByName::GetList(VekBaseUnknown* feature,
 HRESULT VekSpecAttrByName::Append(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value) {
     VEK_SLOT_OR_REFUSE
     return WriteFeature(s, value);
+}
+
+HRESULT VekSpecAttrByName::SetList(VekBaseUnknown* feature, const char* name,
+                                   const VekListValVekBaseUnknown_var& values) {
+    VEK_SLOT_OR_REFUSE
+    VekFeature* f = VekFeature::FromUnknown(feature);
+    const int slot = f ? f->GetSchema()->Find(VekSpecAttrKey::Intern(name)->GetId()) : -1;
+    if (slot < 0) return E_INVALIDARG;
+    std::vector<VekBaseUnknown_var> items;
+    items.reserve(static_cast<std::size_t>(values.Size()));
+    for (const VekBaseUnknown_var& value : values) {
+        VekFeature* item = VekFeature::FromUnknown(value.get());
+        if (item == nullptr) return E_INVALIDARG;
+        items.emplace_back(static_cast<VekBaseObject*>(item));
+    }
+    // The modeler checks the type, the list-ness and the aggregation rules, and records the write.
+    return VekSpecModeler::Write(f, slot, VekSpecValue(std::move(items)));
 }
 
 bool VekSpecAttrByName::IsValuated(VekBaseUnknown* feature, const char* name) {

@@ -4,6 +4,7 @@
 
 #include "VekDictionary.h"
 #include "VekDrawingAdapter.h"
+#include "VekIMoxViewInSection.h"
 #include "VekMoxDataToolbox.h"
 #include "VekRegistrationRow.h"
 #include "VekSheetAdapter.h"
@@ -15,6 +16,8 @@ const char* const TestCatalog = R"(type TestDrawing : DrwDrawing
 type TestSheet : DrwSheet
 type TestView : View
   attr ViewType integer = 12
+type TestSubView : View
+  attr ViewType integer = 12
 type TestMakeUp
   attr ViewMakeUpView feature reference
 type TestPlain
@@ -22,6 +25,7 @@ type TestPlain
 startup TestDrawing TestDrawing
 startup TestSheet TestSheet
 startup TestView TestView
+startup TestSubView TestSubView
 startup TestMakeUp TestMakeUp
 startup TestPlain TestPlain
 )";
@@ -145,16 +149,28 @@ public:
         return VekSheetAdapter::DoSetCurrentViewCustom();
     }
     HRESULT DoGetViewToSetAsCurrentIndex(VekBaseUnknown* v, int& index) override {
-        const HRESULT rc = VekSheetAdapter::DoGetViewToSetAsCurrentIndex(v, index);
+        const HRESULT rc = Answer("DoGetViewToSetAsCurrentIndex", VekSheetAdapter::DoGetViewToSetAsCurrentIndex(v, index));
         Note("DoGetViewToSetAsCurrentIndex(" + N(v) + ")=" + std::to_string(index));
         return rc;
     }
     HRESULT OnViewAdded(VekBaseUnknown_var v, VekBaseUnknown_var m) override {
         Note("OnViewAdded(" + N(v.get()) + "," + N(m.get()) + ")");
-        return VekSheetAdapter::OnViewAdded(v, m);
+        return Answer("OnViewAdded", VekSheetAdapter::OnViewAdded(v, m));
     }
 };
 VEK_DEFINE_CLASS(RecordingSheet, VekMetaClass::KindDataExtension, VekSheetAdapter::MetaObject(), "TestSheet",
+                 "DraftingTests")
+
+// What makes a test view a section sub-view: it answers the sub-view interface (its section is none here).
+class SubViewMarker : public VekImplements<VekExtension, VekIMoxViewInSection> {
+    VEK_DECLARE_CLASS(SubViewMarker)
+public:
+    HRESULT GetSection(VekISpecObject** section) override {
+        *section = nullptr;
+        return S_OK;
+    }
+};
+VEK_DEFINE_CLASS(SubViewMarker, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "TestSubView",
                  "DraftingTests")
 
 bool RegisterTestTypes() {
@@ -168,6 +184,7 @@ bool RegisterTestTypes() {
             VEK_ROW_DIRECT(RecordingSheet, VekISheet),
             VEK_ROW_DIRECT(RecordingSheet, VekISheetViewsObservable),
             VEK_ROW_DIRECT(RecordingSheet, VekISpecObject),
+            VEK_ROW_DIRECT(SubViewMarker, VekIMoxViewInSection),
         });
         return true;
     }();
@@ -207,8 +224,9 @@ VekIDrawing_var VekDraftingTestModel::MakeDrawing(const char* name) {
 }
 VekISheet_var VekDraftingTestModel::MakeSheet(const char* name) { return VekISheet_var(Make("TestSheet", name)); }
 
-VekISpecObject_var VekDraftingTestModel::MakeView(int viewType, VekISpecObject_var& makeUp, const char* name) {
-    VekISpecObject_var view = Make("TestView", name);
+VekISpecObject_var VekDraftingTestModel::MakeView(int viewType, VekISpecObject_var& makeUp, const char* name,
+                                                  const char* startUp) {
+    VekISpecObject_var view = Make(startUp, name);
     (void)VekSpecAttrByName::SetInt(view.get(), "ViewType", viewType);
     makeUp = Make("TestMakeUp", (std::string(name) + ".mu").c_str());
     (void)VekSpecAttrByName::SetFeature(makeUp.get(), "ViewMakeUpView", view.get());

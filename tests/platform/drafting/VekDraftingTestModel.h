@@ -16,12 +16,14 @@ public:
     VekDraftingTestModel(const VekDraftingTestModel&) = delete;
     VekDraftingTestModel& operator=(const VekDraftingTestModel&) = delete;
 
-    // A new feature of a test start-up ("TestDrawing", "TestSheet", "TestView", "TestMakeUp", "TestPlain").
+    // A new feature of a test start-up ("TestDrawing", "TestSheet", "TestView", "TestSubView", "TestMakeUp",
+    // "TestPlain").
     VekISpecObject_var Make(const char* startUp, const char* name = "");
     VekIDrawing_var MakeDrawing(const char* name = "");
     VekISheet_var MakeSheet(const char* name = "");
-    // A view of a view type with its make-up.
-    VekISpecObject_var MakeView(int viewType, VekISpecObject_var& makeUp, const char* name = "");
+    // A view of a view type with its make-up ("TestSubView": a section sub-view).
+    VekISpecObject_var MakeView(int viewType, VekISpecObject_var& makeUp, const char* name = "",
+                                const char* startUp = "TestView");
 
     // The layout container.
     VekIContainer* Container() const { return container_.get(); }

@@ -7,6 +7,7 @@
 #include "VekISpecAttrAccess.h"
 #include "VekDrwTolerance.h"
 #include "VekISheetViewsObservable.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 
 namespace {
@@ -96,6 +97,63 @@ TEST_F(SheetAdapter, AFailingDependencyStopsBeforeTheViewIsAnnounced) {
     EXPECT_EQ(sheet->AddView(backMu.get(), 0), E_UNEXPECTED);
     EXPECT_EQ(VekDraftingTestModel::Hooks().back(), "AddViewUpdateDependency(Back) views=1");
     EXPECT_FALSE(sheet->GetCurrentView());
+    // What was listed went again.
+    EXPECT_TRUE(sheet->GetViewList().IsEmpty());
+    EXPECT_FALSE(back->GetFather());
+    EXPECT_FALSE(backMu->GetFather());
+}
+
+// A hook that fails once the view is listed leaves the sheet as it was: views, make-ups, fathers, current view.
+TEST_F(SheetAdapter, AnyFailureAfterTheViewIsListedTakesItBack) {
+    ASSERT_EQ(sheet->AddView(backMu.get(), 0), S_OK);
+    struct Case {
+        const char* hook;
+        int flag;
+        const char* lastHook;
+    };
+    const Case cases[] = {
+        {"AddViewUpdateDependency", 1, "AddViewUpdateDependency(Main) views=2"},
+        {"DoGetViewToSetAsCurrentIndex", 0, "DoGetViewToSetAsCurrentIndex(Main)=2"},
+        {"OnViewAdded", 1, "OnViewAdded(Main,Main.mu)"},
+        {"OnViewAdded", 0, "OnViewAdded(Main,Main.mu)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hook) + " flag " + std::to_string(c.flag));
+        VekDraftingTestModel::Overrides() = {{c.hook, E_FAIL}};
+        VekDraftingTestModel::Hooks().clear();
+        ASSERT_EQ(VekSpecObjServices::OpenTransaction(model.Doc()), S_OK);
+        EXPECT_EQ(sheet->AddView(mainMu.get(), c.flag), E_FAIL);
+        ASSERT_EQ(VekSpecObjServices::CommitTransaction(model.Doc()), S_OK);
+        EXPECT_EQ(VekDraftingTestModel::Hooks().back(), c.lastHook);
+        EXPECT_EQ(Names(sheet->GetViewList()), (std::vector<std::string>{"Back"}));
+        EXPECT_EQ(Names(VekSpecAttrByName::GetList(sheet.get(), "MakeUpList")), (std::vector<std::string>{"Back.mu"}));
+        EXPECT_FALSE(main->GetFather());
+        EXPECT_FALSE(mainMu->GetFather());
+        EXPECT_TRUE(VekIsEqual(back->GetFather().get(), sheet.get()));
+        EXPECT_TRUE(VekIsEqual(sheet->GetCurrentView().get(), back.get()));
+        // Undone, the step leaves the same.
+        ASSERT_EQ(VekSpecObjServices::Undo(model.Doc()), S_OK);
+        EXPECT_EQ(Names(sheet->GetViewList()), (std::vector<std::string>{"Back"}));
+        EXPECT_FALSE(main->GetFather());
+        EXPECT_TRUE(VekIsEqual(sheet->GetCurrentView().get(), back.get()));
+    }
+    // Once nothing fails the view is placed.
+    VekDraftingTestModel::Overrides().clear();
+    EXPECT_EQ(sheet->AddView(mainMu.get(), 1), S_OK);
+    EXPECT_EQ(Names(sheet->GetViewList()), (std::vector<std::string>{"Back", "Main"}));
+}
+
+// A section sub-view has no drawing-update node: the refused dependency is logged and the sub-view is placed.
+TEST_F(SheetAdapter, ASubViewWhoseDependencyIsRefusedIsPlacedWithTheRefusalLogged) {
+    VekISpecObject_var subMu;
+    VekISpecObject_var sub = model.MakeView(9, subMu, "Sub", "TestSubView");
+    VekDraftingTestModel::Overrides().push_back({"AddViewUpdateDependency", E_UNEXPECTED});
+    EXPECT_EQ(sheet->AddView(subMu.get(), 0), S_OK);
+    EXPECT_EQ(VekDraftingTestModel::LogCount("", "Sub-view added without update dependency"), 1);
+    EXPECT_EQ(VekDraftingTestModel::Hooks().back(), "OnViewAdded(Sub,Sub.mu)");
+    EXPECT_EQ(Names(sheet->GetViewList()), (std::vector<std::string>{"Sub"}));
+    EXPECT_TRUE(VekIsEqual(sheet->GetCurrentView().get(), sub.get()));
+    EXPECT_TRUE(VekIsEqual(subMu->GetFather().get(), sheet.get()));
 }
 
 TEST_F(SheetAdapter, SetCurrentViewByViewOrMakeUpRefusesForeignViews) {

@@ -20,6 +20,7 @@
 #include "VekKeySetPellwise.h"
 #include "VekMfErrUpdate.h"
 #include "VekOsmSUHandler.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecAttrKey.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecModification.h"
@@ -394,6 +395,50 @@ TEST_F(SpecsTest, EqualWriteOfEachKindRecordsNothingAndADifferentOneIsRecorded) 
         EXPECT_GT(VekSpecObjServices::GetCurrentTransaction(f.get())->GetRecordCount(), 0);
         ASSERT_EQ(VekSpecObjServices::AbortTransaction(doc_.get()), S_OK);
     }
+}
+
+// A whole-list write reorders or cuts a list in one recorded step; members that stay keep their father.
+TEST_F(SpecsTest, WholeListWriteReordersAndCutsBackUndoably) {
+    VekISpecObject_var owner = Make();
+    VekISpecObject_var a = Make(), b = Make(), c = Make();
+    for (const VekISpecObject_var& kid : {a, b, c}) ASSERT_EQ(VekSpecAttrByName::Append(owner.get(), "Kids", kid.get()), S_OK);
+    auto list = [](std::initializer_list<VekISpecObject_var> items) {
+        VekListValVekBaseUnknown_var out;
+        for (const VekISpecObject_var& i : items) out.Append(VekBaseUnknown_var(i->GetImpl()));
+        return out;
+    };
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecAttrByName::SetList(owner.get(), "Kids", list({c, a, b})), S_OK);
+    EXPECT_EQ(VekSpecAttrByName::GetList(owner.get(), "Kids"), list({c, a, b}));
+    for (const VekISpecObject_var& kid : {a, b, c}) EXPECT_TRUE(VekIsEqual(kid->GetFather().get(), owner.get()));
+    ASSERT_EQ(VekSpecAttrByName::SetList(owner.get(), "Kids", list({a})), S_OK);
+    EXPECT_FALSE(b->GetFather());
+    EXPECT_FALSE(c->GetFather());
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    struct Refusal {
+        const char* what;
+        const char* name;
+        VekListValVekBaseUnknown_var values;
+        HRESULT answer;
+    };
+    VekListValVekBaseUnknown_var withNull = list({a});
+    withNull.Append(VekBaseUnknown_var());
+    const Refusal refusals[] = {
+        {"twice in the list", "Kids", list({a, a}), E_INVALIDARG},
+        {"a null entry", "Kids", withNull, E_INVALIDARG},
+        {"not a list of features", "LI", list({a}), E_INVALIDARG},
+        {"undeclared", "NoSuchAttribute", list({a}), E_ACCESSDENIED},
+    };
+    for (const Refusal& r : refusals) {
+        EXPECT_EQ(VekSpecAttrByName::SetList(owner.get(), r.name, r.values), r.answer) << r.what;
+        EXPECT_EQ(VekSpecAttrByName::GetList(owner.get(), "Kids"), list({a})) << r.what;
+    }
+    // One undo brings the first order back with its fathers.
+    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    EXPECT_EQ(VekSpecAttrByName::GetList(owner.get(), "Kids"), list({a, b, c}));
+    EXPECT_TRUE(VekIsEqual(c->GetFather().get(), owner.get()));
+    ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
+    EXPECT_EQ(VekSpecAttrByName::GetList(owner.get(), "Kids"), list({a}));
 }
 
 struct UndoProbe {
