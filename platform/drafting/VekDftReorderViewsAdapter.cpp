@@ -2,6 +2,7 @@
 
 #include "VekAssert.h"
 #include "VekIDftSheetViews.h"
+#include "VekISheet.h"
 
 VEK_DEFINE_CLASS(VekDftReorderViewsAdapter, VekMetaClass::KindStatelessExtension, VekIDftReorderViews::MetaObject(),
                  "DrwSheet", "VekDrafting")
@@ -20,13 +21,37 @@ int PositionOf(const VekListValVekISpecObject_var& list, VekBaseUnknown* object)
 
 }  // namespace
 
-HRESULT VekDftReorderViewsAdapter::ValidateObjectsOrder(const VekListValVekISpecObject_var&) {
-    return VekNotImplemented();
+HRESULT VekDftReorderViewsAdapter::ValidateObjectsOrder(const VekListValVekISpecObject_var& objects) {
+    VekListValVekISpecObject_var children;
+    HRESULT rc = GetSpecsTreeOrderedChildren(children);
+    if (FAILED(rc)) return rc;
+    VEK_ENSURE(objects.Size() == children.Size(), "The order does not hold each child once", E_INVALIDARG);
+    // Every child moved to the end, in the order given, is that order; the views it gives must suit the sheet.
+    VekListValVekBaseUnknown_var views;
+    rc = ViewsOf(objects, nullptr, 1, views);
+    if (FAILED(rc)) return rc;
+    VekISheet_var sheet(GetOwner());
+    VEK_ENSURE_HANDLE(sheet, E_UNEXPECTED);
+    return sheet->ValidateViewOrder(views);
 }
 
-HRESULT VekDftReorderViewsAdapter::ReorderObjects(const VekListValVekISpecObject_var&, const VekBaseUnknown_var&,
-                                                  unsigned char) {
-    return VekNotImplemented();
+HRESULT VekDftReorderViewsAdapter::ReorderObjects(const VekListValVekISpecObject_var& objects,
+                                                  const VekBaseUnknown_var& target, unsigned char flag) {
+    VekListValVekBaseUnknown_var views;
+    const HRESULT rc = ViewsOf(objects, target, flag, views);
+    if (FAILED(rc)) return rc;
+    VekISheet_var sheet(GetOwner());
+    VEK_ENSURE_HANDLE(sheet, E_UNEXPECTED);
+    return sheet->ReorderViews(views);
+}
+
+HRESULT VekDftReorderViewsAdapter::ViewsOf(const VekListValVekISpecObject_var& objects, const VekBaseUnknown_var& target,
+                                           unsigned char flag, VekListValVekBaseUnknown_var& views) {
+    VekListValVekISpecObject_var ordered;
+    const HRESULT rc = GetReorderedViews(objects, target, flag, ordered);
+    if (FAILED(rc)) return rc;
+    for (const VekISpecObject_var& view : ordered) views.Append(VekBaseUnknown_var(view ? view->GetImpl() : nullptr));
+    return S_OK;
 }
 
 HRESULT VekDftReorderViewsAdapter::GetSpecsTreeOrderedChildren(VekListValVekISpecObject_var& children) {

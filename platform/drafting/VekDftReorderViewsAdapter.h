@@ -5,7 +5,10 @@
 //       null. An object or target that is no child, an object given twice, a target among the objects or another
 //       flag: E_INVALIDARG, logged "Objects to move are not sheet children", nothing appended
 //   GetReorderedViews                                     by default that same order
-// Applying an order (ValidateObjectsOrder, ReorderObjects) is not modelled: E_NOTIMPL, "Not Implemented" logged.
+//   ReorderObjects(objects, target, flag)                 the views GetReorderedViews gives (the library's when it
+//                                                         overrides it) go to the sheet's VekISheet::ReorderViews
+//   ValidateObjectsOrder(objects)                         the objects hold each child once, and the views they
+//                                                         give in that order pass the sheet's ValidateViewOrder
 #pragma once
 #include "VekClass.h"
 #include "VekExtension.h"
@@ -23,6 +26,11 @@ public:
 
     HRESULT ReorderViewsAndSections(const VekListValVekISpecObject_var& objects, const VekBaseUnknown_var& target,
                                     unsigned char flag, VekListValVekISpecObject_var& ordered);
+
+private:
+    // The views GetReorderedViews gives for a move, as implementation objects.
+    HRESULT ViewsOf(const VekListValVekISpecObject_var& objects, const VekBaseUnknown_var& target, unsigned char flag,
+                    VekListValVekBaseUnknown_var& views);
 
 protected:
     VekDftReorderViewsAdapter() = default;

@@ -1,9 +1,14 @@
 #include "VekDrawingAdapter.h"
 
+#include <set>
+#include <sstream>
+
 #include "VekAssert.h"
+#include "VekDftModelToolbox.h"
 #include "VekFeature.h"
 #include "VekIDftSheetFormat.h"
 #include "VekISheetPageManager.h"
+#include "VekIView.h"
 #include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekDrawingAdapter, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "DrwDrawing",
@@ -21,6 +26,25 @@ VekUnicodeString ReadText(VekBaseUnknown* owner, const char* name) {
     VekUnicodeString text;
     (void)VekSpecAttrByName::GetString(owner, name, text);
     return text;
+}
+
+// The implementation objects of a list, so that lists compare by identity.
+VekListValVekBaseUnknown_var Impls(const VekListValVekBaseUnknown_var& list) {
+    VekListValVekBaseUnknown_var out;
+    for (const VekBaseUnknown_var& e : list) out.Append(VekBaseUnknown_var(e ? e->GetImpl() : nullptr));
+    return out;
+}
+
+// True when the proposed list holds each member of the current one exactly once, and nothing else.
+bool SameMembers(const VekListValVekBaseUnknown_var& current, const VekListValVekBaseUnknown_var& proposed) {
+    VekListValVekBaseUnknown_var seen = Impls(proposed);
+    if (seen.Size() != current.Size()) return false;
+    VekListValVekBaseUnknown_var once = seen;
+    once.RemoveDuplicates();
+    if (once.Size() != seen.Size()) return false;
+    for (const VekBaseUnknown_var& member : current)
+        if (!member || seen.Locate(VekBaseUnknown_var(member->GetImpl())) == 0) return false;
+    return true;
 }
 
 }  // namespace
@@ -47,9 +71,26 @@ HRESULT VekDrawingAdapter::SetResponsible(const VekUnicodeString& responsible) {
 HRESULT VekDrawingAdapter::SetDimAssociativity(bool) { return VekNotImplemented(); }
 HRESULT VekDrawingAdapter::SetDimUnicity(int) { return VekNotImplemented(); }
 HRESULT VekDrawingAdapter::AddSheet(VekISheet*) { return VekNotImplemented(); }
-HRESULT VekDrawingAdapter::RemoveSheet(VekISheet*) { return VekNotImplemented(); }
-HRESULT VekDrawingAdapter::ValidateSheetOrder(const VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
-HRESULT VekDrawingAdapter::ReorderSheets(const VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
+
+HRESULT VekDrawingAdapter::RemoveSheet(VekISheet* sheet) {
+    VekISheet_var handle(sheet);
+    if (!CheckSheetHandle(handle)) return E_INVALIDARG;
+    VEK_ENSURE(GetSheetList().Locate(VekBaseUnknown_var(sheet->GetImpl())) != 0,
+               "The sheet is not a sheet of this drawing", E_INVALIDARG);
+    // The modeler's removal runs the removal hook (OnRemoveSheet) while the sheet is still listed.
+    return VekDftModelToolbox::DeleteSpec(sheet);
+}
+
+HRESULT VekDrawingAdapter::ValidateSheetOrder(const VekListValVekBaseUnknown_var& sheets) {
+    VEK_ENSURE(SameMembers(GetSheetList(), sheets), "The order does not hold each sheet once", E_INVALIDARG);
+    return S_OK;
+}
+
+HRESULT VekDrawingAdapter::ReorderSheets(const VekListValVekBaseUnknown_var& sheets) {
+    const HRESULT rc = ValidateSheetOrder(sheets);
+    if (FAILED(rc)) return rc;
+    return VekSpecAttrByName::SetList(GetOwner(), SheetListAttr, Impls(sheets));
+}
 
 VekListValVekBaseUnknown_var VekDrawingAdapter::GetFormatList() {
     (void)VekNotImplemented();
@@ -84,8 +125,44 @@ VekListValVekBaseUnknown_var VekDrawingAdapter::GetSheetList() {
 HRESULT VekDrawingAdapter::AddTechnoFeature(VekBaseUnknown*) { return VekNotImplemented(); }
 HRESULT VekDrawingAdapter::RemoveTechnoFeature(VekBaseUnknown*) { return VekNotImplemented(); }
 HRESULT VekDrawingAdapter::GetTechnoFeatures(VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
-HRESULT VekDrawingAdapter::GetFirstFreeViewIdent(VekUnicodeString&) { return VekNotImplemented(); }
-HRESULT VekDrawingAdapter::ExistingViewName(VekBaseUnknown*, const VekUnicodeString&) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::GetFirstFreeViewIdent(VekUnicodeString& ident) {
+    std::set<std::string> used;
+    for (const VekBaseUnknown_var& view : AllViews()) {
+        VekIView_var asView(view);
+        std::istringstream words(asView->GetViewNameAsLiteral().str());
+        for (std::string word; words >> word;) used.insert(word);
+    }
+    // A, B, ..., Z, AA, AB, ...: the idents of a drawing's views are capital letters.
+    for (int n = 1;; ++n) {
+        std::string candidate;
+        for (int k = n; k > 0; k = (k - 1) / 26) candidate.insert(candidate.begin(), static_cast<char>('A' + (k - 1) % 26));
+        if (used.count(candidate) == 0) {
+            ident = VekUnicodeString(candidate);
+            return S_OK;
+        }
+    }
+}
+
+HRESULT VekDrawingAdapter::ExistingViewName(VekBaseUnknown* view, const VekUnicodeString& name) {
+    VEK_ENSURE(!name.IsEmpty(), "An empty view name", E_INVALIDARG);
+    VekBaseUnknown* self = view != nullptr ? view->GetImpl() : nullptr;
+    for (const VekBaseUnknown_var& other : AllViews()) {
+        if (other.get() == self) continue;
+        if (VekIView_var(other)->GetViewNameAsLiteral() == name) return S_OK;
+    }
+    return S_FALSE;
+}
+
+VekListValVekBaseUnknown_var VekDrawingAdapter::AllViews() {
+    VekListValVekBaseUnknown_var views;
+    for (const VekBaseUnknown_var& sheet : GetSheetList()) {
+        VekISheet_var asSheet(sheet);
+        if (!asSheet) continue;
+        for (const VekBaseUnknown_var& view : asSheet->GetViewList())
+            if (VekIView_var(view)) views.Append(view);
+    }
+    return views;
+}
 
 VekListValVekBaseUnknown_var VekDrawingAdapter::GetAvalaibleFormatList(const VekUnicodeString&) {
     (void)VekNotImplemented();
@@ -113,11 +190,43 @@ HRESULT VekDrawingAdapter::AppendSheet(VekISheet* sheet, DfsSheetType type, DfsS
 void VekDrawingAdapter::SetAlias(const VekUnicodeString& name) { SetDrawingName(name); }
 VekUnicodeString VekDrawingAdapter::GetAlias() { return GetDrawingName(); }
 
-HRESULT VekDrawingAdapter::Append(VekISpecObject*) { return VekNotImplemented(); }
-HRESULT VekDrawingAdapter::Prepend(VekISpecObject*) { return VekNotImplemented(); }
-HRESULT VekDrawingAdapter::AddChild(VekISpecObject*, int) { return VekNotImplemented(); }
-HRESULT VekDrawingAdapter::RemoveChild(VekISpecObject*) { return VekNotImplemented(); }
-HRESULT VekDrawingAdapter::ChangePosition(VekISpecObject*, int) { return VekNotImplemented(); }
+HRESULT VekDrawingAdapter::Append(VekISpecObject* child) { return AddChild(child, GetNumberOfChildren() + 1); }
+HRESULT VekDrawingAdapter::Prepend(VekISpecObject* child) { return AddChild(child, 1); }
+
+HRESULT VekDrawingAdapter::AddChild(VekISpecObject* child, int pos) {
+    VekISheet_var sheet(child);
+    VEK_ENSURE(sheet, "A drawing's children are sheets", E_INVALIDARG);
+    const int size = GetSheetList().Size();
+    VEK_ENSURE(pos >= 1 && pos <= size + 1, "No such position", E_INVALIDARG);
+    // A child joins as a sheet does, then moves to its place.
+    const HRESULT rc = AppendSheet(sheet.get(), DfsStandardSheet, DfsKeepCurrent);
+    if (rc != S_OK || pos == size + 1) return rc;
+    return ChangePosition(child, pos);
+}
+
+HRESULT VekDrawingAdapter::RemoveChild(VekISpecObject* child) {
+    VekISheet_var sheet(child);
+    VEK_ENSURE(sheet, "A drawing's children are sheets", E_INVALIDARG);
+    VekListValVekBaseUnknown_var sheets = GetSheetList();
+    const int pos = sheets.Locate(VekBaseUnknown_var(child->GetImpl()));
+    if (pos == 0) return S_FALSE;
+    // The sheet leaves the list without being deleted; the drawing's hooks run as for a removal.
+    HRESULT rc = OnRemoveSheet(child, 0);
+    if (FAILED(rc)) return rc;
+    sheets.RemovePosition(pos);
+    return VekSpecAttrByName::SetList(GetOwner(), SheetListAttr, sheets);
+}
+
+HRESULT VekDrawingAdapter::ChangePosition(VekISpecObject* child, int pos) {
+    VekListValVekBaseUnknown_var sheets = GetSheetList();
+    const int from = child != nullptr ? sheets.Locate(VekBaseUnknown_var(child->GetImpl())) : 0;
+    VEK_ENSURE(from != 0, "The sheet is not a sheet of this drawing", E_INVALIDARG);
+    VEK_ENSURE(pos >= 1 && pos <= sheets.Size(), "No such position", E_INVALIDARG);
+    VekBaseUnknown_var moved = sheets[from];
+    sheets.RemovePosition(from);
+    sheets.InsertAt(pos, moved);
+    return VekSpecAttrByName::SetList(GetOwner(), SheetListAttr, sheets);
+}
 
 int VekDrawingAdapter::GetPosition(VekISpecObject* child) {
     if (child == nullptr) return 0;

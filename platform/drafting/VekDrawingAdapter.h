@@ -9,6 +9,16 @@
 //   SetCurrentSheet(sheet)            CheckSheetHandle, the sheet must be listed; a sheet without format asks
 //                                     CheckCurrentSheetFormat; then SetAsCurrentSheetForDrawing, OnSheetMadeCurrent
 //   OnRemoveSheet(sheet)              the removal hook, before a sheet leaves the list (see the source)
+//   RemoveSheet(sheet)                CheckSheetHandle; a listed sheet is deleted through the modeler (undoable),
+//                                     whose removal hook runs OnRemoveSheet while it is still listed
+//   ValidateSheetOrder(sheets)        S_OK when the list holds each sheet of the drawing once, in any order
+//   ReorderSheets(sheets)             ValidateSheetOrder, then the sheet list in that order (one recorded write)
+//   GetFirstFreeViewIdent(ident)      the first of A, B, ..., Z, AA, AB, ... that no view name of the drawing
+//                                     holds as a word
+//   ExistingViewName(view, name)      S_OK when a view of the drawing other than view bears the name, else S_FALSE
+//   VekIDescendants writes            a child is a sheet: Append/Prepend/AddChild go through AppendSheet (keeping
+//                                     the current sheet) and then move it; RemoveChild runs OnRemoveSheet and takes
+//                                     the sheet out of the list without deleting it; ChangePosition moves it
 // Operations the host offers but nothing here calls answer E_NOTIMPL (or a neutral value) and log "Not Implemented".
 #pragma once
 #include "VekClass.h"
@@ -94,4 +104,8 @@ protected:
     // Services of the adapter for its extensions.
     HRESULT AddSheetInDrawingSheetList(VekISheet* sheet);
     HRESULT SetAsCurrentSheetForDrawing(VekISheet* sheet);
+
+private:
+    // The views of every sheet of the drawing, in sheet order.
+    VekListValVekBaseUnknown_var AllViews();
 };

@@ -4,10 +4,11 @@
 
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
+#include "VekDftReorderToolbox.h"
 #include "VekDrwTolerance.h"
 #include "VekFeature.h"
-#include "VekSharedNames.h"
 #include "VekIMoxViewInSection.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekSheetAdapter, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "DrwSheet",
@@ -202,8 +203,18 @@ HRESULT VekSheetAdapter::AddView(VekBaseUnknown* makeUp, int flag) {
 }
 
 HRESULT VekSheetAdapter::AddView(VekBaseUnknown*, double, double) { return VekNotImplemented(); }
-HRESULT VekSheetAdapter::ValidateViewOrder(VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
-HRESULT VekSheetAdapter::ReorderViews(const VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
+HRESULT VekSheetAdapter::ValidateViewOrder(VekListValVekBaseUnknown_var& views) {
+    return VekDftReorderToolbox::ValidateViewOrder(this, views);
+}
+
+HRESULT VekSheetAdapter::ReorderViews(const VekListValVekBaseUnknown_var& views) {
+    VekListValVekBaseUnknown_var proposed;
+    for (const VekBaseUnknown_var& view : views) proposed.Append(VekBaseUnknown_var(view ? view->GetImpl() : nullptr));
+    // The sheet's own check decides; the list the check saw is the one written.
+    const HRESULT rc = ValidateViewOrder(proposed);
+    if (FAILED(rc)) return rc;
+    return VekSpecAttrByName::SetList(GetOwner(), ViewListAttr, proposed);
+}
 HRESULT VekSheetAdapter::DuplicatePropertiesFrom(VekISheet*) { return VekNotImplemented(); }
 HRESULT VekSheetAdapter::IsUpdated() { return VekNotImplemented(); }
 HRESULT VekSheetAdapter::UpdateStatus() { return VekNotImplemented(); }

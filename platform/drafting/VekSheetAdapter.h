@@ -13,6 +13,9 @@
 //   SetCurrentView(view)    AcceptViewObject; DoSetCurrentViewCustom (a failure answer: the adapter writes the view
 //                           at the position DoGetViewToSetAsCurrentIndex gives)
 //   OnRemoveView(child, 0)  the removal hook, before a child of the sheet leaves its list
+//   ValidateViewOrder(list) the host's check: each view of the sheet once, in any order (VekDftReorderToolbox)
+//   ReorderViews(list)      ValidateViewOrder (the library's when it overrides it), then the view list in that
+//                           order, one recorded write; make-ups keep their order
 // Operations the host offers but nothing here calls answer E_NOTIMPL (or a neutral value) and log "Not Implemented".
 #pragma once
 #include "VekClass.h"

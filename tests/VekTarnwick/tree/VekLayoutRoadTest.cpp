@@ -2,7 +2,10 @@
 // views, current, and one undo takes the whole layout back while one redo brings the same tree again.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "VekDftModelToolbox.h"
+#include "VekIDrwUpdateObservable.h"
 #include "VekIView.h"
 #include "VekLayoutMoxToolbox.h"
 #include "VekMoxDataToolbox.h"
@@ -97,6 +100,39 @@ TEST_F(LayoutRoad, OneUndoTakesTheLayoutBackAndOneRedoBringsTheSameTree) {
               S_OK);
     EXPECT_TRUE(VekIsEqual(again.get(), layout.get()));
     EXPECT_EQ(VekDumpLayoutTree(again.get()), made);
+}
+
+// The layout's sheets are removed, reordered and listed through the drawing's own operations, each one undo step.
+TEST_F(LayoutRoad, SheetsAreRemovedAndReorderedThroughTheDrawingUndoably) {
+    VekIDrawing_var layout;
+    ASSERT_EQ(Create("", layout), S_OK);
+    VekISheet_var second = MakeSheet(layout.get(), "A3");
+    VekISheet_var third = MakeSheet(layout.get(), "A2");
+    const VekListValVekBaseUnknown_var sheets = layout->GetSheetList();
+    ASSERT_EQ(sheets.Size(), 3);
+    auto step = [&](const std::function<HRESULT()>& call) {
+        EXPECT_EQ(VekSpecObjServices::OpenTransaction(Doc()), S_OK);
+        const HRESULT rc = call();
+        EXPECT_EQ(VekSpecObjServices::CommitTransaction(Doc()), S_OK);
+        return rc;
+    };
+    VekListValVekBaseUnknown_var reordered;
+    for (int pos : {3, 1, 2}) reordered.Append(sheets[pos]);
+    EXPECT_EQ(step([&] { return layout->ReorderSheets(reordered); }), S_OK);
+    EXPECT_EQ(layout->GetSheetList(), reordered);
+    EXPECT_EQ(step([&] { return layout->RemoveSheet(second.get()); }), S_OK);
+    EXPECT_TRUE(VekISpecObject_var(second)->IsNull());
+    EXPECT_EQ(layout->GetSheetList().Size(), 2);
+    // The layout's node forgets nothing it still lists, and holds nothing back for the sheet that went.
+    EXPECT_TRUE(VekIDrwUpdateObservable_var(layout)->IsUpToDate());
+
+    ASSERT_EQ(VekSpecObjServices::Undo(Doc()), S_OK);
+    EXPECT_EQ(layout->GetSheetList(), reordered);
+    EXPECT_FALSE(VekISpecObject_var(second)->IsNull());
+    EXPECT_EQ(second->GetViewList().Size(), 2);
+    ASSERT_EQ(VekSpecObjServices::Undo(Doc()), S_OK);
+    EXPECT_EQ(layout->GetSheetList(), sheets);
+    EXPECT_TRUE(VekIsEqual(layout->GetCurrentSheet().get(), sheets[1].get()));
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "VekDraftingRecorder.h"
+#include "VekIDftReorderViews.h"
 #include "VekOsmSUHandler.h"
 #include "VekSectionStandIns.h"
 #include "VekSheetMoxExt.h"
 #include "VekSheetMoxExtTestSupport.h"
 #include "VekSpecAttrByName.h"
+#include "VekSpecObjServices.h"
 #include "VekViewMoxBasicCreationToolbox.h"
 
 namespace sheet_test {
@@ -110,6 +112,41 @@ TEST_F(SheetSections, ASubViewIsPlacedWithItsRefusedDependencyLogged) {
     EXPECT_TRUE(VekIsEqual(sub->GetFather().get(), sheet_.get()));
     // It has no node: the sheet does not depend on it.
     EXPECT_EQ(NodeOf(sheet_.get())->GetComponent().GetDependencyCount(), dependencies);
+}
+
+// The host's reorder of views and sections, turned into an order of views by the library, goes back into the sheet:
+// a section's sub-views move together.
+TEST_F(SheetSections, AReorderComputedByTheLibraryIsAppliedToTheSheet) {
+    const VekListValVekBaseUnknown_var fixed = sheet_->GetViewList();
+    VekISpecObject_var section = Section("A");
+    VekISpecObject_var a1 = AddSubView(sheet_.get(), section, "A1");
+    VekISpecObject_var a2 = AddSubView(sheet_.get(), section, "A2");
+    VekISpecObject_var view = section_test::PlaceView(sheet_.get(), 2, "V");
+    ASSERT_TRUE(a1 && a2 && view);
+    VekIDftReorderViews_var reorder(sheet_);
+    ASSERT_TRUE(reorder);
+    VekListValVekISpecObject_var moved;
+    moved.Append(section);
+    VekDocument* doc = Doc();
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc), S_OK);
+    EXPECT_EQ(reorder->ReorderObjects(moved, VekBaseUnknown_var(fixed[2].get()), 0), S_OK);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc), S_OK);
+    const std::vector<VekBaseUnknown*> after{fixed[1]->GetImpl(), a1->GetImpl(), a2->GetImpl(), fixed[2]->GetImpl(),
+                                             view->GetImpl()};
+    EXPECT_EQ(Impls(sheet_->GetViewList()), after);
+    // The whole order of the children, checked by the sheet's own check.
+    VekListValVekISpecObject_var all;
+    for (VekBaseUnknown* child : {fixed[1].get(), fixed[2].get(), static_cast<VekBaseUnknown*>(view.get())})
+        all.Append(VekISpecObject_var(child));
+    EXPECT_EQ(reorder->ValidateObjectsOrder(all), E_INVALIDARG) << "the section is missing";
+    all.InsertAt(1, section);
+    EXPECT_EQ(reorder->ValidateObjectsOrder(all), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Undo(doc), S_OK);
+    EXPECT_EQ(Impls(sheet_->GetViewList()), (std::vector<VekBaseUnknown*>{fixed[1]->GetImpl(), fixed[2]->GetImpl(),
+                                                                           a1->GetImpl(), a2->GetImpl(),
+                                                                           view->GetImpl()}));
+    ASSERT_EQ(VekSpecObjServices::Redo(doc), S_OK);
+    EXPECT_EQ(Impls(sheet_->GetViewList()), after);
 }
 
 }  // namespace

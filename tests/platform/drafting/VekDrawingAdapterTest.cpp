@@ -183,21 +183,13 @@ TEST_F(DrawingAdapter, DescendantsAreTheSheetsThenWhatTheyHold) {
 
 TEST_F(DrawingAdapter, OperationsNothingCallsAnswerNotImplemented) {
     VekListValVekBaseUnknown_var list;
-    VekUnicodeString text;
-    VekISpecObject_var sheetSpec(s1);
     const std::pair<const char*, HRESULT> cases[] = {
         {"AddSheet", drawing->AddSheet(s1.get())},
-        {"RemoveSheet", drawing->RemoveSheet(s1.get())},
-        {"ValidateSheetOrder", drawing->ValidateSheetOrder(list)},
-        {"ReorderSheets", drawing->ReorderSheets(list)},
         {"SetDimAssociativity", drawing->SetDimAssociativity(true)},
         {"SetDimUnicity", drawing->SetDimUnicity(1)},
         {"AddTechnoFeature", drawing->AddTechnoFeature(s1.get())},
         {"RemoveTechnoFeature", drawing->RemoveTechnoFeature(s1.get())},
         {"GetTechnoFeatures", drawing->GetTechnoFeatures(list)},
-        {"GetFirstFreeViewIdent", drawing->GetFirstFreeViewIdent(text)},
-        {"ExistingViewName", drawing->ExistingViewName(s1.get(), "A")},
-        {"Append", VekIDescendants_var(drawing)->Append(sheetSpec.get())},
     };
     for (const auto& [what, rc] : cases) EXPECT_EQ(rc, E_NOTIMPL) << what;
     EXPECT_EQ(VekDraftingTestModel::LogCount("", "Not Implemented"), static_cast<int>(std::size(cases)));

@@ -244,8 +244,6 @@ TEST_F(SheetAdapter, OperationsNothingCallsAnswerNotImplemented) {
     const std::pair<const char*, HRESULT> cases[] = {
         {"SetAsDetail", sheet->SetAsDetail()},
         {"AddView at a position", sheet->AddView(back.get(), 1.0, 2.0)},
-        {"ValidateViewOrder", sheet->ValidateViewOrder(list)},
-        {"ReorderViews", sheet->ReorderViews(list)},
         {"DuplicatePropertiesFrom", sheet->DuplicatePropertiesFrom(sheet.get())},
         {"IsUpdated", sheet->IsUpdated()},
         {"UpdateStatus", sheet->UpdateStatus()},
