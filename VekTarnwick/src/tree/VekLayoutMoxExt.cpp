@@ -2,6 +2,7 @@
 
 #include "VekAssert.h"
 #include "VekDrwUpdateToolbox.h"
+#include "VekUpdateAnswer.h"
 #include "VekIDftFormat.h"
 #include "VekISheetPageManager.h"
 #include "VekLayoutClass.h"
@@ -64,16 +65,16 @@ VekListValVekBaseUnknown_var VekLayoutMoxExt::GetAvalaibleFormatList(const VekUn
 }
 
 HRESULT VekLayoutMoxExt::Update(VekISpecObject_var context) {
-    bool changed = false;
+    VekUpdateAnswer answer;
     // The size is read again at each step: a sheet update may change the list.
     for (int pos = 1; pos <= GetSheetList().Size(); ++pos) {
         const VekListValVekBaseUnknown_var now = GetSheetList();
         if (pos > now.Size()) break;
         VekISpecObject_var sheet(now[pos]);
-        if (sheet && sheet->Update(nullptr) != S_OK) changed = true;
+        if (sheet) answer.Add(sheet->Update(nullptr));
     }
-    if (VekSpecObjectExt::Update(context) != S_OK) changed = true;
-    return changed ? S_FALSE : S_OK;
+    answer.Add(VekSpecObjectExt::Update(context));
+    return answer.Get();
 }
 
 void VekLayoutMoxExt::remove(int context) {

@@ -28,7 +28,8 @@ public:
     HRESULT GetTechnoFeatures(VekListValVekBaseUnknown_var& features) override;
     VekListValVekBaseUnknown_var GetAvalaibleFormatList(const VekUnicodeString& name) override;
 
-    // VekISpecObject: sheets first, then the layout itself; 1 when any of them answered non-zero.
+    // VekISpecObject: sheets first, then the layout itself; 1 when any of them reported a change, the first failure
+    // when one failed (every sheet is still updated).
     HRESULT Update(VekISpecObject_var context = nullptr) override;
 
     // LifeCycleObject: the feature's own removal.

@@ -19,6 +19,7 @@
 #include "VekLayoutClass.h"
 #include "VekMoxSectionModelOperation.h"
 #include "VekSharedNames.h"
+#include "VekUpdateAnswer.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekSheetMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
                         VekTypeName::SheetMox)
@@ -120,14 +121,14 @@ HRESULT VekSheetMoxExt::ValidateViewOrder(VekListValVekBaseUnknown_var& views) {
 }
 
 HRESULT VekSheetMoxExt::Update(VekISpecObject_var context) {
-    bool changed = false;
+    VekUpdateAnswer answer;
     // An update error of a view goes on to the caller; the sheet's own update does not run then.
     for (const VekBaseUnknown_var& view : GetViewList()) {
         VekISpecObject_var spec(view);
-        if (spec && spec->Update(nullptr) != S_OK) changed = true;
+        if (spec) answer.Add(spec->Update(nullptr));
     }
-    if (VekSheetAdapter::Update(context) != S_OK) changed = true;
-    return changed ? S_FALSE : S_OK;
+    answer.Add(VekSheetAdapter::Update(context));
+    return answer.Get();
 }
 
 void VekSheetMoxExt::SetUpToDate(bool upToDate) {

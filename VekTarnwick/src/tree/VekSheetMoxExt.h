@@ -28,7 +28,8 @@ public:
     VekBaseUnknown_var GetFormat() override;
     HRESULT SetFormat(VekBaseUnknown_var format) override;
 
-    // VekISpecObject: the views first, then the sheet; 1 when any of them answered non-zero.
+    // VekISpecObject: the views first, then the sheet; 1 when any of them reported a change, the first failure when
+    // one failed.
     HRESULT Update(VekISpecObject_var context = nullptr) override;
     // Out of date takes the layout along; up to date touches nothing else.
     void SetUpToDate(bool upToDate) override;

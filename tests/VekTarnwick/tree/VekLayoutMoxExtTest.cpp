@@ -224,9 +224,13 @@ TEST_F(LayoutMoxExtTest, UpdateBringsTheSheetsUpToDateInOrderBeforeTheLayout) {
         std::vector<const char*> sheets;
         HRESULT answer;
     };
+    // A change answers 1; a failure is passed on, the first one, and every sheet is still updated.
     const Case cases[] = {
         {{"S1", "S2changed", "S3"}, S_FALSE},
         {{"S1", "S2", "S3"}, S_OK},
+        {{"S1", "S2failed", "S3changed"}, E_FAIL},
+        {{"S1changed", "S2failed", "S3"}, E_FAIL},
+        {{"S1denied", "S2failed", "S3"}, E_ACCESSDENIED},
     };
     for (const Case& c : cases) {
         Part part;

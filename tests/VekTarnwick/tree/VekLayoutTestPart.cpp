@@ -47,7 +47,8 @@ public:
 VEK_DEFINE_CLASS(SheetNode, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), NodeSheetType,
                  "LayoutTests")
 
-// Feature behaviour of the test sheets: records each update; a sheet whose name holds "changed" reports a change.
+// Feature behaviour of the test sheets: records each update; a sheet whose name holds "changed" reports a change,
+// one whose name holds "failed" or "denied" answers E_FAIL or E_ACCESSDENIED after updating.
 class SheetSpec : public VekSpecObjectExt {
     VEK_DECLARE_CLASS(SheetSpec)
 public:
@@ -55,6 +56,8 @@ public:
         const std::string name = VekTestPart::Name(GetOwner());
         SheetUpdates().push_back(name);
         const HRESULT rc = VekSpecObjectExt::Update(context);
+        if (name.find("failed") != std::string::npos) return E_FAIL;
+        if (name.find("denied") != std::string::npos) return E_ACCESSDENIED;
         return name.find("changed") != std::string::npos ? S_FALSE : rc;
     }
 };

@@ -17,7 +17,8 @@ inline constexpr const char* PlainSheetType = "LayoutTstPlainSheet";
 
 // Dependencies the test layouts were given, as "<layout> -> <sheet>" by feature name.
 std::vector<std::string>& Dependencies();
-// Updates of test sheets, by name, in order; a sheet named with "changed" answers 1 to its update.
+// Updates of test sheets, by name, in order; a sheet named with "changed" answers 1 to its update, one named with
+// "failed" E_FAIL and one named with "denied" E_ACCESSDENIED.
 std::vector<std::string>& SheetUpdates();
 
 class Part : public VekTestPart {

@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "VekDictionary.h"
 #include "VekIDrwSubscriber.h"
 #include "VekISheetViewsObserver.h"
+#include "VekMfErrUpdate.h"
 #include "VekMoxSectionModelOperation.h"
+#include "VekOsmSUHandler.h"
 #include "VekSheetMoxExt.h"
 #include "VekSheetMoxExtTestSupport.h"
+#include "VekSpecAttrByName.h"
+#include "VekSpecCatalog.h"
+#include "VekSpecObjectExt.h"
 
 namespace sheet_test {
 namespace {
@@ -108,6 +114,83 @@ TEST_F(SheetExt, AnOutOfDateSheetTakesItsLayoutAlong) {
     layout->SetUpToDate(true);
     sheet->SetUpToDate(true);
     EXPECT_TRUE(layout->IsUpToDate());
+}
+
+// Features a sheet lists as views for its update: each records its update and answers by its name ("changed" 1,
+// "failed" E_FAIL, "denied" E_ACCESSDENIED, "throws" raises the host's update error, else its own update).
+std::vector<std::string>& ViewUpdates() {
+    static std::vector<std::string> updates;
+    return updates;
+}
+
+class TstAnsweringView : public VekSpecObjectExt {
+    VEK_DECLARE_CLASS(TstAnsweringView)
+public:
+    HRESULT Update(VekISpecObject_var context) override {
+        const std::string name = GetName().str();
+        ViewUpdates().push_back(name);
+        if (name.find("throws") != std::string::npos) {
+            VekMfErrUpdate error;
+            error.SetDiagnostic("cannot update");
+            throw error;
+        }
+        const HRESULT rc = VekSpecObjectExt::Update(context);
+        if (name.find("failed") != std::string::npos) return E_FAIL;
+        if (name.find("denied") != std::string::npos) return E_ACCESSDENIED;
+        return name.find("changed") != std::string::npos ? S_FALSE : rc;
+    }
+};
+VEK_DEFINE_CLASS(TstAnsweringView, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(),
+                 "SheetTstAnsweringView", "VekTest")
+
+TEST_F(SheetExt, UpdateAnswersAChangeOrTheFirstFailureOfItsViewsAfterUpdatingThemAll) {
+    static const bool registered = [] {
+        (void)VekSpecCatalog::LoadText("SheetTstViews.feat", "type SheetTstAnsweringView\n"
+                                                             "startup SheetTstAnsweringView SheetTstAnsweringView\n");
+        static const VekFillDictionary row(TstAnsweringView::MetaObject(), VekISpecObject::MetaObject(),
+                                           &VekCreateExtension<TstAnsweringView>, nullptr, 1);
+        return row.Result() == S_OK;
+    }();
+    ASSERT_TRUE(registered);
+    struct Case {
+        std::vector<const char*> views;
+        HRESULT answer;
+    };
+    const Case cases[] = {
+        {{"V1", "V2"}, S_OK},
+        {{"V1", "V2changed", "V3"}, S_FALSE},
+        {{"V1failed", "V2changed", "V3"}, E_FAIL},
+        {{"V1changed", "V2denied", "V3failed"}, E_ACCESSDENIED},
+    };
+    VekISpecObject_var sheet(sheet_);
+    const VekListValVekBaseUnknown_var fixed = sheet_->GetViewList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.views.front());
+        ASSERT_EQ(VekSpecAttrByName::SetList(sheet.get(), "ViewList", fixed), S_OK);
+        std::vector<std::string> names;
+        for (const char* name : c.views) {
+            VekISpecObject_var view;
+            ASSERT_EQ(VekOsmSUHandler("SheetTstAnsweringView", "", "SheetTstViews.feat")
+                          .Instanciate(view, layoutContainer_.get(), name),
+                      S_OK);
+            ASSERT_EQ(VekSpecAttrByName::Append(sheet.get(), "ViewList", view.get()), S_OK);
+            names.push_back(name);
+        }
+        sheet->SetUpToDate(false);
+        ViewUpdates().clear();
+        EXPECT_EQ(sheet->Update(nullptr), c.answer);
+        EXPECT_EQ(ViewUpdates(), names);
+        EXPECT_TRUE(sheet->IsUpToDate());
+    }
+    // A view's update error goes on to the caller, and the sheet's own update does not run.
+    VekISpecObject_var thrower;
+    ASSERT_EQ(VekOsmSUHandler("SheetTstAnsweringView", "", "SheetTstViews.feat")
+                  .Instanciate(thrower, layoutContainer_.get(), "Vthrows"),
+              S_OK);
+    ASSERT_EQ(VekSpecAttrByName::Append(sheet.get(), "ViewList", thrower.get()), S_OK);
+    sheet->SetUpToDate(false);
+    EXPECT_THROW((void)sheet->Update(nullptr), VekMfErrUpdate);
+    EXPECT_FALSE(sheet->IsUpToDate());
 }
 
 class Observer : public VekImplements<VekBaseObject, VekISheetViewsObserver> {
