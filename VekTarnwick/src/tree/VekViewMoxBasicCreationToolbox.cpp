@@ -189,7 +189,11 @@ HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewFeature(VekIContainer* co
 
     VekISpecObject_var dressUp;
     HRESULT rc = drawingFactory->CreateDrwDressUp(IID_VekISpecObject, VekOut(dressUp));
-    if (FAILED(rc)) return rc;
+    if (FAILED(rc)) {
+        // A view without dress-up could keep no lock: it goes again, with its support and solve manager.
+        VEK_ENSURE_SUCCESS(VekDftModelToolbox::DeleteSpec(feature.get()), "Internal error", rc);
+        return rc;
+    }
     (void)newView->SetDressUp(VekIDrwDressUp_var(dressUp));
 
     VekISpecObject_var name;

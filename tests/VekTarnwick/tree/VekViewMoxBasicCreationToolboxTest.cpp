@@ -27,7 +27,9 @@ using Toolbox = VekViewMoxBasicCreationToolbox;
 // the modeler itself, so that start-ups refuse it: the make-up of a new view cannot be made there.
 class SketchOnlyContainer : public VekImplements<VekBaseObject, VekIContainer, VekISketchFactory, VekIDrwFactory> {
 public:
-    explicit SketchOnlyContainer(VekIContainer* real) : real_(real) {}
+    // refuseDressUp: its drawing factory makes no dress-up, as a layout root's refuses to.
+    explicit SketchOnlyContainer(VekIContainer* real, bool refuseDressUp = false)
+        : real_(real), refuseDressUp_(refuseDressUp) {}
     const std::string& GetContainerType() override { return real_->GetContainerType(); }
     VekDocument* GetDocument() override { return real_->GetDocument(); }
     HRESULT ListMembers(const char* name, VekListValVekBaseUnknown_var& out) override {
@@ -39,6 +41,7 @@ public:
         return VekISketchFactory_var(real_)->CreateSketch(code, support, sketch, planar);
     }
     HRESULT CreateDrwDressUp(const VekIID& iid, void** out) override {
+        if (refuseDressUp_) return E_NOTIMPL;
         return VekIDrwFactory_var(real_)->CreateDrwDressUp(iid, out);
     }
     HRESULT CreateSheet(const VekIID& iid, void** out) override {
@@ -53,6 +56,7 @@ protected:
 
 private:
     VekIContainer_var real_;
+    bool refuseDressUp_;
 };
 
 // A sheet feature as InstantiateViewWithMakeUp sees it: only its container is asked.
@@ -195,6 +199,7 @@ TEST_F(ViewCreationTest, SetViewTypeWritesOnlyWhileTheViewIsOnNoSheet) {
 // noted.
 TEST_F(ViewCreationTest, RefusedCreationsAnswerTheirStatusAndLeaveNothingBehind) {
     VekIContainer_var sketchOnly = VekIContainer_var::Adopt(new SketchOnlyContainer(doc_.Container()));
+    VekIContainer_var noDressUp = VekIContainer_var::Adopt(new SketchOnlyContainer(doc_.Container(), true));
     VekISpecObject_var sheetThere = VekISpecObject_var::Adopt(new SheetInContainer(sketchOnly.get()));
     void* raw = nullptr;
     VekIView* view = nullptr;
@@ -203,7 +208,7 @@ TEST_F(ViewCreationTest, RefusedCreationsAnswerTheirStatusAndLeaveNothingBehind)
         const char* what;
         std::function<HRESULT()> call;
         HRESULT answer;
-        const char* check;
+        const char* check;  // null: the refusal is the factory's, nothing logged
         const char* message;
     };
     const Case cases[] = {
@@ -231,6 +236,11 @@ TEST_F(ViewCreationTest, RefusedCreationsAnswerTheirStatusAndLeaveNothingBehind)
         {"make-up where start-ups refuse",
          [&] { return Toolbox::InstantiateViewMakeUp(sketchOnly.get(), &makeUp); }, E_UNEXPECTED, "ON POINTER ",
          "NULL handler"},
+        {"view whose dress-up is refused", [&] { return Toolbox::InstantiateViewFeature(noDressUp.get(), 2, &view); },
+         E_NOTIMPL, nullptr, nullptr},
+        {"sub-view whose dress-up is refused",
+         [&] { return Toolbox::CreateSectionSubView(noDressUp.get(), IID_VekISpecObject, &raw); }, E_NOTIMPL, nullptr,
+         nullptr},
         {"sub-view make-up without out pointer",
          [&] { return Toolbox::InstantiateSectionSubMakeUp(doc_.Container(), nullptr); }, E_UNEXPECTED,
          "ON POINTER ", ""},
@@ -239,7 +249,11 @@ TEST_F(ViewCreationTest, RefusedCreationsAnswerTheirStatusAndLeaveNothingBehind)
     for (const Case& c : cases) {
         VekAssertionLog::Instance().Clear();
         EXPECT_EQ(c.call(), c.answer) << c.what;
-        EXPECT_GE(VekTestPart::LogCount(c.check, c.message), 1) << c.what;
+        if (c.check) {
+            EXPECT_GE(VekTestPart::LogCount(c.check, c.message), 1) << c.what;
+        } else {
+            EXPECT_EQ(VekTestPart::LogSize(), 0u) << c.what;
+        }
         EXPECT_EQ(raw, nullptr) << c.what;
         EXPECT_EQ(view, nullptr) << c.what;
         EXPECT_EQ(makeUp, nullptr) << c.what;
