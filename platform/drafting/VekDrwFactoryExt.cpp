@@ -27,11 +27,6 @@ HRESULT VekDrwFactoryExt::CreateDrwDressUp(const VekIID& iid, void** out) {
     return Make(GetOwner(), "DrwDressUp", iid, out);
 }
 
-HRESULT VekDrwFactoryExt::CreateSheet(const VekIID&, void** out) {
-    if (out != nullptr) *out = nullptr;
-    return VekNotImplemented();
-}
-
 HRESULT VekDrwFactoryExt::CreateViewName(const VekIID& iid, void** out) {
     return Make(GetOwner(), "DrwViewName", iid, out);
 }

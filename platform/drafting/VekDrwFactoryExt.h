@@ -1,14 +1,15 @@
-// The drawing factory of the layout container ("VekMoxCont"): dress-ups and view names of views.
+// The drawing factory of the layout container ("VekMoxCont"): dress-ups and view names of views; the other
+// operations are refused.
 #pragma once
 #include "VekClass.h"
+#include "VekDrwFactoryRefusals.h"
 #include "VekExtension.h"
 #include "VekIDrwFactory.h"
 
-class VekDrwFactoryExt : public VekImplements<VekExtension, VekIDrwFactory> {
+class VekDrwFactoryExt : public VekDrwFactoryRefusals<VekImplements<VekExtension, VekIDrwFactory>> {
     VEK_DECLARE_CLASS(VekDrwFactoryExt)
 public:
     HRESULT CreateDrwDressUp(const VekIID& iid, void** out) override;
-    HRESULT CreateSheet(const VekIID& iid, void** out) override;
     HRESULT CreateViewName(const VekIID& iid, void** out) override;
 protected:
     VekDrwFactoryExt() = default;

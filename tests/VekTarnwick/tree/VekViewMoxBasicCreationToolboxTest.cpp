@@ -5,6 +5,7 @@
 #include "VekAssert.h"
 #include "VekBaseObject.h"
 #include "VekClass.h"
+#include "VekDrwFactoryRefusals.h"
 #include "VekIDrwFactory.h"
 #include "VekISketchFactory.h"
 #include "VekISpecAttrAccess.h"
@@ -25,7 +26,8 @@ using Toolbox = VekViewMoxBasicCreationToolbox;
 
 // A container that makes sketches and drafting objects through a real layout container but is no container of
 // the modeler itself, so that start-ups refuse it: the make-up of a new view cannot be made there.
-class SketchOnlyContainer : public VekImplements<VekBaseObject, VekIContainer, VekISketchFactory, VekIDrwFactory> {
+class SketchOnlyContainer
+    : public VekDrwFactoryRefusals<VekImplements<VekBaseObject, VekIContainer, VekISketchFactory, VekIDrwFactory>> {
 public:
     // refuseDressUp: its drawing factory makes no dress-up, as a layout root's refuses to.
     explicit SketchOnlyContainer(VekIContainer* real, bool refuseDressUp = false)
@@ -43,9 +45,6 @@ public:
     HRESULT CreateDrwDressUp(const VekIID& iid, void** out) override {
         if (refuseDressUp_) return E_NOTIMPL;
         return VekIDrwFactory_var(real_)->CreateDrwDressUp(iid, out);
-    }
-    HRESULT CreateSheet(const VekIID& iid, void** out) override {
-        return VekIDrwFactory_var(real_)->CreateSheet(iid, out);
     }
     HRESULT CreateViewName(const VekIID& iid, void** out) override {
         return VekIDrwFactory_var(real_)->CreateViewName(iid, out);

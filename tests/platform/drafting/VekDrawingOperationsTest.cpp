@@ -358,4 +358,33 @@ TEST_F(SheetOrder, AReorderOfTheSheetsChildrenIsAppliedToItsViews) {
     EXPECT_EQ(Views(), (Names{"Third", "Back", "Main"}));
 }
 
+// The layout container's drawing factory makes the dress-up and the name of a view, and refuses what it does not
+// model without writing its output.
+TEST(ContainerDrawingFactory, MakesDressUpsAndViewNamesAndRefusesTheRest) {
+    VekDraftingTestModel model;
+    VekIDrwFactory_var factory(model.Container());
+    ASSERT_TRUE(factory);
+    for (auto make : {&VekIDrwFactory::CreateDrwDressUp, &VekIDrwFactory::CreateViewName}) {
+        void* out = nullptr;
+        EXPECT_EQ((factory.get()->*make)(IID_VekISpecObject, &out), S_OK);
+        VekISpecObject_var made = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(out));
+        EXPECT_TRUE(made);
+    }
+    int sentinel = 0;
+    VekBaseUnknown_var held(model.Container());
+    const std::pair<const char*, std::function<HRESULT(void**)>> refused[] = {
+        {"CreateSheet", [&](void** out) { return factory->CreateSheet(IID_VekISpecObject, out); }},
+        {"CreateText", [&](void** out) { return factory->CreateText(held, "text", IID_VekISpecObject, out); }},
+        {"CreateDitto", [&](void** out) { return factory->CreateDitto(held, held, IID_VekISpecObject, out); }},
+    };
+    for (const auto& [what, call] : refused) {
+        SCOPED_TRACE(what);
+        VekAssertionLog::Instance().Clear();
+        void* out = &sentinel;
+        EXPECT_EQ(call(&out), E_NOTIMPL);
+        EXPECT_EQ(out, &sentinel);
+        EXPECT_EQ(VekDraftingTestModel::LogCount("", "Not Implemented"), 1);
+    }
+}
+
 }  // namespace
