@@ -10,6 +10,8 @@ class VEK_EXPORT VekIDibGridManager : public VekBaseUnknown {
 public:
     // The library never looks at what these answer.
     virtual HRESULT OwnerSupportSet(const VekIDibBansenOwnerPriv_var& owner) = 0;
+    // The library never calls this one; it is the grid manager's own.
+    virtual HRESULT OwnerRemoved(const VekIDibBansenOwnerPriv_var& owner) = 0;
     virtual HRESULT UpdateBansen(const VekIDibBansenOwnerPriv_var& owner) = 0;
     // kind: the host's position modification kind (0, 1 or 2 in use).
     virtual HRESULT MoveBansen(const VekIDibBansenOwnerPriv_var& owner, int kind) = 0;

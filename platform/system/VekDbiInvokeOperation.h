@@ -3,9 +3,14 @@
 #include "VekStatus.h"
 
 class VekBaseUnknown;
+class VekMetaClass;
 
 class VekDbiInvokeOperation {
 public:
+    // The host's class of operations has a meta-class, which operation classes may name as their base.
+    static const VekMetaClass* MetaObject();
+    virtual const VekMetaClass* GetMetaObject() const { return MetaObject(); }
+
     VekDbiInvokeOperation() = default;
     VekDbiInvokeOperation(const VekDbiInvokeOperation&) = default;
     VekDbiInvokeOperation& operator=(const VekDbiInvokeOperation&) = default;

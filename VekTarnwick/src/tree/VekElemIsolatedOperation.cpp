@@ -2,6 +2,11 @@
 
 #include "VekAssert.h"
 #include "VekIViewElemIsolateObserver.h"
+#include "VekLayoutClass.h"
+
+// Free-standing: it extends no feature type (its late type is "0").
+VEK_DEFINE_LAYOUT_CLASS(VekElemIsolatedOperation, VekMetaClass::KindFreeStanding, VekDbiInvokeOperation::MetaObject(),
+                        "0")
 
 VekElemIsolatedOperation::VekElemIsolatedOperation(VekBaseUnknown* plug, VekBaseUnknown* context,
                                                    const VekListValVekBaseUnknown_var& elements)

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "VekDbiInvokeOperation.h"
 #include "VekEViewMoxDrwUpdateFixture.h"
+#include "VekElemIsolatedOperation.h"
+#include "VekMetaClass.h"
 #include "VekISketch.h"
 #include "VekISketchApplPlug.h"
 #include "VekIViewElemIsolateObservable.h"
@@ -91,6 +94,24 @@ TEST_F(ViewSketchPlugTest, RemovedObserverIsNotToldAndNonObserverIsRefused) {
     VekISketchApplPlug_var plug(view_);
     EXPECT_EQ(plug->AfterIsolation(VekISketch_var(view_).get(), {}), S_OK);
     EXPECT_TRUE(probe_.get()->notices.empty());
+}
+
+// The operation that tells an isolation observer is a free-standing class of the library on the host's operation.
+TEST(ElemIsolatedOperationTest, HasItsOwnMetaClassOnTheHostsOperation) {
+    VekListValVekBaseUnknown_var none;
+    VekElemIsolatedOperation operation(nullptr, nullptr, none);
+    const VekMetaClass* meta = VekElemIsolatedOperation::MetaObject();
+    ASSERT_NE(meta, nullptr);
+    EXPECT_EQ(operation.GetMetaObject(), meta);
+    EXPECT_EQ(VekElemIsolatedOperation::MetaObject(), meta);
+    EXPECT_EQ(meta->Name(), "VekElemIsolatedOperation");
+    EXPECT_EQ(meta->Kind(), VekMetaClass::KindFreeStanding);
+    EXPECT_EQ(meta->Base(), VekDbiInvokeOperation::MetaObject());
+    EXPECT_EQ(meta->LateTypeName(), "0");
+    EXPECT_EQ(meta->FWName(), "Tarnwick");
+    EXPECT_EQ(meta->InstanceSize(), sizeof(VekElemIsolatedOperation));
+    const VekDbiInvokeOperation& asHost = operation;
+    EXPECT_EQ(asHost.GetMetaObject(), meta);
 }
 
 }  // namespace
