@@ -54,6 +54,7 @@ public:
         return *sheet ? S_OK : E_FAIL;
     }
     HRESULT GetSubViews(VekListValVekBaseUnknown_var& subViews) override {
+        if (NameOf(GetOwner()).rfind("Broken", 0) == 0) return E_FAIL;
         for (const VekISpecObject_var& subView : Features(GetOwner(), "SubViews"))
             if (subView && subView->GetFather()) subViews.Append(VekBaseUnknown_var(subView.get()));
         return S_OK;
@@ -67,9 +68,7 @@ public:
     // Each sub-view goes with its make-up, the make-up first.
     HRESULT RemoveSubViews() override {
         Journal().push_back("RemoveSubViews " + NameOf(GetOwner()));
-        VekListValVekBaseUnknown_var subViews;
-        (void)GetSubViews(subViews);
-        for (const VekBaseUnknown_var& subView : subViews) {
+        for (const VekISpecObject_var& subView : Features(GetOwner(), "SubViews")) {
             (void)VekDftModelToolbox::DeleteSpec(MakeUpOf(subView.get()).get());
             (void)VekDftModelToolbox::DeleteSpec(subView.get());
         }
@@ -101,6 +100,8 @@ class TstSubView : public VekImplements<VekExtension, VekIMoxViewInSection, VekI
     VEK_DECLARE_CLASS(TstSubView)
 public:
     HRESULT GetSection(VekISpecObject** section) override {
+        *section = nullptr;
+        if (NameOf(GetOwner()).rfind("Broken", 0) == 0) return E_FAIL;
         VekISpecObject_var self(GetOwner());
         VekListValVekISpecObject_var pointing;
         (void)self->ListPointing("VekIMoxSection", pointing);

@@ -2,6 +2,7 @@
 // own: sections ("TstSectionMox", listed in the sheet's "ViewSetsList") with their sub-views ("SubViews"), the
 // sub-views' section and set answers, view sets ("ViewSetMox" with "ViewsInSet") and the sheet's view-set manager.
 // Their entries carry a precondition, so that the library's own entries on these types come first once they exist.
+// A section whose name starts with "Broken" cannot list its sub-views; a sub-view named so cannot tell its section.
 #pragma once
 #include <string>
 #include <vector>

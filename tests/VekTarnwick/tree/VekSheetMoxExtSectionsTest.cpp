@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "VekDftModelToolbox.h"
 #include "VekDraftingRecorder.h"
+#include "VekIDbiApplicativeRemoveLock.h"
+#include "VekIDftSheetViews.h"
 #include "VekIDftReorderViews.h"
+#include "VekISheetViewsObservable.h"
+#include "VekISheetViewsObserver.h"
 #include "VekOsmSUHandler.h"
 #include "VekSectionStandIns.h"
 #include "VekSheetMoxExt.h"
@@ -147,6 +153,217 @@ TEST_F(SheetSections, AReorderComputedByTheLibraryIsAppliedToTheSheet) {
                                                                            view->GetImpl()}));
     ASSERT_EQ(VekSpecObjServices::Redo(doc), S_OK);
     EXPECT_EQ(Impls(sheet_->GetViewList()), after);
+}
+
+// (source, event, object, other) of the drafting records since the last clear, objects by implementation.
+using Record = std::tuple<std::string, std::string, VekBaseUnknown*, VekBaseUnknown*>;
+std::vector<Record> Records(const char* source = nullptr) {
+    std::vector<Record> out;
+    for (const VekDraftingRecord& r : VekDraftingRecorder::Instance().Records())
+        if (source == nullptr || r.source == source)
+            out.emplace_back(r.source, r.event, r.object.Peek() ? r.object.Peek()->GetImpl() : nullptr,
+                             r.other.Peek() ? r.other.Peek()->GetImpl() : nullptr);
+    return out;
+}
+
+// A plain view joins the chain view, make-up, sheet and only its make-up is announced; a sub-view joins view,
+// make-up, section, sheet and is announced before its make-up.
+TEST_F(SheetSections, AddedViewsAreChainedIntoTheModelEventsAndAnnounced) {
+    VekISpecObject_var section = Section();
+    VekDraftingRecorder::Instance().Clear();
+    VekISpecObject_var view = section_test::PlaceView(sheet_.get(), 2, "V");
+    ASSERT_TRUE(view);
+    VekBaseUnknown* sheet = sheet_->GetImpl();
+    VekBaseUnknown* viewMu = MakeUpOf(view.get())->GetImpl();
+    EXPECT_EQ(Records("ModelEvents"), (std::vector<Record>{{"ModelEvents", "ConnectTo", view->GetImpl(), viewMu},
+                                                           {"ModelEvents", "ConnectTo", viewMu, sheet}}));
+    EXPECT_EQ(Records("VisuEvents"), (std::vector<Record>{{"VisuEvents", "Create", viewMu, sheet}}));
+
+    VekDraftingRecorder::Instance().Clear();
+    VekISpecObject_var sub = AddSubView(sheet_.get(), section, "A1");
+    ASSERT_TRUE(sub);
+    VekBaseUnknown* subMu = MakeUpOf(sub.get())->GetImpl();
+    EXPECT_EQ(Records("ModelEvents"),
+              (std::vector<Record>{{"ModelEvents", "ConnectTo", sub->GetImpl(), subMu},
+                                   {"ModelEvents", "ConnectTo", subMu, section->GetImpl()},
+                                   {"ModelEvents", "ConnectTo", section->GetImpl(), sheet}}));
+    EXPECT_EQ(Records("VisuEvents"), (std::vector<Record>{{"VisuEvents", "Create", sub->GetImpl(), sheet},
+                                                          {"VisuEvents", "Create", subMu, sheet}}));
+}
+
+// Tells the removal of a section into the journal the section's sub-view manager writes to.
+class SectionWatcher : public VekImplements<VekBaseObject, VekISheetViewsObserver> {
+public:
+    HRESULT OnViewAdded(VekBaseUnknown*, VekBaseUnknown*) override { return S_OK; }
+    HRESULT OnViewRemoved(VekBaseUnknown*, VekBaseUnknown*) override { return S_OK; }
+    HRESULT OnViewsReordered(VekBaseUnknown*) override { return S_OK; }
+    HRESULT OnSheetViewsEvent(VekBaseUnknown* sender, VekBaseUnknown* object, int kind) override {
+        VekISpecObject_var what(object);
+        section_test::Journal().push_back("Notice " + std::to_string(kind) + " " + what->GetName().str() +
+                                          (VekIsEqual(sender, sheet) ? " from the sheet" : ""));
+        return S_OK;
+    }
+    VekBaseUnknown* sheet = nullptr;
+};
+
+TEST_F(SheetSections, ASectionsRemovalIsAnnouncedBeforeItsSubViewsGo) {
+    VekISpecObject_var section = Section("A");
+    VekISpecObject_var a1 = AddSubView(sheet_.get(), section, "A1");
+    VekISpecObject_var a2 = AddSubView(sheet_.get(), section, "A2");
+    ASSERT_EQ(sheet_->GetViewList().Size(), 4);
+    auto* watching = new SectionWatcher;
+    watching->sheet = sheet_.get();
+    VekISheetViewsObserver_var watcher = VekISheetViewsObserver_var::Adopt(watching);
+    ASSERT_EQ(VekISheetViewsObservable_var(sheet_)->AddViewsListener(watcher.get()), S_OK);
+    section_test::Journal().clear();
+
+    ASSERT_EQ(VekDftModelToolbox::DeleteSpec(section.get()), S_OK);
+    EXPECT_EQ(section_test::Journal(), (std::vector<std::string>{"Notice 0 A from the sheet", "RemoveSubViews A"}));
+    EXPECT_TRUE(a1->IsNull());
+    EXPECT_TRUE(a2->IsNull());
+    EXPECT_EQ(sheet_->GetViewList().Size(), 2);
+
+    // The hook answers 1 whatever the notice and the removal gave.
+    VekISpecObject_var other = Section("B");
+    section_test::Journal().clear();
+    EXPECT_EQ(ext_->OnRemoveView(other.get(), 0), S_FALSE);
+    EXPECT_EQ(section_test::Journal(), (std::vector<std::string>{"Notice 0 B from the sheet", "RemoveSubViews B"}));
+    section_test::Journal().clear();
+    EXPECT_EQ(ext_->OnRemoveView(other.get(), 1), S_FALSE);
+    EXPECT_TRUE(section_test::Journal().empty()) << "a non-zero flag does nothing";
+}
+
+TEST_F(SheetSections, ALockedSubViewIsLeftToItsSectionAndAFreeOneTouchesNoSet) {
+    VekISpecObject_var section = Section();
+    VekISpecObject_var sub = AddSubView(sheet_.get(), section, "A1");
+    VekISpecObject_var view = section_test::PlaceView(sheet_.get(), 2, "V");
+    VekISpecObject_var set = section_test::MakeViewSet(sheet_.get(), {view});
+    VekIDbiApplicativeRemoveLock_var lock(sub);
+    ASSERT_TRUE(lock);
+    ASSERT_EQ(lock->SetLock(true), S_OK);
+    VekAssertionLog::Instance().Clear();
+    EXPECT_EQ(ext_->OnRemoveView(sub.get(), 0), S_OK);
+    EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
+
+    ASSERT_EQ(lock->SetLock(false), S_OK);
+    EXPECT_EQ(ext_->OnRemoveView(sub.get(), 0), S_FALSE);
+    // Its set interface refuses: a sub-view belongs to its section.
+    EXPECT_EQ(LogCount("", "Illegal call"), 1);
+    EXPECT_EQ(LogCount("BOOL IS FALSE", "Internal error"), 1);
+    EXPECT_FALSE(set->IsNull());
+}
+
+TEST_F(SheetSections, AViewSetGoesWithItsLastView) {
+    VekISpecObject_var single = section_test::PlaceView(sheet_.get(), 2, "Single");
+    VekISpecObject_var first = section_test::PlaceView(sheet_.get(), 2, "First");
+    VekISpecObject_var second = section_test::PlaceView(sheet_.get(), 3, "Second");
+    VekISpecObject_var alone = section_test::MakeViewSet(sheet_.get(), {single});
+    VekISpecObject_var pair = section_test::MakeViewSet(sheet_.get(), {first, second});
+    VekAssertionLog::Instance().Clear();
+
+    ASSERT_EQ(VekDftModelToolbox::DeleteSpec(first.get()), S_OK);
+    EXPECT_FALSE(pair->IsNull()) << "one of two views went";
+    ASSERT_EQ(VekDftModelToolbox::DeleteSpec(single.get()), S_OK);
+    EXPECT_TRUE(alone->IsNull()) << "the set went with its last view";
+    // A flag other than 0 leaves the set alone; the last view of the pair takes it along.
+    EXPECT_EQ(ext_->OnRemoveView(second.get(), 1), S_FALSE);
+    EXPECT_FALSE(pair->IsNull());
+    ASSERT_EQ(VekDftModelToolbox::DeleteSpec(second.get()), S_OK);
+    EXPECT_TRUE(pair->IsNull());
+    EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
+}
+
+// Each placement check of the sheet's order check: sub-views stand together in their section's order; every
+// misplaced entry is logged, and the host's check of the whole list is the answer.
+TEST_F(SheetSections, TheOrderCheckLogsEachMisplacedSubViewAndAnswersTheHostsCheck) {
+    const VekListValVekBaseUnknown_var fixed = sheet_->GetViewList();
+    VekISpecObject_var section = Section("A");
+    VekISpecObject_var a1 = AddSubView(sheet_.get(), section, "A1");
+    VekISpecObject_var a2 = AddSubView(sheet_.get(), section, "A2");
+    VekISpecObject_var view = section_test::PlaceView(sheet_.get(), 2, "V");
+    HRESULT placed = S_OK;
+    VekISpecObject_var orphan = AddSubView(sheet_.get(), nullptr, "Orphan", &placed);
+    ASSERT_TRUE(orphan);
+    ASSERT_EQ(placed, E_UNEXPECTED);
+    VekISpecObject_var broken = Section("Broken");
+    VekISpecObject_var c1 = AddSubView(sheet_.get(), broken, "C1");
+    VekISpecObject_var lost = AddSubView(sheet_.get(), section, "Broken sub-view", &placed);
+    ASSERT_EQ(placed, E_UNEXPECTED) << "a sub-view that cannot tell its section cannot be placed";
+    VekBaseUnknown* b = fixed[1].get();
+    VekBaseUnknown* m = fixed[2].get();
+    struct Case {
+        const char* what;
+        std::vector<VekBaseUnknown*> order;
+        int misplaced;     // "BOOL IS FALSE" lines
+        int notViews;      // "NULL handler" lines
+        HRESULT answer;
+    };
+    const Case cases[] = {
+        // C1's section cannot list its sub-views: every list holds C1, which logs one check more.
+        {"sub-views together in order", {b, m, a1.get(), a2.get(), view.get(), c1.get()}, 0 + 1, 0, S_OK},
+        {"sub-views together first", {a1.get(), a2.get(), b, m, view.get(), c1.get()}, 0 + 1, 0, S_OK},
+        {"sub-views swapped", {b, m, a2.get(), a1.get(), view.get(), c1.get()}, 2 + 1, 0, S_OK},
+        // From A1 the section is walked twice: at A1 (A2 missing at 3) and at A2 (A1 missing at 4, A2 at 5).
+        {"sub-views apart", {b, a1.get(), m, a2.get(), view.get(), c1.get()}, 3 + 1, 0, S_OK},
+        {"the list ends inside the section", {b, m, view.get(), c1.get(), a1.get()}, 1 + 1, 0, E_INVALIDARG},
+        {"an entry that is no view", {b, m, section.get(), a1.get(), a2.get(), view.get(), c1.get()}, 0 + 1, 1,
+         E_INVALIDARG},
+        {"a sub-view of no section", {b, m, a1.get(), a2.get(), view.get(), c1.get(), orphan.get()}, 0 + 1, 1,
+         E_INVALIDARG},
+        {"a sub-view that cannot tell its section", {b, m, a1.get(), a2.get(), view.get(), c1.get(), lost.get()},
+         1 + 1, 0, E_INVALIDARG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VekListValVekBaseUnknown_var order;
+        for (VekBaseUnknown* o : c.order) order.Append(VekBaseUnknown_var(o));
+        VekAssertionLog::Instance().Clear();
+        EXPECT_EQ(sheet_->ValidateViewOrder(order), c.answer);
+        EXPECT_EQ(LogCount("BOOL IS FALSE", ""), c.misplaced);
+        EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), c.notViews);
+    }
+}
+
+// The three selections of a sheet's views with a section: its sub-views stand for it once, where the first is.
+TEST_F(SheetSections, SelectionsOfViewsSectionsAndSubViews) {
+    const VekListValVekBaseUnknown_var fixed = sheet_->GetViewList();
+    VekISpecObject_var section = Section("A");
+    VekISpecObject_var a1 = AddSubView(sheet_.get(), section, "A1");
+    VekISpecObject_var view = section_test::PlaceView(sheet_.get(), 2, "V");
+    VekISpecObject_var a2 = AddSubView(sheet_.get(), section, "A2");
+    VekIDftSheetViews_var views(sheet_);
+    ASSERT_TRUE(views);
+    VekBaseUnknown* b = fixed[1]->GetImpl();
+    VekBaseUnknown* m = fixed[2]->GetImpl();
+    VekBaseUnknown* a = section->GetImpl();
+    struct Case {
+        const char* what;
+        HRESULT (VekIDftSheetViews::*method)(VekListValVekBaseUnknown_var&);
+        std::vector<VekBaseUnknown*> expected;
+    };
+    const Case cases[] = {
+        {"views, sections and sub-views", &VekIDftSheetViews::GetViewsSectionsAndSubViews,
+         {b, m, a, a1->GetImpl(), view->GetImpl(), a2->GetImpl()}},
+        {"the raw list", &VekIDftSheetViews::GetViews, {b, m, a1->GetImpl(), view->GetImpl(), a2->GetImpl()}},
+        {"sections", &VekIDftSheetViews::GetSections, {a}},
+        {"views and sections", &VekIDftSheetViews::GetViewsAndSections, {b, m, a, view->GetImpl()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VekListValVekBaseUnknown_var list;
+        EXPECT_EQ((views.get()->*c.method)(list), S_OK);
+        EXPECT_EQ(Impls(list), c.expected);
+    }
+
+    // The host's reorder gives views and sections; the library gives views, each section by its sub-views.
+    VekIDftReorderViews_var reorder(sheet_);
+    VekListValVekISpecObject_var moved;
+    moved.Append(VekISpecObject_var(fixed[1]));
+    VekListValVekISpecObject_var ordered;
+    EXPECT_EQ(reorder->GetReorderedViews(moved, VekBaseUnknown_var(view.get()), 1, ordered), S_OK);
+    std::vector<VekBaseUnknown*> got;
+    for (const VekISpecObject_var& o : ordered) got.push_back(o->GetImpl());
+    EXPECT_EQ(got, (std::vector<VekBaseUnknown*>{m, a1->GetImpl(), a2->GetImpl(), view->GetImpl(), b}));
 }
 
 }  // namespace
