@@ -3,6 +3,7 @@
 #include "VekAssert.h"
 #include "VekDfsVisuEventsToolbox.h"
 #include "VekEnvironment.h"
+#include "VekIDrwUpdateObservable.h"
 #include "VekIMoxView.h"
 #include "VekISpecAttrAccess.h"
 #include "VekIUpdateError.h"
@@ -17,6 +18,14 @@
 
 VEK_DEFINE_LAYOUT_CLASS(VekViewMoxAdapter, VekMetaClass::KindFreeStanding, VekBaseUnknown::MetaObject(), "VekNull")
 VEK_DEFINE_FROM_UNKNOWN(VekViewMoxAdapter, VekViewAdapter, VekIView)
+
+HRESULT VekViewMoxAdapter::Update(VekISpecObject_var context) {
+    if (IsUpToDate(context)) {
+        VekIDrwUpdateObservable_var node(GetOwner());
+        if (node && !node->IsUpToDate()) SetUpToDate(false);
+    }
+    return VekViewAdapter::Update(context);
+}
 
 HRESULT VekViewMoxAdapter::Build() {
     const HRESULT rc = VekViewAdapter::Build();

@@ -19,6 +19,9 @@ public:
     VekViewMoxAdapter() = default;
 
     // VekISpecObject
+    // Also runs when only the view's drawing-update node knows the view is out of date: an element the view
+    // aggregates (an imported arc) is no input of the view, so its change leaves the view's own flag alone.
+    HRESULT Update(VekISpecObject_var context = nullptr) override;
     HRESULT Build() override;
     // A view going out of date takes its sheet with it; a view coming up to date leaves the sheet alone.
     void SetUpToDate(bool upToDate) override;
