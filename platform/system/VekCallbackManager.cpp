@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "VekExceptionScope.h"
+
 VekCallbackHandle VekCallbackManager::NextHandle() {
     // Process-wide, so a handle never names a callback of another object by accident.
     static VekCallbackHandle next = 0;
@@ -27,9 +29,7 @@ bool VekCallbackManager::RemoveCallback(VekCallbackHandle handle) {
     for (Entry& e : entries_) {
         if (e.handle == handle && e.live) {
             e.live = false;
-            if (dispatching_ == 0)
-                entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& x) { return !x.live; }),
-                               entries_.end());
+            if (dispatching_ == 0) EraseRemoved();
             return true;
         }
     }
@@ -56,27 +56,40 @@ int VekCallbackManager::DispatchCallbacks(const std::string& eventName, void* ev
     const std::string name = eventName;
     int called = 0;
     bool destroyed = false;
-    bool* const outer = destroyedDuringDispatch_;
-    destroyedDuringDispatch_ = &destroyed;
-    ++dispatching_;
-    for (VekCallbackHandle h : snapshot) {
-        const Entry* e = Find(h);
-        if (e == nullptr) continue;
-        // Copy what the call needs: the callback may change the list.
-        const VekCallbackFunction fn = e->function;
-        void* client = e->clientData;
-        fn(name, eventData, notifier, client, h);
-        ++called;
-        if (destroyed) {
-            if (outer != nullptr) *outer = true;
-            return called;
+    // A callback is host code and may throw: every callback of the snapshot still runs, the first exception goes
+    // to the caller once they all ran.
+    VekFirstException failure;
+    {
+        bool* const outer = destroyedDuringDispatch_;
+        destroyedDuringDispatch_ = &destroyed;
+        ++dispatching_;
+        // However the dispatch ends, the manager forgets this frame; a destroyed manager is not touched again.
+        const VekScopeExit restore([&] {
+            if (destroyed) {
+                if (outer != nullptr) *outer = true;
+                return;
+            }
+            destroyedDuringDispatch_ = outer;
+            if (--dispatching_ == 0) EraseRemoved();
+        });
+        for (VekCallbackHandle h : snapshot) {
+            const Entry* e = Find(h);
+            if (e == nullptr) continue;
+            // Copy what the call needs: the callback may change the list.
+            const VekCallbackFunction fn = e->function;
+            void* client = e->clientData;
+            failure.Run([&] { fn(name, eventData, notifier, client, h); });
+            ++called;
+            if (destroyed) break;
         }
     }
-    destroyedDuringDispatch_ = outer;
-    if (--dispatching_ == 0)
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& x) { return !x.live; }),
-                       entries_.end());
+    failure.Rethrow();
     return called;
+}
+
+void VekCallbackManager::EraseRemoved() {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& x) { return !x.live; }),
+                   entries_.end());
 }
 
 int VekCallbackManager::CountCallbacks(const std::string& eventName) const {

@@ -30,7 +30,8 @@ public:
     bool RemoveCallback(VekCallbackHandle handle);
     // Removes every callback registered with this client data; answers how many went.
     int RemoveCallbacksOf(void* clientData);
-    // Calls the callbacks of eventName; answers how many were called.
+    // Calls the callbacks of eventName; answers how many were called. A callback that throws does not stop the
+    // others: the first exception is thrown on once every callback of the snapshot ran.
     int DispatchCallbacks(const std::string& eventName, void* eventData, VekBaseUnknown* notifier);
     int CountCallbacks(const std::string& eventName) const;
 
@@ -44,6 +45,7 @@ private:
     };
     static VekCallbackHandle NextHandle();
     const Entry* Find(VekCallbackHandle handle) const;
+    void EraseRemoved();
     std::vector<Entry> entries_;
     int dispatching_ = 0;
     // Set by the destructor when a dispatch is under way on this manager (the innermost one's local flag).

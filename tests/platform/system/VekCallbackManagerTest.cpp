@@ -186,3 +186,113 @@ TEST(CallbackManager, DestructionInANestedDispatchEndsTheOuterOneToo) {
     EXPECT_EQ(owner.manager, nullptr);
     EXPECT_EQ(owner.calls, 2);  // the outer callback and the inner one that destroyed the manager
 }
+
+namespace {
+
+// What host callbacks throw: anything, not only the standard exceptions.
+struct HostError {
+    int id;
+};
+
+struct Thrower {
+    int id = 0;
+    std::vector<int>* calls = nullptr;
+    bool throws = false;
+};
+
+void MaybeThrow(const std::string&, void*, VekBaseUnknown*, void* client, VekCallbackHandle) {
+    auto* thrower = static_cast<Thrower*>(client);
+    thrower->calls->push_back(thrower->id);
+    if (thrower->throws) throw HostError{thrower->id};
+}
+
+// The id of the HostError the dispatch threw, 0 when it threw none, -1 for anything else.
+int ThrownBy(VekCallbackManager& manager, const char* event) {
+    try {
+        (void)manager.DispatchCallbacks(event, nullptr, nullptr);
+    } catch (const HostError& e) {
+        return e.id;
+    } catch (...) {
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(CallbackManager, AThrowingCallbackLetsTheOthersRunAndTheFirstExceptionComesOnceAfter) {
+    struct Case {
+        const char* name;
+        std::vector<bool> throws;
+        int thrown;
+    };
+    const Case cases[] = {
+        {"first throws", {true, false, false}, 1},
+        {"middle throws", {false, true, false}, 2},
+        {"last throws", {false, false, true}, 3},
+        {"two throw: the first is reported", {false, true, true}, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        VekCallbackManager manager;
+        std::vector<int> calls;
+        std::vector<Thrower> throwers(k.throws.size());
+        std::vector<VekCallbackHandle> handles;
+        for (std::size_t i = 0; i < throwers.size(); ++i) {
+            throwers[i] = Thrower{static_cast<int>(i) + 1, &calls, k.throws[i]};
+            handles.push_back(manager.AddCallback("E", &MaybeThrow, &throwers[i]));
+        }
+        EXPECT_EQ(ThrownBy(manager, "E"), k.thrown);
+        EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+
+        // The manager is whole afterwards: a removal takes effect, dispatches go on as before.
+        for (Thrower& t : throwers) t.throws = false;
+        EXPECT_TRUE(manager.RemoveCallback(handles[0]));
+        calls.clear();
+        EXPECT_EQ(ThrownBy(manager, "E"), 0);
+        EXPECT_EQ(calls, (std::vector<int>{2, 3}));
+        EXPECT_EQ(manager.CountCallbacks("E"), 2);
+    }
+}
+
+namespace {
+
+void ThrowThenDestroy(const std::string&, void*, VekBaseUnknown*, void* client, VekCallbackHandle) {
+    auto* owner = static_cast<Owner*>(client);
+    ++owner->calls;
+    throw HostError{owner->calls};
+}
+
+// Dispatches in a frame of its own that is gone when the caller destroys the manager.
+[[gnu::noinline]] int DispatchInOwnFrame(VekCallbackManager* manager) { return ThrownBy(*manager, "event"); }
+
+}  // namespace
+
+TEST(CallbackManager, AManagerDestroyedAfterAThrowingDispatchTouchesNoDeadFrame) {
+    Owner owner;
+    owner.manager = new VekCallbackManager();
+    ASSERT_NE(owner.manager->AddCallback("event", &ThrowThenDestroy, &owner), 0u);
+    EXPECT_EQ(DispatchInOwnFrame(owner.manager), 1);
+    // Destroyed from a later callback, and then outside any dispatch: neither may reach the first frame.
+    ASSERT_NE(owner.manager->AddCallback("later", &DestroyTheManager, &owner), 0u);
+    ASSERT_NE(owner.manager->AddCallback("later", &CountCall, &owner), 0u);
+    EXPECT_EQ(owner.manager->DispatchCallbacks("later", nullptr, nullptr), 1);
+    EXPECT_EQ(owner.manager, nullptr);
+    EXPECT_EQ(owner.calls, 2);
+
+    auto* other = new VekCallbackManager();
+    ASSERT_NE(other->AddCallback("event", &ThrowThenDestroy, &owner), 0u);
+    EXPECT_EQ(DispatchInOwnFrame(other), 3);
+    delete other;
+}
+
+TEST(CallbackManager, ACallbackThatThrowsAndDestroysTheManagerEndsTheDispatchAndStillThrows) {
+    Owner owner;
+    owner.manager = new VekCallbackManager();
+    ASSERT_NE(owner.manager->AddCallback("event", &ThrowThenDestroy, &owner), 0u);
+    ASSERT_NE(owner.manager->AddCallback("event", &DestroyTheManager, &owner), 0u);
+    ASSERT_NE(owner.manager->AddCallback("event", &CountCall, &owner), 0u);
+    EXPECT_EQ(ThrownBy(*owner.manager, "event"), 1);
+    EXPECT_EQ(owner.manager, nullptr);
+    EXPECT_EQ(owner.calls, 2);  // the thrower, then the destroyer; the last belonged to the destroyed manager
+}
