@@ -4,6 +4,7 @@
 #include "VekAssert.h"
 #include "VekContainer.h"
 #include "VekDocument.h"
+#include "VekExceptionScope.h"
 #include "VekFeature.h"
 #include "VekILinkableObject.h"
 #include "VekSpecDocData.h"
@@ -78,13 +79,15 @@ HRESULT VekSpecObjServices::AbortTransaction(VekDocument* document) {
     std::unique_ptr<VekSpecTransaction> t = std::move(d->open_);
     d->saved_.clear();
     t->Close();
+    VekFirstException failure;
     {
         ReplayScope scope(d);
-        t->UndoAll();
+        failure.Run([&] { t->UndoAll(); });
     }
     t->Discard();
     // What the replay restored waits for the end of the step, as after an undo.
-    NotifyEndOfStep(document);
+    failure.Run([&] { NotifyEndOfStep(document); });
+    failure.Rethrow();
     return S_OK;
 }
 
@@ -100,17 +103,25 @@ HRESULT ReplayStep(VekDocument* document, bool undo) {
     auto& from = undo ? d->undo_ : d->redo_;
     auto& to = undo ? d->redo_ : d->undo_;
     if (from.empty()) return S_FALSE;
+    // Room first: once taken out of its history the step must reach the other one.
+    to.reserve(to.size() + 1);
     std::unique_ptr<VekSpecTransaction> t = std::move(from.back());
     from.pop_back();
+    // Listeners reached by the replay or by the end-of-step notification may throw: the step is replayed whole
+    // and moved, the notification still goes out, and the caller gets the first exception once, after both.
+    VekFirstException failure;
     {
         ReplayScope scope(d);
-        if (undo)
-            t->UndoAll();
-        else
-            t->RedoAll();
+        failure.Run([&] {
+            if (undo)
+                t->UndoAll();
+            else
+                t->RedoAll();
+        });
     }
     to.push_back(std::move(t));
-    NotifyEndOfStep(document);
+    failure.Run([&] { NotifyEndOfStep(document); });
+    failure.Rethrow();
     return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "VekSpecTransaction.h"
 
 #include "VekAssert.h"
+#include "VekExceptionScope.h"
 
 VekSpecTransaction::VekSpecTransaction(VekDocument* document, std::string name)
     : document_(document), name_(std::move(name)) {}
@@ -14,12 +15,18 @@ HRESULT VekSpecTransaction::Register(VekSpecModification* record) {
     return S_OK;
 }
 
+// A record's hooks reach outside code (component states, their listeners): whatever one throws, the records after
+// it are still replayed, so the step is never left half applied; the first exception goes on at the end.
 void VekSpecTransaction::UndoAll() {
-    for (auto it = records_.rbegin(); it != records_.rend(); ++it) (*it)->WSUndo();
+    VekFirstException failure;
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it) failure.Run([&] { (*it)->WSUndo(); });
+    failure.Rethrow();
 }
 
 void VekSpecTransaction::RedoAll() {
-    for (auto& r : records_) r->WSRedo();
+    VekFirstException failure;
+    for (auto& r : records_) failure.Run([&] { r->WSRedo(); });
+    failure.Rethrow();
 }
 
 void VekSpecTransaction::Discard() {

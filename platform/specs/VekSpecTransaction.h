@@ -27,6 +27,7 @@ public:
 
     // Driven by VekSpecObjServices.
     void Close() { open_ = false; }
+    // Every record is replayed, also after one throws; the first exception is thrown on after the last record.
     void UndoAll();
     void RedoAll();
     // Tells every record it leaves the history, then drops them.
