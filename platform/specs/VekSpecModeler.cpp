@@ -7,6 +7,7 @@
 #include "LifeCycleObject.h"
 #include "VekAssert.h"
 #include "VekContainer.h"
+#include "VekExceptionScope.h"
 #include "VekFeature.h"
 #include "VekISpecObject.h"
 #include "VekISpecRemovalHook.h"
@@ -333,32 +334,43 @@ void VekSpecModeler::Invalidate(VekFeature* f) {
         d->pending_.push_back(f);
         return;
     }
-    d->propagating_ = true;
-    std::unordered_set<VekFeature*> visited;
-    std::deque<VekBaseUnknown_var> work;
-    work.emplace_back(AsObject(f));
-    while (!work.empty() || !d->pending_.empty()) {
-        for (VekFeature* p : d->pending_) work.emplace_back(AsObject(p));
-        d->pending_.clear();
-        if (work.empty()) continue;
-        VekBaseUnknown_var held = std::move(work.front());
-        work.pop_front();
-        VekFeature* g = VekFeature::FromUnknown(held.get());
-        if (!visited.insert(g).second) continue;
-        if (!g->IsDeleted() || g->removing_) {
-            // Asked through the dictionary, so the library's SetUpToDate runs.
-            VekISpecObject_var spec(AsObject(g));
-            if (spec) spec->SetUpToDate(false);
-            else SetUpToDateFlag(g, false);
+    // The overrides and change listeners called here are outside code and may throw: the walk still reaches
+    // every dependent, the flag is cleared however it ends, and the first exception goes on once at the end.
+    VekFirstException failure;
+    {
+        d->propagating_ = true;
+        const VekScopeExit endOfWalk([d] {
+            d->propagating_ = false;
+            d->pending_.clear();
+        });
+        std::unordered_set<VekFeature*> visited;
+        std::deque<VekBaseUnknown_var> work;
+        work.emplace_back(AsObject(f));
+        while (!work.empty() || !d->pending_.empty()) {
+            for (VekFeature* p : d->pending_) work.emplace_back(AsObject(p));
+            d->pending_.clear();
+            if (work.empty()) continue;
+            VekBaseUnknown_var held = std::move(work.front());
+            work.pop_front();
+            VekFeature* g = VekFeature::FromUnknown(held.get());
+            if (!visited.insert(g).second) continue;
+            if (!g->IsDeleted() || g->removing_) {
+                failure.Run([&] {
+                    // Asked through the dictionary, so the library's SetUpToDate runs.
+                    VekISpecObject_var spec(AsObject(g));
+                    if (spec) spec->SetUpToDate(false);
+                    else SetUpToDateFlag(g, false);
+                });
+            }
+            std::vector<VekFeature*> dependents;
+            for (const auto& [p, info] : g->pointing_)
+                if (info.inputLinks > 0 && !visited.count(p)) dependents.push_back(p);
+            std::sort(dependents.begin(), dependents.end(),
+                      [](VekFeature* a, VekFeature* b) { return a->serial_ < b->serial_; });
+            for (VekFeature* p : dependents) work.emplace_back(AsObject(p));
         }
-        std::vector<VekFeature*> dependents;
-        for (const auto& [p, info] : g->pointing_)
-            if (info.inputLinks > 0 && !visited.count(p)) dependents.push_back(p);
-        std::sort(dependents.begin(), dependents.end(),
-                  [](VekFeature* a, VekFeature* b) { return a->serial_ < b->serial_; });
-        for (VekFeature* p : dependents) work.emplace_back(AsObject(p));
     }
-    d->propagating_ = false;
+    failure.Rethrow();
 }
 
 void VekSpecModeler::SetUpToDateFlag(VekFeature* f, bool upToDate) {

@@ -213,4 +213,28 @@ TEST_F(SpecsThrowTest, AbortTakesEveryChangeBackWhenARecordThrows) {
     EXPECT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
 }
 
+TEST_F(SpecsThrowTest, AThrowingChangeListenerLetsTheWriteReachEveryDependentAndLaterWritesInvalidate) {
+    MakeChain();
+    TstTrigger trigger;
+    ASSERT_NE(VekAddCallback(a_.get(), VekSpecNewEvents::SpecChangedEvent, &TriggerCallback, &trigger), 0u);
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+    trigger.armed = true;
+    EXPECT_EQ(Thrown([&] { (void)Access(a_)->SetInteger(Key("I"), 3); }), 1);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    // The write stands, recorded; the walk went on past the listener.
+    EXPECT_EQ(Int(a_), 3);
+    EXPECT_FALSE(a_->IsUpToDate());
+    EXPECT_FALSE(b_->IsUpToDate());
+    EXPECT_FALSE(c_->IsUpToDate());
+
+    for (auto* f : {&a_, &b_, &c_}) ASSERT_EQ((*f)->Update(), S_OK);
+    EXPECT_EQ(Access(b_)->SetInteger(Key("I"), 4), S_OK);
+    EXPECT_FALSE(b_->IsUpToDate());
+    EXPECT_FALSE(c_->IsUpToDate());
+    EXPECT_TRUE(a_->IsUpToDate());
+
+    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    EXPECT_EQ(Int(a_), -1);
+}
+
 }  // namespace
