@@ -408,9 +408,12 @@ void VekSpecModeler::UpdateInputs(VekFeature* f) {
 void VekSpecModeler::FinishUpdate(VekFeature* f) {
     VekBaseUnknown_var keep(AsObject(f));
     f->updateError_.reset();
-    SetUpToDateFlag(f, true);
-    Fire(f, VekSpecNewEvents::UpdateEvent);
-    Fire(f, VekSpecNewEvents::UpdateStampEvent);
+    // Every listener hears of the update, also when an earlier one throws.
+    VekFirstException failure;
+    failure.Run([&] { SetUpToDateFlag(f, true); });
+    failure.Run([&] { Fire(f, VekSpecNewEvents::UpdateEvent); });
+    failure.Run([&] { Fire(f, VekSpecNewEvents::UpdateStampEvent); });
+    failure.Rethrow();
 }
 
 HRESULT VekSpecModeler::Delete(VekFeature* f, int context) {
@@ -434,6 +437,9 @@ HRESULT VekSpecModeler::Delete(VekFeature* f, int context) {
             });
         }
     }
+    // Hooks, overrides and listeners are outside code: the deletion goes on to the end whatever they throw, so
+    // no feature stays half removed, and the first exception goes on once the subtree is deleted.
+    VekFirstException failure;
     // Hooks first, while every feature still sits in its father's lists; then the children's own removal
     // (their overrides run; the base removal sees the deletion under way and leaves it to this one).
     for (auto& held : subtree) {
@@ -441,14 +447,14 @@ HRESULT VekSpecModeler::Delete(VekFeature* f, int context) {
         if (g->father_ != nullptr) {
             VekISpecRemovalHook_var hook(AsObject(g->father_));
             VekISpecObject_var child(held.get());
-            if (hook && child) (void)hook->OnRemoveChild(child.get(), context);
+            if (hook && child) failure.Run([&] { (void)hook->OnRemoveChild(child.get(), context); });
         }
         if (g != f) {
             LifeCycleObject_var life(held.get());
-            if (life) life->remove(context);
+            if (life) failure.Run([&] { life->remove(context); });
         }
     }
-    for (auto& held : subtree) Invalidate(VekFeature::FromUnknown(held.get()));
+    for (auto& held : subtree) failure.Run([&] { Invalidate(VekFeature::FromUnknown(held.get())); });
     // Children first: each leaves the feature attributes that hold it, then the container.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         VekFeature* g = VekFeature::FromUnknown(it->get());
@@ -459,22 +465,24 @@ HRESULT VekSpecModeler::Delete(VekFeature* f, int context) {
                 const VekSpecValue& v = p->values_[static_cast<std::size_t>(s)];
                 if (std::holds_alternative<VekBaseUnknown_var>(v) &&
                     std::get<VekBaseUnknown_var>(v).get() == AsObject(g)) {
-                    (void)Write(p, s, VekSpecValue{});
+                    failure.Run([&] { (void)Write(p, s, VekSpecValue{}); });
                 } else if (std::holds_alternative<std::vector<VekBaseUnknown_var>>(v)) {
                     auto kept = std::get<std::vector<VekBaseUnknown_var>>(v);
                     const auto before = kept.size();
                     kept.erase(std::remove_if(kept.begin(), kept.end(),
                                               [&](const VekBaseUnknown_var& e) { return e.get() == AsObject(g); }),
                                kept.end());
-                    if (kept.size() != before) (void)Write(p, s, VekSpecValue(std::move(kept)));
+                    if (kept.size() != before)
+                        failure.Run([&] { (void)Write(p, s, VekSpecValue(std::move(kept))); });
                 }
             }
         }
         if (VekSpecTransaction* tx = OpenOf(d)) RegisterRecord(tx, new VekSpecLifeRecord(g, false));
         g->removing_ = false;
-        SetAlive(g, false);
+        failure.Run([&] { SetAlive(g, false); });
     }
     if (f->document_) f->document_->SetDirty(1);
+    failure.Rethrow();
     return S_OK;
 }
 

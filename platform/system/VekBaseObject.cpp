@@ -1,5 +1,6 @@
 #include "VekBaseObject.h"
 
+#include "VekExceptionScope.h"
 #include "VekExtension.h"
 
 const VekMetaClass* VekBaseObject::MetaObject() {
@@ -100,13 +101,19 @@ HRESULT VekBaseObject::SetComponentState(int newState, VekBaseUnknown* context) 
     if (old == newState) return S_OK;
     componentState_ = newState;
     HRESULT result = S_OK;
+    // Every extension hears of the change, also when one throws; the first exception goes on after the last.
+    VekFirstException failure;
     // A copy: an extension may be bound while others are told.
     const auto bound = extensions_;
     for (const auto& [meta, ext] : bound) {
-        const HRESULT r = ext->ChangeComponentState(old, newState, context);
-        if (FAILED(r) && SUCCEEDED(result)) result = r;
+        failure.Run([&] {
+            const HRESULT r = ext->ChangeComponentState(old, newState, context);
+            if (FAILED(r) && SUCCEEDED(result)) result = r;
+        });
     }
-    const HRESULT own = ChangeComponentState(old, newState, context);
+    HRESULT own = S_OK;
+    failure.Run([&] { own = ChangeComponentState(old, newState, context); });
+    failure.Rethrow();
     return FAILED(own) && SUCCEEDED(result) ? own : result;
 }
 

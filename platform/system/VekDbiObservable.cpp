@@ -5,6 +5,7 @@
 
 #include "VekAssert.h"
 #include "VekDbiInvokeOperation.h"
+#include "VekExceptionScope.h"
 
 VekDbiObservable::VekDbiObservable(const char* name) : name_(name ? name : "") {}
 
@@ -43,14 +44,20 @@ HRESULT VekDbiObservable::InvokeClients(VekDbiInvokeOperation* operation, int) {
     DropDead();
     // Weak copies: a listener that dies during the run (even one removed by another listener) is skipped. Nothing
     // of this object is touched after the first run, since a listener may destroy the list's owner.
+    // A listener is outside code and may throw: the others are still told, and the first exception goes on once
+    // the last one was.
     auto run = [operation](const VekBaseUnknown_WR* first, const VekBaseUnknown_WR* last) {
         HRESULT result = S_OK;
+        VekFirstException failure;
         for (const VekBaseUnknown_WR* weak = first; weak != last; ++weak) {
             VekBaseUnknown_var listener = weak->Get();
             if (!listener) continue;
-            const HRESULT r = operation->Run(listener.get());
-            if (FAILED(r) && SUCCEEDED(result)) result = r;
+            failure.Run([&] {
+                const HRESULT r = operation->Run(listener.get());
+                if (FAILED(r) && SUCCEEDED(result)) result = r;
+            });
         }
+        failure.Rethrow();
         return result;
     };
     // Most lists are short (a node's impacts, its redraw listener): their snapshot stays off the heap.

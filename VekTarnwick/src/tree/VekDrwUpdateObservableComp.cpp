@@ -5,6 +5,7 @@
 #include "VekDrwUpdateCompStatusModif.h"
 #include "VekDrwUpdateDependencyCheckOper.h"
 #include "VekDrwUpdateObsOper.h"
+#include "VekExceptionScope.h"
 #include "VekIDocEvents.h"
 #include "VekIDrwAppUpdateListener.h"
 #include "VekIDrwUpdateListener.h"
@@ -175,9 +176,16 @@ void VekDrwUpdateObservableComp::SetStatusCache(unsigned char status, unsigned c
     cache_ = value;
     // The first status a node learns is nobody's news.
     if (old == DrwUpdateStatusUnknown) return;
-    if (FAILED(DispatchDrwUpdateEvent(status))) VEK_ASSERT_BOOL("could not send update event");
-    if (notifyApplicative != 0 && FAILED(DispatchApplicativeDrwUpdateEvent(status)))
-        VEK_ASSERT_BOOL("could not send applicative update event");
+    // Listeners are outside code: one that throws keeps neither the other nodes nor the redraw from hearing.
+    VekFirstException failure;
+    failure.Run([&] {
+        if (FAILED(DispatchDrwUpdateEvent(status))) VEK_ASSERT_BOOL("could not send update event");
+    });
+    failure.Run([&] {
+        if (notifyApplicative != 0 && FAILED(DispatchApplicativeDrwUpdateEvent(status)))
+            VEK_ASSERT_BOOL("could not send applicative update event");
+    });
+    failure.Rethrow();
 }
 
 bool VekDrwUpdateObservableComp::CacheIsValid(unsigned char& status) {

@@ -3,6 +3,7 @@
 #include "VekAssert.h"
 #include "VekDfsVisuEventsToolbox.h"
 #include "VekEnvironment.h"
+#include "VekExceptionScope.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekIMoxView.h"
 #include "VekISpecAttrAccess.h"
@@ -32,8 +33,8 @@ HRESULT VekViewMoxAdapter::Build() {
     // The host's error handling evaluates the sketch again through Build: that inner call only evaluates.
     if (managingErrors_) return rc;
     managingErrors_ = true;
+    const VekScopeExit reset([this] { managingErrors_ = false; });
     (void)ManageErrors();
-    managingErrors_ = false;
     return rc;
 }
 

@@ -1,7 +1,5 @@
 #include "VekViewMoxBasicCreationToolbox.h"
 
-#include <exception>
-
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
 #include "VekFactoryAdapterToolbox.h"
@@ -171,10 +169,11 @@ HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewFeature(VekIContainer* co
     VekBaseUnknown_var::Adopt(rawSupport);  // the support goes with the sketch; nothing here needs it
     VEK_ENSURE_HANDLE(feature, E_UNEXPECTED);
 
-    // A host error in the first update is reported; the new feature is still worth finishing.
+    // A host error in the first update is reported, whatever the host threw; the new feature is still worth
+    // finishing.
     try {
         (void)feature->Update(VekISpecObject_var());
-    } catch (const std::exception&) {
+    } catch (...) {
         VEK_ASSERT_MSG("Internal error");
     }
 

@@ -10,6 +10,7 @@
 #include "VekCallbacks.h"
 #include "VekContainer.h"
 #include "VekDocument.h"
+#include "VekIDescendants.h"
 #include "VekISpecAttrAccess.h"
 #include "VekOsmSUHandler.h"
 #include "VekSpecAttrKey.h"
@@ -235,6 +236,53 @@ TEST_F(SpecsThrowTest, AThrowingChangeListenerLetsTheWriteReachEveryDependentAnd
 
     ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
     EXPECT_EQ(Int(a_), -1);
+}
+
+TEST_F(SpecsThrowTest, AThrowingUpdateListenerLetsTheOtherUpdateEventsOut) {
+    VekISpecObject_var f = Make();
+    TstTrigger changed, update, stamp;
+    ASSERT_NE(VekAddCallback(f.get(), VekSpecNewEvents::SpecChangedEvent, &TriggerCallback, &changed), 0u);
+    ASSERT_NE(VekAddCallback(f.get(), VekSpecNewEvents::UpdateEvent, &TriggerCallback, &update), 0u);
+    ASSERT_NE(VekAddCallback(f.get(), VekSpecNewEvents::UpdateStampEvent, &TriggerCallback, &stamp), 0u);
+    changed.armed = true;
+    EXPECT_EQ(Thrown([&] { (void)f->Update(); }), 1);
+    EXPECT_TRUE(f->IsUpToDate());
+    EXPECT_EQ(update.heard, 1);
+    EXPECT_EQ(stamp.heard, 1);
+    // No update is left under way: the next one is no cycle.
+    ASSERT_EQ(Access(f)->SetInteger(Key("I"), 1), S_OK);
+    EXPECT_EQ(Thrown([&] { EXPECT_EQ(f->Update(), S_OK); }), 0);
+}
+
+TEST_F(SpecsThrowTest, ADeletionWithAThrowingListenerRemovesTheWholeSubtreeAndUndoesWhole) {
+    VekISpecObject_var father = Make();
+    VekISpecObject_var kid = Make();
+    VekISpecObject_var user = Make();
+    ASSERT_EQ(Access(father)->SetSpecObject(Key("Kids"), kid.get(), 0), S_OK);
+    ASSERT_EQ(Access(user)->SetSpecObject(Key("In"), kid.get()), S_OK);
+    for (auto* f : {&father, &kid, &user}) ASSERT_EQ((*f)->Update(), S_OK);
+    TstTrigger trigger;
+    ASSERT_NE(VekAddCallback(father.get(), VekSpecNewEvents::SpecChangedEvent, &TriggerCallback, &trigger), 0u);
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+    trigger.armed = true;
+    EXPECT_EQ(Thrown([&] { (void)VekSpecObjServices::Delete(father.get()); }), 1);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    EXPECT_TRUE(father->IsNull());
+    EXPECT_TRUE(kid->IsNull());
+    EXPECT_FALSE(user->IsUpToDate());
+    VekISpecObject* held = nullptr;
+    EXPECT_EQ(Access(user)->GetSpecObject(Key("In"), &held), S_FALSE);
+    EXPECT_EQ(held, nullptr);
+
+    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    EXPECT_FALSE(father->IsNull());
+    EXPECT_FALSE(kid->IsNull());
+    EXPECT_EQ(kid->GetFather()->GetImpl(), father->GetImpl());
+    EXPECT_EQ(Access(user)->GetSpecObject(Key("In"), &held), S_OK);
+    VekISpecObject_var::Adopt(held);
+    // Nothing stays marked as being removed: the child can be deleted on its own afterwards.
+    EXPECT_EQ(VekSpecObjServices::Delete(kid.get()), S_OK);
+    EXPECT_TRUE(kid->IsNull());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "VekAssert.h"
 #include "VekClass.h"
@@ -532,4 +533,54 @@ TEST_F(ComponentModelTest, ComponentStateReachesExtensionsAndNullness) {
     EXPECT_TRUE(owner->IsNull());
     EXPECT_EQ(obj->SetComponentState(VekBaseUnknown::ComponentExisting), S_OK);
     EXPECT_FALSE(a->IsNull());
+}
+
+namespace {
+
+// Extensions told of their object's state change: the first throws, as host code may.
+struct StateJournal {
+    static inline std::vector<std::string> told;
+};
+class TestThrowingStateExt : public VekExtension {
+public:
+    HRESULT ChangeComponentState(int, int to, VekBaseUnknown*) override {
+        StateJournal::told.push_back("thrower " + std::to_string(to));
+        throw 7;
+    }
+};
+class TestQuietStateExt : public VekExtension {
+public:
+    HRESULT ChangeComponentState(int, int to, VekBaseUnknown*) override {
+        StateJournal::told.push_back("quiet " + std::to_string(to));
+        return S_OK;
+    }
+};
+class TestStateObject : public VekBaseObject {
+public:
+    HRESULT ChangeComponentState(int, int to, VekBaseUnknown*) override {
+        StateJournal::told.push_back("object " + std::to_string(to));
+        return S_OK;
+    }
+};
+
+}  // namespace
+
+TEST(ComponentState, AThrowingExtensionLetsTheOthersAndTheObjectHearThenThrowsOnce) {
+    auto object = VekVar<TestStateObject>::Adopt(new TestStateObject());
+    ASSERT_NE(VekFindOrBindExtension(object.get(), TestExtAB::MetaObject(),
+                                     [] { return static_cast<VekExtension*>(new TestThrowingStateExt); }),
+              nullptr);
+    ASSERT_NE(VekFindOrBindExtension(object.get(), TestExtB2::MetaObject(),
+                                     [] { return static_cast<VekExtension*>(new TestQuietStateExt); }),
+              nullptr);
+    StateJournal::told.clear();
+    int thrown = 0;
+    try {
+        (void)object->SetComponentState(VekBaseUnknown::ComponentDeleted);
+    } catch (int) {
+        ++thrown;
+    }
+    EXPECT_EQ(thrown, 1);
+    EXPECT_EQ(StateJournal::told, (std::vector<std::string>{"thrower 1", "quiet 1", "object 1"}));
+    EXPECT_TRUE(object->IsNull());
 }

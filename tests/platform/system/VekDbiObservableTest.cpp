@@ -178,3 +178,25 @@ TEST_F(DbiObservableTest, NullArgumentsAreRefusedAndLogged) {
     // An empty list runs nothing and succeeds.
     EXPECT_TRUE(Run(observable).empty());
 }
+
+TEST_F(DbiObservableTest, AListenerThatThrowsLetsTheOthersRunAndTheFirstExceptionComesOnceAfter) {
+    VekDbiObservable observable;
+    for (int id : {1, 2, 3, 4}) ASSERT_EQ(observable.AddListener(L(id)), S_OK);
+    RecordingOperation op;
+    op.hook = [](int id) -> HRESULT {
+        if (id == 2 || id == 3) throw id;  // host code may throw anything
+        return S_OK;
+    };
+    int thrown = 0;
+    int first = 0;
+    try {
+        (void)observable.InvokeClients(&op, 1);
+    } catch (int id) {
+        ++thrown;
+        first = id;
+    }
+    EXPECT_EQ(thrown, 1);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(op.seen, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Run(observable), (std::vector<int>{1, 2, 3, 4}));
+}
