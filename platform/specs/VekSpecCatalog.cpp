@@ -5,12 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
 
 #include "VekAssert.h"
+#include "VekFileText.h"
 #include "VekSharedNames.h"
 #include "VekSpecTypeSchema.h"
 
@@ -131,7 +131,8 @@ bool Split(const std::string& line, std::vector<Word>& words, std::string& error
 }
 
 // Numbers are whole words read as strtoll and strtod read them: leading blanks, one optional sign, decimal digits
-// for an integer; for a double also hexadecimal ("0x"), "inf" and "nan", and no result outside the normal range.
+// for an integer; for a double also hexadecimal ("0x"), and no result outside the normal range. An integer must fit
+// the 32 bits an integer attribute holds, and a double must be finite: "inf" and "nan" are refused.
 const char* SkipBlanks(const char* p, const char* end) {
     while (p != end && std::isspace(static_cast<unsigned char>(*p))) ++p;
     return p;
@@ -142,7 +143,7 @@ bool ParseInt(const std::string& s, long long& out) {
     const char* p = SkipBlanks(s.data(), end);
     // from_chars reads a minus but no plus; a plus is followed by digits only.
     if (p != end && *p == '+' && ++p != end && *p == '-') return false;
-    long long value = 0;
+    int value = 0;
     const auto [stop, ec] = std::from_chars(p, end, value);
     if (ec != std::errc{} || stop != end) return false;
     out = value;
@@ -173,6 +174,7 @@ bool ParseDouble(const std::string& s, double& out) {
         if (std::from_chars(p, end, wide, format).ec != std::errc{}) return false;
         if (std::nearbyint(std::ldexp(wide, 1075)) < std::ldexp(1.0L, 53)) return false;
     }
+    if (!std::isfinite(value)) return false;
     out = negative ? -value : value;
     return true;
 }
@@ -192,8 +194,9 @@ struct ParsedStartUp {
 
 }  // namespace
 
-// Reads a catalog statement by statement, checks it as a whole, then declares its types and start-ups. A refused
-// catalog names its file and line in LastError and logs the same text.
+// Reads a catalog statement by statement, checks it as a whole, then declares its types and start-ups: nothing is
+// refused once the first type is declared, so a catalog is declared whole or not at all. A refused catalog names
+// its file and line in LastError, and its failed check carries them in place of the code's.
 class VekSpecCatalogParser {
 public:
     static const VekSpecCatalog* Parse(const std::string& name, std::istream& in);
@@ -208,6 +211,7 @@ private:
     bool ReadInitialValues(const std::vector<Word>& w, std::size_t i, VekSpecAttrDef& def);
     bool ReadStartUp(const std::vector<Word>& w);
     bool CheckNothingHidden();
+    bool CheckKnownSuperTypes();
     const VekSpecCatalog* Declare();
 
     bool Fail(int at, const std::string& why);
@@ -227,14 +231,14 @@ const VekSpecCatalog* VekSpecCatalogParser::Parse(const std::string& name, std::
         ++parser.line_;
         if (!parser.ReadLine(line)) return nullptr;
     }
-    if (!parser.CheckNothingHidden()) return nullptr;
+    if (!parser.CheckNothingHidden() || !parser.CheckKnownSuperTypes()) return nullptr;
     return parser.Declare();
 }
 
 bool VekSpecCatalogParser::Fail(int at, const std::string& why) {
     auto& reg = CatalogRegistry::Get();
     reg.lastError = name_ + ":" + std::to_string(at) + ": " + why;
-    VEK_ASSERT_MSG(reg.lastError.c_str());
+    VekAssertFailed("", why.c_str(), name_.c_str(), at);
     return false;
 }
 
@@ -264,6 +268,8 @@ bool VekSpecCatalogParser::ReadLine(const std::string& line) {
 bool VekSpecCatalogParser::ReadType(const std::vector<Word>& w) {
     if (w.size() != 2 && !(w.size() == 4 && w[2].text == ":"))
         return Fail(line_, "expected 'type <Name> [: <Super>]'");
+    if (w[1].text.empty()) return Fail(line_, "empty type name");
+    if (w.size() == 4 && w[3].text.empty()) return Fail(line_, "empty super type name");
     ParsedType t;
     t.name = w[1].text;
     t.line = line_;
@@ -281,6 +287,7 @@ bool VekSpecCatalogParser::ReadType(const std::vector<Word>& w) {
 bool VekSpecCatalogParser::ReadAttr(const std::vector<Word>& w) {
     if (types_.empty()) return Fail(line_, "attribute outside a type");
     if (w.size() < 3) return Fail(line_, "expected 'attr <Name> [list] <kind> ...'");
+    if (w[1].text.empty()) return Fail(line_, "empty attribute name");
     VekSpecAttrDef def;
     def.name = w[1].text;
     std::size_t i = 2;
@@ -357,6 +364,9 @@ bool VekSpecCatalogParser::ReadInitialValues(const std::vector<Word>& w, std::si
 
 bool VekSpecCatalogParser::ReadStartUp(const std::vector<Word>& w) {
     if (w.size() != 3) return Fail(line_, "expected 'startup <Name> <Type>'");
+    if (w[1].text.empty() || w[2].text.empty()) return Fail(line_, "empty start-up or type name");
+    for (const ParsedStartUp& known : startUps_)
+        if (known.name == w[1].text) return Fail(line_, "start-up '" + w[1].text + "' declared twice");
     if (!DeclaredHere(w[2].text) && !KnownElsewhere(w[2].text))
         return Fail(line_, "start-up of unknown type '" + w[2].text + "'");
     startUps_.push_back({w[1].text, w[2].text, line_});
@@ -387,30 +397,28 @@ bool VekSpecCatalogParser::CheckNothingHidden() {
     return true;
 }
 
+// A late type the process knows already (a class registered on it) may gain its super type, never change it.
+bool VekSpecCatalogParser::CheckKnownSuperTypes() {
+    for (const auto& t : types_) {
+        const VekMetaClass* known = VekFindLateType(t.name);
+        if (known == nullptr || known->SuperType() == nullptr || t.super.empty()) continue;
+        if (known->SuperType()->Name() != t.super)
+            return Fail(t.line, "late type '" + t.name + "' already has another super type");
+    }
+    return true;
+}
+
+// Everything was checked: nothing here refuses.
 const VekSpecCatalog* VekSpecCatalogParser::Declare() {
     auto catalog = std::unique_ptr<VekSpecCatalog>(new VekSpecCatalog(name_));
     for (auto& t : types_) {
         const VekMetaClass* super = t.super.empty() ? nullptr : VekDeclareLateType(t.super);
         const VekMetaClass* lt = VekDeclareLateType(t.name, super);
-        if (super != nullptr && lt->SuperType() != super) {
-            (void)Fail(t.line, "late type '" + t.name + "' already has another super type");
-            return nullptr;
-        }
         VekSpecTypeSchema* schema = VekSpecTypeSchema::Declare(lt, super ? VekSpecTypeSchema::Find(super) : nullptr,
                                                                name_);
-        if (schema == nullptr) {
-            (void)Fail(t.line, "type '" + t.name + "' already declared");
-            return nullptr;
-        }
         for (auto& a : t.attrs) (void)schema->AddAttribute(std::move(a));
     }
-    for (const ParsedStartUp& s : startUps_) {
-        if (catalog->startUps_.count(s.name)) {
-            (void)Fail(s.line, "start-up '" + s.name + "' declared twice");
-            return nullptr;
-        }
-        catalog->startUps_.emplace(s.name, VekFindLateType(s.type));
-    }
+    for (const ParsedStartUp& s : startUps_) catalog->startUps_.emplace(s.name, VekFindLateType(s.type));
     auto& reg = CatalogRegistry::Get();
     const VekSpecCatalog* result = catalog.get();
     reg.owned.push_back(std::move(catalog));
@@ -435,12 +443,14 @@ const VekSpecCatalog* VekSpecCatalog::Load(const std::string& name) {
         VEK_ASSERT_MSG("bad catalog name");
         return nullptr;
     }
-    std::ifstream in(reg.folder + "/" + name);
-    if (!in) {
-        reg.lastError = name + ": catalog not found in " + reg.folder;
-        VEK_ASSERT_MSG(reg.lastError.c_str());
+    // A directory or a read error is no empty catalog.
+    std::string text, why;
+    if (!VekReadFileText(reg.folder + "/" + name, text, why)) {
+        reg.lastError = name + ": catalog " + why + " in " + reg.folder;
+        VekAssertFailed("", ("catalog " + why).c_str(), name.c_str(), 0);
         return nullptr;
     }
+    std::istringstream in(text);
     return VekSpecCatalogParser::Parse(name, in);
 }
 

@@ -9,8 +9,10 @@
 // Attribute lines belong to the last type line. Catalogs load once by name from the catalog folder (the source
 // tree's catalogs/ folder unless SetCatalogFolder chose another); the platform's own types load from text
 // compiled into the platform.
-//   Load(name)              the catalog, null with a log line when missing or malformed (LastError says why,
-//                           naming the file and line)
+//   Load(name)              the catalog, null with one failed check when missing, unreadable (a directory, a read
+//                           error) or malformed (LastError says why, naming the file and line); a refused
+//                           catalog declares nothing, so its corrected text can load later
+// Values: integers decimal within 32 bits, doubles finite; names are never empty; a start-up is declared once.
 //   FindStartUp(name)       the late type of a start-up, null when absent
 //   LoadText(name, text)    parses a catalog given as text (tests, the platform's own catalog)
 #pragma once

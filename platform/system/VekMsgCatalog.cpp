@@ -1,10 +1,9 @@
 #include "VekMsgCatalog.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "VekAssert.h"
+#include "VekFileText.h"
 
 namespace {
 
@@ -114,12 +113,11 @@ HRESULT VekMsgCatalog::LoadText(std::string_view catalog, std::string_view text,
 }
 
 HRESULT VekMsgCatalog::LoadFile(std::string_view catalog, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A directory or a read error is no empty catalog.
+    std::string content, why;
+    if (!VekReadFileText(path, content, why)) {
         VekAssertFailed("", "cannot read message catalog file", path.c_str(), 0);
         return E_FAIL;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return LoadText(catalog, content.str(), path.c_str());
+    return LoadText(catalog, content, path.c_str());
 }

@@ -30,7 +30,7 @@ public:
     // '=', trimmed of surrounding blanks (it may hold '='). A malformed line refuses the whole input with
     // E_INVALIDARG and logs one failed check naming the source and the line; nothing is entered then.
     static HRESULT LoadText(std::string_view catalog, std::string_view text, const char* sourceName);
-    // The same from a file; E_FAIL (logged) when the file cannot be read.
+    // The same from a file; E_FAIL (logged) when the file is missing, is a directory or cannot be read whole.
     static HRESULT LoadFile(std::string_view catalog, const std::string& path);
 
     // Substitutes /P1, /P2, ... in text.

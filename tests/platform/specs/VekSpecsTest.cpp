@@ -614,7 +614,8 @@ TEST_F(SpecsTest, MalformedCatalogIsRefusedNamingFileAndLine) {
     EXPECT_EQ(VekFindLateType("BadA"), nullptr);  // nothing of a refused catalog is declared
 }
 
-// Initial values are whole words read as the host's C library reads numbers; what it accepts and refuses stays.
+// Initial values are whole words read as the host's C library reads numbers, within what an attribute holds: an
+// integer fits 32 bits, a double is finite.
 TEST_F(SpecsTest, InitialNumbersAreReadAsWholeWords) {
     struct Case {
         const char* kind;
@@ -622,13 +623,16 @@ TEST_F(SpecsTest, InitialNumbersAreReadAsWholeWords) {
         bool accepted;
         double read;  // the value read, for accepted cases
     };
-    const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
         {"integer", "12", true, 12},
         {"integer", "+12", true, 12},
         {"integer", "-12", true, -12},
         {"integer", "\" 7\"", true, 7},  // leading blanks of a quoted word are skipped
-        {"integer", "9223372036854775807", true, 9223372036854775807.0},
+        {"integer", "2147483647", true, 2147483647},
+        {"integer", "-2147483648", true, -2147483648.0},
+        {"integer", "2147483648", false, 0},
+        {"integer", "-2147483649", false, 0},
+        {"integer", "9223372036854775807", false, 0},
         {"integer", "9223372036854775808", false, 0},
         {"integer", "+-1", false, 0},
         {"integer", "1.5", false, 0},
@@ -640,7 +644,9 @@ TEST_F(SpecsTest, InitialNumbersAreReadAsWholeWords) {
         {"double", "+1e3", true, 1000},
         {"double", "0x1p3", true, 8},
         {"double", "-0X1.8p1", true, -3},
-        {"double", "inf", true, inf},
+        {"double", "inf", false, 0},
+        {"double", "-inf", false, 0},
+        {"double", "nan", false, 0},
         {"double", "1e308", true, 1e308},
         {"double", "1e400", false, 0},
         {"double", "1e-310", false, 0},  // below the normal range

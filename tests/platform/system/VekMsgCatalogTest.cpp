@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "VekAssert.h"
@@ -99,6 +100,34 @@ TEST_F(MsgCatalogTest, MalformedLineRefusesTheWholeFileAndNamesIt) {
 TEST_F(MsgCatalogTest, MissingFileIsAFailure) {
     EXPECT_EQ(VekMsgCatalog::LoadFile("VekTestMissing", "/nonexistent/dir/catalog.txt"), E_FAIL);
     EXPECT_EQ(VekAssertionLog::Instance().Count("", "cannot read message catalog file"), 1);
+}
+
+TEST_F(MsgCatalogTest, AFileThatCannotBeReadWholeIsAFailureNotAnEmptyCatalog) {
+    const std::string base = ::testing::TempDir() + "vek_msg_" + std::to_string(::getpid());
+    struct Case {
+        const char* name;
+        std::string path;
+        bool directory;
+    };
+    const Case cases[] = {
+        {"a directory", base + "_dir", true},
+        // Reading the start of the process's memory fails after a successful open.
+        {"a read error", "/proc/self/mem", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VekAssertionLog::Instance().Clear();
+        if (c.directory) {
+            ASSERT_EQ(::mkdir(c.path.c_str(), 0700), 0);
+        }
+        const std::string catalog = std::string("VekTestUnread ") + c.name;
+        EXPECT_EQ(VekMsgCatalog::LoadFile(catalog, c.path), E_FAIL);
+        EXPECT_FALSE(VekMsgCatalog::IsCatalogKnown(catalog));
+        const auto& records = VekAssertionLog::Instance().Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].message, "cannot read message catalog file");
+        if (c.directory) ::rmdir(c.path.c_str());
+    }
 }
 
 TEST_F(MsgCatalogTest, LaterTextReplacesAndBadKeysAreRefused) {
