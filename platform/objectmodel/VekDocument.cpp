@@ -135,4 +135,7 @@ HRESULT VekDocument::RemoveCallback(VekCallbackHandle handle) {
     return callbacks_.RemoveCallback(handle) ? S_OK : S_FALSE;
 }
 
-void VekDocument::SetModelData(std::unique_ptr<ModelData> data) { modelData_ = std::move(data); }
+void VekDocument::SetModelData(std::unique_ptr<ModelData> data) {
+    VEK_ENSURE(!closed_, "model data for a closed document", );
+    modelData_ = std::move(data);
+}

@@ -73,11 +73,13 @@ public:
     // VekIEventPublisher
     VekCallbackManager* GetCallbackManager() override { return &callbacks_; }
 
+    // A closed document takes no model data: it stays without a model for good.
     void SetModelData(std::unique_ptr<ModelData> data);
     ModelData* GetModelData() const { return modelData_.get(); }
 
     // Tears the document down now (model first, then containers); later calls do nothing.
     void Close();
+    bool IsClosed() const { return closed_; }
 
 protected:
     VekDocument(std::string kind, bool clipboard);

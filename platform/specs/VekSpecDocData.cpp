@@ -13,6 +13,8 @@ VekSpecDocData* VekSpecDocData::Of(VekDocument* document) {
         if (std::string_view(existing->GetAreaName()) != AreaName) return nullptr;
         return static_cast<VekSpecDocData*>(existing);
     }
+    // A closed document's model is gone for good: no fresh one is made behind the caller's back.
+    if (document->IsClosed()) return nullptr;
     auto data = std::make_unique<VekSpecDocData>(document);
     VekSpecDocData* raw = data.get();
     document->SetModelData(std::move(data));

@@ -1,6 +1,6 @@
 // What the feature modeler keeps per document: the open transaction, the undo and redo histories, the features
 // (so that closing the document can break the links between them) and the state of a running invalidation.
-//   VekSpecDocData::Of(document)   the document's data, made on first use; null for a null document
+//   VekSpecDocData::Of(document)   the document's data, made on first use; null for a null or closed document
 #pragma once
 #include <cstdint>
 #include <memory>

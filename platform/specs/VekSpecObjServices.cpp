@@ -32,6 +32,8 @@ private:
     VekSpecDocData* d_;
 };
 
+bool IsClosed(VekDocument* document) { return document != nullptr && document->IsClosed(); }
+
 void NotifyEndOfStep(VekDocument* document) {
     VekBaseUnknown_var keep(static_cast<VekBaseObject*>(document));
     (void)document->GetCallbackManager()->DispatchCallbacks(document->GetEndUndoRedoEventName(), nullptr,
@@ -49,6 +51,7 @@ VekSpecTransaction* VekSpecObjServices::GetCurrentTransaction(VekBaseUnknown* ob
 }
 
 HRESULT VekSpecObjServices::OpenTransaction(VekDocument* document, const std::string& name) {
+    VEK_ENSURE(!IsClosed(document), "The document is closed", E_UNEXPECTED);
     VekSpecDocData* d = VekSpecDocData::Of(document);
     VEK_ENSURE_POINTER(d, E_INVALIDARG);
     if (d->replaying_ || d->tornDown_) return E_ACCESSDENIED;
@@ -59,6 +62,7 @@ HRESULT VekSpecObjServices::OpenTransaction(VekDocument* document, const std::st
 }
 
 HRESULT VekSpecObjServices::CommitTransaction(VekDocument* document) {
+    VEK_ENSURE(!IsClosed(document), "The document is closed", E_UNEXPECTED);
     VekSpecDocData* d = VekSpecDocData::Of(document);
     if (d == nullptr) return E_INVALIDARG;
     if (!d->open_) return S_FALSE;
@@ -73,6 +77,7 @@ HRESULT VekSpecObjServices::CommitTransaction(VekDocument* document) {
 }
 
 HRESULT VekSpecObjServices::AbortTransaction(VekDocument* document) {
+    VEK_ENSURE(!IsClosed(document), "The document is closed", E_UNEXPECTED);
     VekSpecDocData* d = VekSpecDocData::Of(document);
     if (d == nullptr) return E_INVALIDARG;
     if (!d->open_) return S_FALSE;
@@ -96,6 +101,7 @@ namespace {
 // One undo (from the undo history to the redo history) or one redo (the other way): values restored without any
 // update, then the end-of-step notification once.
 HRESULT ReplayStep(VekDocument* document, bool undo) {
+    VEK_ENSURE(!IsClosed(document), "The document is closed", E_UNEXPECTED);
     VekSpecDocData* d = VekSpecDocData::Of(document);
     if (d == nullptr) return E_INVALIDARG;
     if (d->replaying_) return E_ACCESSDENIED;

@@ -11,6 +11,7 @@
 //   CommitTransaction(doc)          S_FALSE when none was open
 //   AbortTransaction(doc)           takes the open transaction's changes back, then the end-of-step notification
 //   Undo(doc) / Redo(doc)           S_FALSE when there is nothing to undo / redo
+// A closed document has no model any more: the five calls above refuse it with E_UNEXPECTED and a failed check.
 //   GetUndoCount / GetRedoCount
 //   Delete(object, context)         deletes a feature through its LifeCycleObject::remove (library overrides run)
 #pragma once

@@ -46,7 +46,8 @@ HRESULT QueryInto(VekBaseUnknown* object, const VekIID& iid, VekBaseUnknown** ou
 
 HRESULT VekLayoutMoxToolbox::CreateLayoutMox(VekBaseUnknown* part, const VekUnicodeString& name, const VekIID& iid,
                                              VekBaseUnknown** out) {
-    VEK_ENSURE_POINTER(part, E_UNEXPECTED);
+    // A deleted part is no part: a layout built on it would live on in the undo records only.
+    VEK_ENSURE_POINTER(part != nullptr && !part->IsNull(), E_UNEXPECTED);
     if (out == nullptr) return E_FAIL;
 
     VekIContainer* found = nullptr;

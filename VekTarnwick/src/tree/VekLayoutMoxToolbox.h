@@ -14,6 +14,7 @@ public:
     // The layout of the part that the object belongs to, handed out queried for iid. A part that already has a
     // layout gets nothing new: E_FAIL, with its root in *out when found (the caller releases it). A creation that
     // fails after the container was made takes the container and root back, so the part can get a layout later.
+    // A null or deleted part is refused with E_UNEXPECTED and a failed check.
     static HRESULT CreateLayoutMox(VekBaseUnknown* part, const VekUnicodeString& name, const VekIID& iid,
                                    VekBaseUnknown** out);
     // The layout root of the part, queried for iid: S_OK, S_FALSE when the part has no layout (out untouched).
