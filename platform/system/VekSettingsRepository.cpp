@@ -1,6 +1,11 @@
 #include "VekSettingsRepository.h"
 
+#include "VekAssert.h"
+
 namespace {
+
+// An entry without a key could never be told from another program's missing entry.
+constexpr const char* EmptyKey = "empty settings key";
 
 std::map<std::string, std::shared_ptr<VekSettingsRepository>, std::less<>>& Repositories() {
     static std::map<std::string, std::shared_ptr<VekSettingsRepository>, std::less<>> repositories;
@@ -28,6 +33,7 @@ void VekSettingsRepository::ResetAll() { Repositories().clear(); }
 
 template <class T>
 HRESULT VekSettingsRepository::Get(std::string_view key, T& value) const {
+    VEK_ENSURE(!key.empty(), EmptyKey, E_INVALIDARG);
     auto it = entries_.find(key);
     if (it == entries_.end()) return E_FAIL;
     const T* held = std::get_if<T>(&it->second);
@@ -38,6 +44,7 @@ HRESULT VekSettingsRepository::Get(std::string_view key, T& value) const {
 
 template <class T>
 HRESULT VekSettingsRepository::Set(std::string_view key, T value) {
+    VEK_ENSURE(!key.empty(), EmptyKey, E_INVALIDARG);
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         entries_.emplace(std::string(key), Value(std::move(value)));
@@ -61,6 +68,7 @@ HRESULT VekSettingsRepository::SetString(std::string_view key, std::string_view 
 HRESULT VekSettingsRepository::SetBool(std::string_view key, bool value) { return Set(key, value); }
 
 HRESULT VekSettingsRepository::Remove(std::string_view key) {
+    VEK_ENSURE(!key.empty(), EmptyKey, E_INVALIDARG);
     auto it = entries_.find(key);
     if (it == entries_.end()) return E_FAIL;
     entries_.erase(it);

@@ -34,6 +34,7 @@ public:
     HRESULT SetBool(std::string_view key, bool value);
 
     // S_OK when the entry went, E_FAIL when there was none.
+    // Every read, write and removal refuses an empty key with E_INVALIDARG and a failed check.
     HRESULT Remove(std::string_view key);
 
     explicit VekSettingsRepository(std::string name) : name_(std::move(name)) {}

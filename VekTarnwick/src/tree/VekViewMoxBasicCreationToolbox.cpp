@@ -2,6 +2,7 @@
 
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
+#include "VekDocument.h"
 #include "VekFactoryAdapterToolbox.h"
 #include "VekIDrwDressUp.h"
 #include "VekIDrwFactory.h"
@@ -29,6 +30,12 @@ VekISpecObject_var Instantiate(VekIContainer* container, const char* startUp, co
     return feature;
 }
 
+// Layout make-ups belong to the layout's containers; the part's own container holds the 3D model.
+constexpr const char* PartContainerRefusal = "A make-up cannot live in the part";
+bool IsPartContainer(VekIContainer* container) {
+    return container->GetContainerType() == VekDocument::PartContainerType;
+}
+
 // A view that could not be placed on its sheet goes with its make-up: nothing half-built stays in the model.
 void Discard(VekBaseUnknown* view, VekBaseUnknown* makeUp) {
     if (makeUp != nullptr) (void)VekDftModelToolbox::DeleteSpec(makeUp);
@@ -50,6 +57,8 @@ HRESULT VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject* sheet,
     VEK_ENSURE_POINTER(sheet, E_UNEXPECTED);
     VekISheet_var target(sheet);
     VEK_ENSURE_HANDLE(target, E_UNEXPECTED);
+    // Nowhere to hand the view to: nothing is placed that the caller could never reach.
+    VEK_ENSURE_POINTER(out, E_UNEXPECTED);
     VekIView* rawView = nullptr;
     VekIDftViewMakeUp* rawMakeUp = nullptr;
     const HRESULT rc = InstantiateViewWithMakeUp(sheet, &rawView, &rawMakeUp);
@@ -149,6 +158,7 @@ HRESULT VekViewMoxBasicCreationToolbox::InstantiateSectionSubMakeUp(VekIContaine
     VEK_ENSURE_POINTER(container, E_UNEXPECTED);
     VEK_ENSURE_POINTER(makeUp, E_UNEXPECTED);
     *makeUp = nullptr;
+    VEK_ENSURE(!IsPartContainer(container), PartContainerRefusal, E_UNEXPECTED);
     VekISpecObject_var feature = Instantiate(container, "SectionSubMakeupMox", VekCatalogName::Korrun);
     if (!feature) return E_UNEXPECTED;
     VEK_ENSURE_TRUE(SUCCEEDED(VekFactoryAdapterToolbox::FinishSubViewMakeUp(feature.get())), "", E_UNEXPECTED);
@@ -211,6 +221,7 @@ HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewFeature(VekIContainer* co
 HRESULT VekViewMoxBasicCreationToolbox::InstantiateViewMakeUp(VekIContainer* container, VekIDftViewMakeUp** makeUp) {
     VEK_ENSURE_POINTER(container, E_UNEXPECTED);
     VEK_ENSURE_POINTER(makeUp, E_UNEXPECTED);
+    VEK_ENSURE(!IsPartContainer(container), PartContainerRefusal, E_UNEXPECTED);
     VekISpecObject_var feature = Instantiate(container, VekTypeName::ViewMakeUpMox, VekCatalogName::Pellwise);
     if (!feature) return E_UNEXPECTED;
     const HRESULT rc = VekFactoryAdapterToolbox::FinishViewMakeUp(feature.get());

@@ -178,10 +178,26 @@ struct SupportCase {
     bool followsSupport;
 };
 
-class ViewTypeSupportTest : public NodesFixture, public ::testing::WithParamInterface<SupportCase> {};
+class ViewTypeSupportTest : public NodesFixture, public ::testing::WithParamInterface<SupportCase> {
+protected:
+    // A sheet has one main view (type 0) and one background view (type 13) and refuses a second: those are the
+    // sheet's own, following the plane as a new view would.
+    VekISpecObject_var ViewOfType(int viewType) {
+        if (viewType != 0 && viewType != 13) return AddView(viewType);
+        for (const VekBaseUnknown_var& fixed : sheet_->GetViewList()) {
+            if (VekIView_var(fixed)->GetViewType() != viewType) continue;
+            VekISpecObject_var view(fixed);
+            EXPECT_EQ(VekISketch_var(view)->AttachToPlane(plane_.get()), S_OK);
+            EXPECT_EQ(view->Update(), S_OK);
+            ClearRecords();
+            return view;
+        }
+        return nullptr;
+    }
+};
 
 TEST_P(ViewTypeSupportTest, SketchSupportIsADependencyByViewType) {
-    VekISpecObject_var view = AddView(GetParam().viewType);
+    VekISpecObject_var view = ViewOfType(GetParam().viewType);
     ASSERT_TRUE(view);
     ASSERT_EQ(VekIView_var(view)->GetViewType(), GetParam().viewType);
     ASSERT_TRUE(Node(view)->IsUpToDate());

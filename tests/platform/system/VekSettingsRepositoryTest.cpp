@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "VekAssert.h"
 #include "VekSettingsRepository.h"
 
 namespace {
@@ -70,4 +72,40 @@ TEST_F(SettingsTest, MissingEntryAndTypeMismatchLeaveTheOutputAlone) {
     EXPECT_EQ(repo->Remove("Count"), S_OK);
     EXPECT_EQ(repo->Remove("Count"), E_FAIL);
     EXPECT_EQ(repo->SetBool("Count", false), S_OK);
+}
+
+TEST_F(SettingsTest, AnEmptyKeyIsRefusedByEveryCall) {
+    auto repo = VekSettingsRepository::Create("EmptyKey");
+    ASSERT_NE(repo, nullptr);
+    int i = 7;
+    double d = 7.5;
+    std::string s = "kept";
+    bool b = true;
+    struct Case {
+        const char* name;
+        std::function<HRESULT()> call;
+    };
+    const Case cases[] = {
+        {"SetInt", [&] { return repo->SetInt("", 1); }},
+        {"SetDouble", [&] { return repo->SetDouble("", 1.0); }},
+        {"SetString", [&] { return repo->SetString("", "x"); }},
+        {"SetBool", [&] { return repo->SetBool("", false); }},
+        {"GetInt", [&] { return repo->GetInt("", i); }},
+        {"GetDouble", [&] { return repo->GetDouble("", d); }},
+        {"GetString", [&] { return repo->GetString("", s); }},
+        {"GetBool", [&] { return repo->GetBool("", b); }},
+        {"Remove", [&] { return repo->Remove(""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VekAssertionLog::Instance().Clear();
+        EXPECT_EQ(c.call(), E_INVALIDARG);
+        EXPECT_EQ(VekAssertionLog::Instance().Count("", "empty settings key"), 1);
+    }
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(d, 7.5);
+    EXPECT_EQ(s, "kept");
+    EXPECT_TRUE(b);
+    // Nothing was entered under the empty key: a real key still starts empty.
+    EXPECT_EQ(repo->GetInt("Real", i), E_FAIL);
 }
