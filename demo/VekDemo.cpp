@@ -3,6 +3,7 @@
 // sheet is added and taken back by undo, a view on a plane follows the plane, and the tree is printed after each
 // step with the failed checks logged.
 // It reaches the library as the host does: objects created by name, the exported toolboxes, interfaces only.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -47,10 +48,15 @@ void Step(const char* what, HRESULT rc) { std::printf("%s: %s\n", what, Status(r
 
 // Check kind and message only: file and line would make the text depend on the build.
 void PrintChecksSinceLast() {
+    // Counted over every record logged: the log keeps only the newest ones.
     static std::size_t printed = 0;
-    const auto& records = VekAssertionLog::Instance().Records();
-    for (; printed < records.size(); ++printed)
-        std::printf("  check logged: [%s] %s\n", records[printed].check.c_str(), records[printed].message.c_str());
+    const VekAssertionLog& log = VekAssertionLog::Instance();
+    const auto& records = log.Records();
+    const std::size_t first = log.TotalCount() - records.size();
+    for (printed = std::max(printed, first); printed < log.TotalCount(); ++printed) {
+        const VekLogRecord& r = records[printed - first];
+        std::printf("  check logged: [%s] %s\n", r.check.c_str(), r.message.c_str());
+    }
 }
 
 void PrintTree(const char* title, VekBaseUnknown* drawing) {

@@ -14,7 +14,8 @@ std::string VekDraftingRecorder::NameOf(VekBaseUnknown* object) {
     return "<object>";
 }
 
-void VekDraftingRecorder::Add(const char* source, const char* event, VekBaseUnknown* object, VekBaseUnknown* other) {
+VekDraftingRecord VekDraftingRecorder::Make(const char* source, const char* event, VekBaseUnknown* object,
+                                            VekBaseUnknown* other) const {
     VekDraftingRecord r;
     r.source = source;
     r.event = event;
@@ -22,26 +23,31 @@ void VekDraftingRecorder::Add(const char* source, const char* event, VekBaseUnkn
     r.other = other ? other->GetImpl() : nullptr;
     r.objectName = NameOf(object);
     if (other) r.otherName = NameOf(other);
-    records_.push_back(std::move(r));
+    return r;
+}
+
+void VekDraftingRecorder::Add(const char* source, const char* event, VekBaseUnknown* object, VekBaseUnknown* other) {
+    Add(Make(source, event, object, other));
 }
 
 void VekDraftingRecorder::Add(const char* source, const char* event, VekBaseUnknown* object, VekBaseUnknown* other,
                               int value) {
-    Add(source, event, object, other);
-    records_.back().value = value;
-    records_.back().hasValue = true;
+    VekDraftingRecord r = Make(source, event, object, other);
+    r.value = value;
+    r.hasValue = true;
+    Add(std::move(r));
 }
 
 std::vector<VekDraftingRecord> VekDraftingRecorder::Of(const std::string& event) const {
     std::vector<VekDraftingRecord> out;
-    for (const auto& r : records_)
+    for (const auto& r : records_.Records())
         if (r.event == event) out.push_back(r);
     return out;
 }
 
 std::string VekDraftingRecorder::Text() const {
     std::string text;
-    for (const auto& r : records_) {
+    for (const auto& r : records_.Records()) {
         text += r.source + " " + r.event + " " + r.objectName;
         if (!r.otherName.empty()) text += " " + r.otherName;
         if (r.hasValue) text += " " + std::to_string(r.value);

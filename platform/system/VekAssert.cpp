@@ -10,12 +10,12 @@ VekAssertionLog& VekAssertionLog::Instance() {
 
 int VekAssertionLog::Count(const std::string& check, const std::string& message) const {
     int n = 0;
-    for (const auto& r : records_)
+    for (const auto& r : records_.Records())
         if (r.check == check && r.message == message) ++n;
     return n;
 }
 
-void VekAssertionLog::Add(VekLogRecord record) { records_.push_back(std::move(record)); }
+void VekAssertionLog::Add(VekLogRecord record) { records_.Add(std::move(record)); }
 
 std::string VekFormatAssertion(const char* check, const char* message, const char* file, int line) {
     char buf[VekAssertionLog::BufferSize];

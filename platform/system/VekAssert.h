@@ -1,11 +1,13 @@
 // Failed internal checks: one formatted line, printed and logged as an abend in the development stage,
-// logged as an error otherwise. The log keeps every record for whoever reads it (tests, the demo).
+// logged as an error otherwise. The log keeps the newest records, up to a bound, for whoever reads it (tests, the
+// demo), and counts every record.
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <source_location>
 #include <string>
-#include <vector>
 
+#include "VekBoundedRecords.h"
 #include "VekStatus.h"
 
 struct VekLogRecord {
@@ -24,9 +26,16 @@ public:
     void SetDevelopmentStage(bool on) { developmentStage_ = on; }
     bool IsDevelopmentStage() const { return developmentStage_; }
 
-    const std::vector<VekLogRecord>& Records() const { return records_; }
-    void Clear() { records_.clear(); }
-    // Number of records whose check kind and message match exactly.
+    // How many records a long session keeps: the newest ones.
+    static constexpr std::size_t DefaultCapacity = 1000;
+    // The kept records, oldest first.
+    const std::deque<VekLogRecord>& Records() const { return records_.Records(); }
+    // Every record logged since the last Clear, kept or not.
+    std::size_t TotalCount() const { return records_.TotalCount(); }
+    std::size_t Capacity() const { return records_.Capacity(); }
+    void SetCapacity(std::size_t capacity) { records_.SetCapacity(capacity); }
+    void Clear() { records_.Clear(); }
+    // Number of kept records whose check kind and message match exactly.
     int Count(const std::string& check, const std::string& message) const;
 
     void Add(VekLogRecord record);
@@ -34,7 +43,7 @@ public:
 private:
     VekAssertionLog() = default;
     bool developmentStage_ = false;
-    std::vector<VekLogRecord> records_;
+    VekBoundedRecords<VekLogRecord> records_{DefaultCapacity};
 };
 
 // Formats the line exactly as the host does; message is an argument, never a format.

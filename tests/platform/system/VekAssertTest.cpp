@@ -102,3 +102,30 @@ TEST_F(AssertTest, DevelopmentStagePrintsAndRecordsAnAbend) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(VekAssertionLog::Instance().Records().at(1).kind, VekLogRecord::Kind::Error);
 }
+
+TEST_F(AssertTest, ALongSessionKeepsTheNewestRecordsUpToTheBoundAndCountsThemAll) {
+    auto& log = VekAssertionLog::Instance();
+    ASSERT_EQ(log.Capacity(), VekAssertionLog::DefaultCapacity);
+    // As many failed checks as 10,000 views leave behind.
+    const std::size_t logged = 30000;
+    for (std::size_t i = 1; i <= logged; ++i) VekAssertFailed("", std::to_string(i).c_str(), "f.cpp", 1);
+    EXPECT_EQ(log.TotalCount(), logged);
+    ASSERT_EQ(log.Records().size(), VekAssertionLog::DefaultCapacity);
+    EXPECT_EQ(log.Records().front().message, std::to_string(logged - VekAssertionLog::DefaultCapacity + 1));
+    EXPECT_EQ(log.Records().back().message, std::to_string(logged));
+    EXPECT_EQ(log.Count("", std::to_string(logged)), 1);
+    EXPECT_EQ(log.Count("", "1"), 0);  // gone with the oldest
+
+    // A smaller bound drops the oldest at once; Clear forgets records and count.
+    log.SetCapacity(3);
+    ASSERT_EQ(log.Records().size(), 3u);
+    EXPECT_EQ(log.Records().front().message, std::to_string(logged - 2));
+    VEK_ASSERT_MSG("newest");
+    EXPECT_EQ(log.Records().size(), 3u);
+    EXPECT_EQ(log.Records().back().message, "newest");
+    EXPECT_EQ(log.TotalCount(), logged + 1);
+    log.Clear();
+    EXPECT_TRUE(log.Records().empty());
+    EXPECT_EQ(log.TotalCount(), 0u);
+    log.SetCapacity(VekAssertionLog::DefaultCapacity);
+}
