@@ -184,7 +184,7 @@ protected:
     // sheet's own, following the plane as a new view would.
     VekISpecObject_var ViewOfType(int viewType) {
         if (viewType != 0 && viewType != 13) return AddView(viewType);
-        for (const VekBaseUnknown_var& fixed : sheet_->GetViewList()) {
+        for (const VekBaseUnknown_var& fixed : FirstSheet()->GetViewList()) {
             if (VekIView_var(fixed)->GetViewType() != viewType) continue;
             VekISpecObject_var view(fixed);
             EXPECT_EQ(VekISketch_var(view)->AttachToPlane(plane_.get()), S_OK);

@@ -37,48 +37,45 @@ TEST(LayoutRefusals, ADeletedPartGetsNoLayout) {
 
 class SheetRefusalsTest : public NodesFixture {
 protected:
-    static int Members(const VekIContainer_var& container) {
-        return VekContainer::FromUnknown(container.get())->GetMemberCount();
-    }
-    VekIContainer_var LayoutContainer() const { return VekISpecObject_var(sheet_)->GetFeatContainer(); }
-    VekIContainer_var PartContainer() const { return part_->GetFeatContainer(); }
+    static int Members(VekIContainer* container) { return VekContainer::FromUnknown(container)->GetMemberCount(); }
 };
 
 TEST_F(SheetRefusalsTest, AViewForNoOutPointerIsNeverMade) {
     const int before = Members(LayoutContainer());
-    EXPECT_EQ(VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject_var(sheet_).get(), 2, 0.0, 0.0,
+    EXPECT_EQ(VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject_var(FirstSheet()).get(), 2, 0.0, 0.0,
                                                                 IID_VekISpecObject, nullptr),
               E_UNEXPECTED);
-    EXPECT_EQ(Count(VekCheckPointer, ""), 1);
+    EXPECT_EQ(LogCount(VekCheckPointer, ""), 1);
     EXPECT_EQ(VekAssertionLog::Instance().Records().size(), 1u);
-    EXPECT_EQ(sheet_->GetViewList().Size(), 2);
+    EXPECT_EQ(FirstSheet()->GetViewList().Size(), 2);
     EXPECT_EQ(Members(LayoutContainer()), before);
 }
 
 TEST_F(SheetRefusalsTest, ASheetHasOneMainViewAndOneBackgroundView) {
-    const VekBaseUnknown_var main = sheet_->GetMainView();
-    const VekBaseUnknown_var background = sheet_->GetBackgroundView();
+    const VekBaseUnknown_var main = FirstSheet()->GetMainView();
+    const VekBaseUnknown_var background = FirstSheet()->GetBackgroundView();
     ASSERT_TRUE(main);
     ASSERT_TRUE(background);
     for (int type : {0, 13}) {
         SCOPED_TRACE(type);
         ClearRecords();
         void* out = nullptr;
-        EXPECT_EQ(VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject_var(sheet_).get(), type, 0.0, 0.0,
-                                                                    IID_VekISpecObject, &out),
-                  E_INVALIDARG);
+        const VekISpecObject_var sheet(FirstSheet());
+        EXPECT_EQ(
+            VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet.get(), type, 0.0, 0.0, IID_VekISpecObject, &out),
+            E_INVALIDARG);
         EXPECT_EQ(out, nullptr);
         const std::string kind = "ON INT VALUE (VAL=" + std::to_string(type) + ")";
         EXPECT_EQ(VekAssertionLog::Instance().Count(kind, "The sheet has a view of this type alread"),
                   1);
-        EXPECT_EQ(sheet_->GetViewList().Size(), 2);
-        EXPECT_TRUE(VekIsEqual(sheet_->GetMainView().get(), main.get()));
-        EXPECT_TRUE(VekIsEqual(sheet_->GetBackgroundView().get(), background.get()));
+        EXPECT_EQ(FirstSheet()->GetViewList().Size(), 2);
+        EXPECT_TRUE(VekIsEqual(FirstSheet()->GetMainView().get(), main.get()));
+        EXPECT_TRUE(VekIsEqual(FirstSheet()->GetBackgroundView().get(), background.get()));
     }
     // Any other type is welcome, more than once.
     EXPECT_TRUE(AddView(2));
     EXPECT_TRUE(AddView(2));
-    EXPECT_EQ(sheet_->GetViewList().Size(), 4);
+    EXPECT_EQ(FirstSheet()->GetViewList().Size(), 4);
 }
 
 TEST_F(SheetRefusalsTest, LayoutMakeUpsAreNotMadeInThePartsOwnContainer) {
@@ -93,13 +90,13 @@ TEST_F(SheetRefusalsTest, LayoutMakeUpsAreNotMadeInThePartsOwnContainer) {
         ClearRecords();
         const int before = Members(PartContainer());
         void* out = nullptr;
-        EXPECT_EQ(c.create(PartContainer().get(), IID_VekISpecObject, &out), E_UNEXPECTED);
+        EXPECT_EQ(c.create(PartContainer(), IID_VekISpecObject, &out), E_UNEXPECTED);
         EXPECT_EQ(out, nullptr);
-        EXPECT_EQ(Count("", "A make-up cannot live in the part"), 1);
+        EXPECT_EQ(LogCount("", "A make-up cannot live in the part"), 1);
         EXPECT_EQ(Members(PartContainer()), before);
 
         // The layout's container takes them.
-        EXPECT_EQ(c.create(LayoutContainer().get(), IID_VekISpecObject, &out), S_OK);
+        EXPECT_EQ(c.create(LayoutContainer(), IID_VekISpecObject, &out), S_OK);
         ASSERT_NE(out, nullptr);
         VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(out));
     }

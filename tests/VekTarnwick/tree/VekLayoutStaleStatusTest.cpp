@@ -8,7 +8,6 @@
 #include "VekEViewMoxDrwUpdateFixture.h"
 #include "VekISketch.h"
 #include "VekSheetMoxCreationToolbox.h"
-#include "VekViewMoxBasicCreationToolbox.h"
 
 using namespace nodes_test;
 
@@ -27,27 +26,25 @@ protected:
         if (!sheet) {
             view = AddView(2);
         } else {
-            void* out = nullptr;
-            EXPECT_EQ(VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject_var(sheet).get(), 2, 0.0,
-                                                                        0.0, IID_VekISpecObject, &out),
-                      S_OK);
-            view = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(out));
+            view = PlaceViewOn(sheet.get(), 2);
             EXPECT_EQ(VekISketch_var(view)->AttachToPlane(plane_.get()), S_OK);
         }
-        VekISpecObject_var arc = ImportArc(view);
+        VekISpecObject_var arc = ImportArc(view, edgePlane_);
         EXPECT_TRUE(arc);
         return {view, arc};
     }
     VekISheet_var AddSheet() {
-        VekBaseUnknown* out = nullptr;
-        EXPECT_EQ(VekSheetMoxCreationToolbox::CreateSheetMox(layout_.get(), "A3", IID_VekISheet, &out), S_OK);
-        return VekISheet_var::Adopt(static_cast<VekISheet*>(out));
+        VekISheet_var sheet;
+        EXPECT_EQ(VekSheetMoxCreationToolbox::CreateSheetMox(Layout().get(), "A3", IID_VekISheet,
+                                                             VekOut<VekBaseUnknown>(sheet)),
+                  S_OK);
+        return sheet;
     }
-    HRESULT UpdateLayout() { return VekISpecObject_var(layout_)->Update(); }
+    HRESULT UpdateLayout() { return VekISpecObject_var(Layout())->Update(); }
     // Every node of the tree: the layout, each sheet, each view of each sheet.
     std::vector<VekBaseUnknown_var> TreeNodes() const {
-        std::vector<VekBaseUnknown_var> nodes{VekBaseUnknown_var(layout_->GetImpl())};
-        for (const VekBaseUnknown_var& sheet : layout_->GetSheetList()) {
+        std::vector<VekBaseUnknown_var> nodes{VekBaseUnknown_var(Layout()->GetImpl())};
+        for (const VekBaseUnknown_var& sheet : Layout()->GetSheetList()) {
             nodes.push_back(sheet);
             for (const VekBaseUnknown_var& view : VekISheet_var(sheet)->GetViewList()) nodes.push_back(view);
         }
@@ -62,7 +59,7 @@ protected:
         return stale;
     }
     static int RedrawsOf(const VekBaseUnknown_var& object) {
-        const std::vector<VekBaseUnknown*> all = Redraws();
+        const std::vector<VekBaseUnknown*> all = RedrawnObjects();
         return static_cast<int>(std::count(all.begin(), all.end(), object->GetImpl()));
     }
 };
@@ -76,22 +73,22 @@ TEST_F(StaleLayoutTest, ASecondLayoutUpdateBringsBackAnArcMovedAfterTheFirst) {
     MovePlane(edgePlane_, 3.0);
     ASSERT_FALSE(made.arc->IsUpToDate());
     EXPECT_EQ(Cache(made.view), 0);
-    EXPECT_EQ(Cache(sheet_), 0);
-    EXPECT_EQ(Cache(layout_), 0);
+    EXPECT_EQ(Cache(FirstSheet()), 0);
+    EXPECT_EQ(Cache(Layout()), 0);
 
     ClearRecords();
     EXPECT_EQ(UpdateLayout(), S_OK);
     EXPECT_TRUE(made.arc->IsUpToDate());
     EXPECT_EQ(Cache(made.view), 1);
-    EXPECT_EQ(Cache(sheet_), 1);
-    EXPECT_EQ(Cache(layout_), 1);
+    EXPECT_EQ(Cache(FirstSheet()), 1);
+    EXPECT_EQ(Cache(Layout()), 1);
     EXPECT_TRUE(StaleNodes().empty());
-    EXPECT_EQ(Redraws(), RedrawChain(made.view));
-    EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
+    EXPECT_EQ(RedrawnObjects(), RedrawChain(made.view));
+    EXPECT_EQ(LogSize(), 0u);
 
     // And again: the first repair leaves nothing behind that would stop the next one.
     MovePlane(edgePlane_, 4.0);
-    EXPECT_EQ(Cache(layout_), 0);
+    EXPECT_EQ(Cache(Layout()), 0);
     EXPECT_EQ(UpdateLayout(), S_OK);
     EXPECT_TRUE(made.arc->IsUpToDate());
     EXPECT_TRUE(StaleNodes().empty());
@@ -110,9 +107,9 @@ TEST_F(StaleLayoutTest, TwoViewsOnTwoSheetsComeBackInOneFullPass) {
     MovePlane(edgePlane_, 3.0);
     EXPECT_EQ(Cache(first.view), 0);
     EXPECT_EQ(Cache(other.view), 0);
-    EXPECT_EQ(Cache(sheet_), 0);
+    EXPECT_EQ(Cache(FirstSheet()), 0);
     EXPECT_EQ(Cache(second), 0);
-    EXPECT_EQ(Cache(layout_), 0);
+    EXPECT_EQ(Cache(Layout()), 0);
 
     ClearRecords();
     EXPECT_EQ(UpdateLayout(), S_OK);
@@ -120,11 +117,11 @@ TEST_F(StaleLayoutTest, TwoViewsOnTwoSheetsComeBackInOneFullPass) {
     EXPECT_TRUE(other.arc->IsUpToDate());
     EXPECT_TRUE(StaleNodes().empty());
     // One full pass: each node that changed asks for its redraw once, and no other node does.
-    EXPECT_EQ(Redraws().size(), 5u);
-    const std::vector<VekBaseUnknown_var> changed{layout_->GetImpl(), sheet_->GetImpl(), second->GetImpl(),
+    EXPECT_EQ(RedrawnObjects().size(), 5u);
+    const std::vector<VekBaseUnknown_var> changed{Layout()->GetImpl(), FirstSheet()->GetImpl(), second->GetImpl(),
                                                   first.view->GetImpl(), other.view->GetImpl()};
-    for (const VekBaseUnknown_var& node : changed) EXPECT_EQ(RedrawsOf(node), 1) << Name(node);
-    EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
+    for (const VekBaseUnknown_var& node : changed) EXPECT_EQ(RedrawsOf(node), 1) << Name(node.get());
+    EXPECT_EQ(LogSize(), 0u);
 }
 
 }  // namespace

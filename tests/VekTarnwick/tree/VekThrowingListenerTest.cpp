@@ -16,7 +16,8 @@
 #include "VekIDrwUpdateListener.h"
 #include "VekSpecNewEvents.h"
 #include "VekSpecObjServices.h"
-#include "VekTreeDump.h"
+#include "VekISketch.h"
+#include "VekRedrawRecorder.h"
 
 using namespace nodes_test;
 
@@ -79,6 +80,30 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
+// One run of the script: a part with its layout, a view of type 2 following one plane, an arc of another imported
+// into the view's sketch.
+struct World : VekTestLayout {
+    World() {
+        plane = AddPlane("Datum");
+        edgePlane = AddPlane("Edges");
+        view = PlaceView(2);
+        EXPECT_TRUE(plane && edgePlane && view);
+        if (!view) return;
+        EXPECT_EQ(VekISketch_var(view)->AttachToPlane(plane.get()), S_OK);
+        arc = ImportArc(view, edgePlane);
+        EXPECT_EQ(VekISpecObject_var(Layout())->Update(), S_OK);
+        EXPECT_TRUE(arc && arc->IsUpToDate());
+    }
+    ~World() override {
+        arc = nullptr;
+        view = nullptr;
+        edgePlane = nullptr;
+        plane = nullptr;
+    }
+    VekISpecObject_var plane, edgePlane, view, arc;
+};
+
+// The fixture's own part stays unused: each run makes its own world, on the fixture's registrations.
 class ThrowingListenerTest : public NodesFixture, public ::testing::WithParamInterface<Case> {
 protected:
     struct Run {
@@ -93,36 +118,35 @@ protected:
     // same kind that only counts: the later listeners must hear what they would have heard without the throw.
     Run Play(Listener listener, Step armedAt) {
         Run run;
-        view_ = AddView(2);
-        arc_ = ImportArc(view_);
-        EXPECT_EQ(VekISpecObject_var(layout_)->Update(), S_OK);
-        EXPECT_TRUE(arc_->IsUpToDate());
-        EXPECT_TRUE(Node(layout_)->IsUpToDate());
-
+        // Before the world: its callbacks point at them until its document closes.
         TstTrigger trigger, counter;
+        World w;
+        if (!w.arc) return run;
+        EXPECT_TRUE(Node(w.Layout())->IsUpToDate());
+
         std::vector<VekBaseUnknown_var> listeners;
         for (TstTrigger* t : {&trigger, &counter}) {
             switch (listener) {
                 case Listener::UpdateListenerDuringRedo: {
                     VekVar<TstImpact> impact = VekVar<TstImpact>::Adopt(new TstImpact(t));
-                    EXPECT_EQ(Node(view_)->AddUpdateImpact(impact.get()), S_OK);
+                    EXPECT_EQ(Node(w.view)->AddUpdateImpact(impact.get()), S_OK);
                     listeners.emplace_back(static_cast<VekBaseObject*>(impact.get()));
                     break;
                 }
                 case Listener::SpecChangedDuringWrite:
                     // On the plane itself: the first feature the write's walk reaches.
-                    EXPECT_NE(VekAddCallback(edgePlane_.get(), VekSpecNewEvents::SpecChangedEvent, &TriggerCallback, t),
-                              0u);
+                    EXPECT_NE(
+                        VekAddCallback(w.edgePlane.get(), VekSpecNewEvents::SpecChangedEvent, &TriggerCallback, t), 0u);
                     break;
                 case Listener::EndOfUndo: {
                     // Registered before any node waits for the end of the step, so they run first.
-                    VekIDocEvents_var events(static_cast<VekBaseObject*>(doc_.get()));
+                    VekIDocEvents_var events = w.DocEvents();
                     EXPECT_NE(events->AddCallback(events->GetEndUndoRedoEventName(), &TriggerCallback, t), 0u);
                     break;
                 }
                 case Listener::RedrawDuringPlaneMove: {
                     VekVar<TstRedraw> redraw = VekVar<TstRedraw>::Adopt(new TstRedraw(t));
-                    EXPECT_EQ(Node(view_)->AddApplicativeUpdateListener(redraw.get()), S_OK);
+                    EXPECT_EQ(Node(w.view)->AddApplicativeUpdateListener(redraw.get()), S_OK);
                     listeners.emplace_back(static_cast<VekBaseObject*>(redraw.get()));
                     break;
                 }
@@ -133,70 +157,72 @@ protected:
         for (Step step : Steps) {
             if (step == armedAt) trigger.armed = true;
             try {
-                Do(step);
+                Do(w, step);
             } catch (const TstHostError&) {
                 ++run.seen;
             } catch (...) {
                 ++run.other;
             }
             // A transaction left open by a throw is closed as the host would close it.
-            if (VekSpecObjServices::GetCurrentTransaction(static_cast<VekBaseObject*>(doc_.get())) != nullptr)
-                (void)VekSpecObjServices::CommitTransaction(doc_.get());
+            if (VekSpecObjServices::GetCurrentTransaction(static_cast<VekBaseObject*>(w.Doc())) != nullptr)
+                (void)w.Commit();
             if (step == Step::LaterWrite)
-                run.laterWriteInvalidated = !view_->IsUpToDate() && Cache(view_) == 0 && Cache(layout_) == 0;
-            run.states.push_back(State() + "heard " + std::to_string(trigger.heard) + " " +
+                run.laterWriteInvalidated =
+                    !w.view->IsUpToDate() && Cache(w.view) == 0 && Cache(VekBaseUnknown_var(w.Layout().get())) == 0;
+            run.states.push_back(State(w) + "heard " + std::to_string(trigger.heard) + " " +
                                  std::to_string(counter.heard) + "\n");
         }
         run.thrown = trigger.thrown;
-        view_ = nullptr;
-        arc_ = nullptr;
         return run;
     }
 
-    void Do(Step step) {
-        VekDocument* doc = doc_.get();
+    static void Do(World& w, Step step) {
         switch (step) {
             case Step::MovePlane:
-                ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc, "move"), S_OK);
-                MovePlane(edgePlane_, 3.0);
-                ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc), S_OK);
+                ASSERT_EQ(w.Open("move"), S_OK);
+                (void)MovePlaneOf(w.edgePlane, 3.0);
+                ASSERT_EQ(w.Commit(), S_OK);
                 break;
             case Step::DeleteArc:
-                ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc, "delete"), S_OK);
-                ASSERT_EQ(VekSpecObjServices::Delete(arc_.get()), S_OK);
-                ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc), S_OK);
+                ASSERT_EQ(w.Open("delete"), S_OK);
+                ASSERT_EQ(VekSpecObjServices::Delete(w.arc.get()), S_OK);
+                ASSERT_EQ(w.Commit(), S_OK);
                 break;
             case Step::Undo:
-            case Step::UndoAgain: ASSERT_EQ(VekSpecObjServices::Undo(doc), S_OK); break;
+            case Step::UndoAgain: ASSERT_EQ(w.Undo(), S_OK); break;
             case Step::Redo:
-            case Step::RedoAgain: ASSERT_EQ(VekSpecObjServices::Redo(doc), S_OK); break;
+            case Step::RedoAgain: ASSERT_EQ(w.Redo(), S_OK); break;
             case Step::LaterWrite:
-                ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc, "later"), S_OK);
-                MovePlane(plane_, 9.0);
-                ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc), S_OK);
+                ASSERT_EQ(w.Open("later"), S_OK);
+                (void)MovePlaneOf(w.plane, 9.0);
+                ASSERT_EQ(w.Commit(), S_OK);
                 break;
             case Step::Never: break;
         }
     }
+    // The plane move of the layout layer, which also fails the test when the move is refused; a throw passes.
+    static HRESULT MovePlaneOf(const VekISpecObject_var& plane, double z) {
+        return VekTestLayout::MovePlane(VekBaseUnknown_var(plane.get()), z);
+    }
 
     // The tree dump, every node's cache and its feature's flag, the arc, the two histories and the redraw requests
     // since the last step.
-    std::string State() {
+    static std::string State(World& w) {
         std::ostringstream out;
-        out << VekDumpLayoutTree(layout_.get());
+        out << w.Dump();
         auto node = [&](const VekBaseUnknown_var& object) {
             out << " " << Cache(object) << (VekISpecObject_var(object)->IsUpToDate() ? "+" : "-");
         };
         out << "nodes:";
-        node(VekBaseUnknown_var(layout_->GetImpl()));
-        for (const VekBaseUnknown_var& sheet : layout_->GetSheetList()) {
+        node(VekBaseUnknown_var(w.Layout()->GetImpl()));
+        for (const VekBaseUnknown_var& sheet : w.Layout()->GetSheetList()) {
             node(sheet);
             for (const VekBaseUnknown_var& view : VekISheet_var(sheet)->GetViewList()) node(view);
         }
-        auto* leaf = dynamic_cast<VekESketcherFeatureDrwUpdate*>(Node(arc_).get());
-        out << "\narc " << (arc_->IsNull() ? "deleted" : "alive") << (arc_->IsUpToDate() ? " +" : " -") << " node "
+        auto* leaf = dynamic_cast<VekESketcherFeatureDrwUpdate*>(Node(w.arc).get());
+        out << "\narc " << (w.arc->IsNull() ? "deleted" : "alive") << (w.arc->IsUpToDate() ? " +" : " -") << " node "
             << (leaf ? leaf->GetComponent().GetStatusCache() : -2) << "\nhistories "
-            << VekSpecObjServices::GetUndoCount(doc_.get()) << " " << VekSpecObjServices::GetRedoCount(doc_.get())
+            << w.UndoCount() << " " << w.RedoCount()
             << "\nredraws";
         for (const VekRedrawRecorder::Request& r : VekRedrawRecorder::Instance().Requests()) {
             VekISpecObject_var feature(r.object.Get());
@@ -207,16 +233,12 @@ protected:
         return out.str();
     }
 
-    VekISpecObject_var view_;
-    VekISpecObject_var arc_;
 };
 
 TEST_P(ThrowingListenerTest, NothingIsLostAndTheCallerSeesTheExceptionOnce) {
     const Case& c = GetParam();
     const Run thrown = Play(c.listener, c.armedAt);
     // The same script in a fresh part, with nobody throwing.
-    TearDown();
-    SetUp();
     const Run reference = Play(c.listener, Step::Never);
 
     EXPECT_EQ(thrown.thrown, 1);

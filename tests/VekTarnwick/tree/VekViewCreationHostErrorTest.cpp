@@ -47,7 +47,7 @@ TEST_F(ViewCreationHostErrorTest, AHostErrorInTheFirstUpdateIsReportedAndTheView
     HRESULT rc = E_FAIL;
     bool escaped = false;
     try {
-        rc = VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject_var(sheet_).get(), 2, 10.0, 20.0,
+        rc = VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject_var(FirstSheet()).get(), 2, 10.0, 20.0,
                                                                IID_VekISpecObject, &out);
     } catch (...) {
         escaped = true;
@@ -58,8 +58,8 @@ TEST_F(ViewCreationHostErrorTest, AHostErrorInTheFirstUpdateIsReportedAndTheView
     EXPECT_EQ(rc, S_OK);
     ASSERT_TRUE(view);
     EXPECT_EQ(VekIView_var(view)->GetViewType(), 2);
-    EXPECT_EQ(sheet_->GetViewList().Size(), 3);
-    EXPECT_EQ(Count("", "Internal error"), 1);
+    EXPECT_EQ(FirstSheet()->GetViewList().Size(), 3);
+    EXPECT_EQ(LogCount("", "Internal error"), 1);
 }
 
 }  // namespace
