@@ -172,11 +172,10 @@ HRESULT VekSheetAdapter::AddView(VekBaseUnknown* makeUp, int flag) {
     // One main view and one background view per sheet: a second would make GetMainView or GetBackgroundView
     // answer one of two at random.
     int viewType = -1;
-    if (SUCCEEDED(VekSpecAttrByName::GetInt(view.get(), ViewTypeAttr, viewType)) &&
-        (viewType == MainViewType || viewType == BackgroundViewType) && FindViewOfType(viewType)) {
-        VEK_ASSERT_INT(viewType, "The sheet has a view of this type already");
-        return E_INVALIDARG;
-    }
+    const bool fixedType = SUCCEEDED(VekSpecAttrByName::GetInt(view.get(), ViewTypeAttr, viewType)) &&
+                           (viewType == MainViewType || viewType == BackgroundViewType);
+    VEK_ENSURE_INT(!fixedType || !FindViewOfType(viewType), viewType, "The sheet has a view of this type already",
+                   E_INVALIDARG);
     HRESULT rc = OnBeforeViewAdded();
     if (FAILED(rc)) return rc;
     // A hook that fails once the view is listed takes it back: the sheet is left as it was found.

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "VekCallbacks.h"
-#include "VekESketcherFeatureDrwUpdate.h"
 #include "VekEViewMoxDrwUpdateFixture.h"
 #include "VekIDocEvents.h"
 #include "VekIDrwAppUpdateListener.h"
@@ -219,9 +218,9 @@ protected:
             node(sheet);
             for (const VekBaseUnknown_var& view : VekISheet_var(sheet)->GetViewList()) node(view);
         }
-        auto* leaf = dynamic_cast<VekESketcherFeatureDrwUpdate*>(Node(w.arc).get());
+        // The arc's node learnt its status before the script: its answer is its cache.
         out << "\narc " << (w.arc->IsNull() ? "deleted" : "alive") << (w.arc->IsUpToDate() ? " +" : " -") << " node "
-            << (leaf ? leaf->GetComponent().GetStatusCache() : -2) << "\nhistories "
+            << (Node(w.arc)->IsUpToDate() ? 1 : 0) << "\nhistories "
             << w.UndoCount() << " " << w.RedoCount()
             << "\nredraws";
         for (const VekRedrawRecorder::Request& r : VekRedrawRecorder::Instance().Requests()) {

@@ -31,7 +31,8 @@ public:
         throw TstHostError{};
     }
 };
-VEK_DEFINE_CLASS(TstThrowingUseEdgeOwner, 2, VekExtension::MetaObject(), "ViewMox", "VekTest")
+VEK_DEFINE_CLASS(TstThrowingUseEdgeOwner, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "ViewMox",
+                 "VekTest")
 
 // Entered before any test runs, so it comes before the fixture's own owner; it answers only while armed.
 const VekFillDictionary ThrowingOwnerRow(TstThrowingUseEdgeOwner::MetaObject(), VekIUseEdgeOwner::MetaObject(),

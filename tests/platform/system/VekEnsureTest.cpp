@@ -2,6 +2,7 @@
 // what they are given; VekOut hands a counted out parameter to a handle with exactly one reference.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -65,7 +66,7 @@ protected:
         VekAssertionLog::Instance().Clear();
         VekAssertionLog::Instance().SetDevelopmentStage(false);
     }
-    const std::vector<VekLogRecord>& Records() const { return VekAssertionLog::Instance().Records(); }
+    const std::deque<VekLogRecord>& Records() const { return VekAssertionLog::Instance().Records(); }
 };
 
 int someValue = 1;
