@@ -1,10 +1,11 @@
-// The first update of a new view runs host code (here the view's use-edge owner); whatever the host throws there
+// The first update of a new view runs host code (here the host's answer to an interface query); whatever the host throws there
 // is reported as "Internal error" and the creation goes on.
 #include <gtest/gtest.h>
 
 #include "VekClass.h"
 #include "VekDictionary.h"
 #include "VekEViewMoxDrwUpdateFixture.h"
+#include "VekIMoxViewVisuFilter.h"
 #include "VekIView.h"
 #include "VekViewMoxBasicCreationToolbox.h"
 
@@ -20,29 +21,27 @@ bool& Armed() {
     return armed;
 }
 
-// The use-edge owner of a view while armed: throws once when asked for its list, then lets the regular one answer.
-class TstThrowingUseEdgeOwner : public VekImplements<VekExtension, VekIUseEdgeOwner> {
-    VEK_DECLARE_CLASS(TstThrowingUseEdgeOwner)
-public:
-    HRESULT AppendAggregated(VekBaseUnknown*) override { return E_NOTIMPL; }
-    HRESULT RemoveAggregated(VekBaseUnknown*) override { return E_NOTIMPL; }
-    HRESULT ListAggregated(VekListValVekBaseUnknown_var&) override {
-        Armed() = false;
-        throw TstHostError{};
-    }
+// While armed, the host's own answer to whether a view has a visualization filter throws once: only a view's
+// update asks it (the filter re-apply step). The entry never answers itself.
+class TstThrowingFilterEntry : public VekExtension {
+    VEK_DECLARE_CLASS(TstThrowingFilterEntry)
 };
-VEK_DEFINE_CLASS(TstThrowingUseEdgeOwner, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "ViewMox",
+VEK_DEFINE_CLASS(TstThrowingFilterEntry, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "ViewMox",
                  "VekTest")
 
-// Entered before any test runs, so it comes before the fixture's own owner; it answers only while armed.
-const VekFillDictionary ThrowingOwnerRow(TstThrowingUseEdgeOwner::MetaObject(), VekIUseEdgeOwner::MetaObject(),
-                                         &VekCreateExtension<TstThrowingUseEdgeOwner>, nullptr, 1,
-                                         VekBinding::Direct, [](VekBaseUnknown*) { return Armed(); });
+bool ThrowWhileArmed(VekBaseUnknown*) {
+    if (!Armed()) return false;
+    Armed() = false;
+    throw TstHostError{};
+}
+
+const VekFillDictionary ThrowingFilterRow(TstThrowingFilterEntry::MetaObject(), VekIMoxViewVisuFilter::MetaObject(),
+                                          &VekCreateNothing, nullptr, 1, VekBinding::Direct, &ThrowWhileArmed);
 
 using ViewCreationHostErrorTest = NodesFixture;
 
 TEST_F(ViewCreationHostErrorTest, AHostErrorInTheFirstUpdateIsReportedAndTheViewIsStillMade) {
-    ASSERT_EQ(ThrowingOwnerRow.Result(), S_OK);
+    ASSERT_EQ(ThrowingFilterRow.Result(), S_OK);
     Armed() = true;
     void* out = nullptr;
     HRESULT rc = E_FAIL;
