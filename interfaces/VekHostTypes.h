@@ -10,8 +10,7 @@ using VekISpecObject_var = VekVar<VekISpecObject>;
 using VekIView_var = VekVar<VekIView>;
 using VekListValVekISpecObject_var = VekListVal<VekISpecObject_var>;
 
-// Value classes of the drafting host and of the library's section and callout subsystems.
-class VekDbiViewBox;
+// Value classes of the library's section and callout subsystems.
 class VekMoxBasicCallout;
 class VekMoxSectionProfile;
 class VekMoxAuxiliarySectionProfile;

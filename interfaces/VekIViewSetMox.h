@@ -1,5 +1,6 @@
 // A layout view set: its view box and the creation of a view from a plane.
 #pragma once
+#include "VekDbiViewBox.h"
 #include "VekLayoutInterface.h"
 #include "VekMathPlane.h"
 

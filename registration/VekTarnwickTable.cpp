@@ -39,8 +39,10 @@
 #include "VekViewMUMoxExtIDftViewMakeUp.h"
 #include "VekViewMoxExt.h"
 #include "VekViewMoxExtIMoxViewInSet.h"
-// Sheets.
+// Sheets, their view-set managers and view sets.
 #include "VekSheetMoxExt.h"
+#include "VekSheetMoxExtIViewSetManager.h"
+#include "VekViewSetMoxExtIViewSet.h"
 // Use-edge owners.
 #include "VekEUseEdgeOwner.h"
 #include "VekRegistrationRun.h"
@@ -96,11 +98,14 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekViewMoxExt, VekI2DElementFactory),
         VEK_ROW_DIRECT(VekEViewMox, VekIMoxView),
         VEK_ROW_DIRECT(VekViewMoxExtIMoxViewInSet, VekIMoxViewInSet),
-        // Sheets.
+        // Sheets, their view-set managers and view sets.
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheet),
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheetViewsObservable),
         VEK_ROW_LINKED(VekSheetMoxExt, VekISpecObject),
         VEK_ROW_LINKED(VekSheetMoxExt, LifeCycleObject),
+        VEK_ROW_LINKED(VekSheetMoxExtIViewSetManager, VekIViewSetManager),
+        VEK_ROW_LINKED(VekViewSetMoxExtIViewSet, VekIViewSet),
+        VEK_ROW_LINKED(VekViewSetMoxExtIViewSet, VekIViewSetMox),
         // Use-edge owners.
         VEK_ROW_LINKED(VekEUseEdgeOwner, VekIUseEdgeOwner),
     },

@@ -105,11 +105,14 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekViewMoxExt 2 VekBaseUnknown ViewMox VekI2DElementFactory 7",
     "VekEViewMox 4 VekIMoxView ViewMox VekIMoxView 0",
     "VekViewMoxExtIMoxViewInSet 4 VekIMoxViewInSet ViewMox VekIMoxViewInSet 0",
-    // Sheets.
+    // Sheets, their view-set managers and view sets.
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheet 7",
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheetViewsObservable 7",
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISpecObject 7",
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox LifeCycleObject 7",
+    "VekSheetMoxExtIViewSetManager 3 VekBaseUnknown SheetMox VekIViewSetManager 7",
+    "VekViewSetMoxExtIViewSet 3 VekBaseUnknown ViewSetMox VekIViewSet 7",
+    "VekViewSetMoxExtIViewSet 3 VekBaseUnknown ViewSetMox VekIViewSetMox 7",
     // Use-edge owners.
     "VekEUseEdgeOwner 2 VekBaseUnknown View,ViewMox,DrwDetail VekIUseEdgeOwner 7",
 };

@@ -1,0 +1,152 @@
+#include "VekViewSetManagerAdapter.h"
+
+#include "VekAssert.h"
+#include "VekDftModelToolbox.h"
+#include "VekI3DPlaneDefinition.h"
+#include "VekISpecAttrAccess.h"
+#include "VekKeySetPellwise.h"
+
+HRESULT VekViewSetManagerAdapter::CreateViewSet(const VekIID& iid, void** viewSet) {
+    VEK_ENSURE_POINTER(viewSet, E_UNEXPECTED);
+    *viewSet = nullptr;
+    VekIViewSet* raw = nullptr;
+    const HRESULT made = InstantiateViewSet(&raw);
+    VekIViewSet_var created = VekIViewSet_var::Adopt(raw);
+    VEK_ENSURE(SUCCEEDED(made) && created, "Unable to instanciate a ViewSet.", E_FAIL);
+    HRESULT rc = created->QueryInterface(iid, viewSet);
+    if (SUCCEEDED(rc)) {
+        rc = AddViewSetToSheet(created.get());
+        if (FAILED(rc) && *viewSet != nullptr) static_cast<VekBaseUnknown*>(*viewSet)->Release();
+    }
+    if (FAILED(rc)) {
+        *viewSet = nullptr;
+        DiscardViewSet(created.get());
+        VEK_ASSERT_MSG("Unable to add a ViewSet to this Sheet.");
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT VekViewSetManagerAdapter::CreateViewSetForView(VekBaseUnknown* view, const VekIID& iid, void** viewSet) {
+    VEK_ENSURE_POINTER(view, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(viewSet, E_UNEXPECTED);
+    *viewSet = nullptr;
+    VekIViewSetManager_var manager;
+    (void)GetViewSetManagerOfView(view, VekOut<VekIViewSetManager>(manager));
+    VEK_ENSURE_HANDLE(manager, E_UNEXPECTED);
+    // A view in no set gives no reference; the set made from it then fails below, before anything is created.
+    VekIViewSet_var reference;
+    (void)manager->GetViewSetOfView(view, VekIViewSet::ClassId(), VekOut(reference));
+    VekIViewSet_var created;
+    (void)InitializeViewSet(reference.get(), VekOut<VekIViewSet>(created));
+    VEK_ENSURE_HANDLE(created, E_UNEXPECTED);
+    if (FAILED(created->QueryInterface(iid, viewSet))) {
+        *viewSet = nullptr;
+        DiscardViewSet(created.get());
+        VEK_ASSERT_MSG("Unable to retrieve the requested itf.");
+        return E_FAIL;
+    }
+    if (FAILED(AddViewSetToSheet(created.get()))) {
+        static_cast<VekBaseUnknown*>(*viewSet)->Release();
+        *viewSet = nullptr;
+        DiscardViewSet(created.get());
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT VekViewSetManagerAdapter::GetViewSetOfView(VekBaseUnknown* view, const VekIID& iid, void** viewSet) {
+    VEK_ENSURE_POINTER(view, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(viewSet, E_UNEXPECTED);
+    VekISpecObject_var spec(view);
+    VEK_ENSURE_HANDLE(spec, E_UNEXPECTED);
+    VekISpecObject_var father = spec->GetFather();
+    VEK_ENSURE(father && VekIsEqual(father.get(), GetOwner()), "Precondition failed.", E_FAIL);
+    VekListValVekISpecObject_var sets;
+    VEK_ENSURE_SUCCESS(GetViewSets(sets), "Unable to retrieve the list of sets.", E_FAIL);
+    VekBaseUnknown* target = view->GetImpl();
+    for (const VekISpecObject_var& entry : sets) {
+        VekIViewSet_var set(entry);
+        if (!set) {
+            VEK_ASSERT_MSG("Unable to retrieve itf VekIViewset.");
+            continue;
+        }
+        VekListValVekISpecObject_var views;
+        if (FAILED(set->GetViewsInSet(views))) {
+            VEK_ASSERT_MSG("Unable to retrieve the views in the set.");
+            continue;
+        }
+        if (views.IsEmpty()) {
+            // A section or a view defined by a 3D plane may hold no view yet; a view set never should.
+            if (!VekI3DPlaneDefinition_var(entry)) VEK_ASSERT_MSG("Corrupted model: empty set.");
+            continue;
+        }
+        for (const VekISpecObject_var& listed : views) {
+            if (!listed) {
+                VEK_ASSERT_MSG("Corrupted model.");
+                continue;
+            }
+            if (listed->GetImpl() == target) return set->QueryInterface(iid, viewSet);
+        }
+    }
+    return E_FAIL;
+}
+
+HRESULT VekViewSetManagerAdapter::GetViewSets(VekListValVekISpecObject_var& viewSets) {
+    VekISpecAttrAccess_var access(GetOwner());
+    VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
+    VekISpecAttrKey* key = VekKeySetPellwise::GetKeySheetMoxViewSetsList();
+    VEK_ENSURE_POINTER(key && access->HasAttribute(key), E_UNEXPECTED);
+    VEK_ENSURE_SUCCESS(ReadListAttribute(GetOwner(), key, viewSets), "Unable to retrieve the ViewSets list.", E_FAIL);
+    return S_OK;
+}
+
+HRESULT VekViewSetManagerAdapter::AddViewSetToSheet(VekIViewSet* viewSet) {
+    VekISpecObject_var set(viewSet);
+    VEK_ENSURE_HANDLE(set, E_UNEXPECTED);
+    VekISpecAttrAccess_var access(GetOwner());
+    VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
+    // A set the sheet does not hold would be lost to every lookup.
+    VEK_ENSURE_TRUE(SUCCEEDED(access->SetSpecObject(VekKeySetPellwise::GetKeySheetMoxViewSetsList(), set.get(), 0)), "",
+                    E_FAIL);
+    return S_OK;
+}
+
+HRESULT VekViewSetManagerAdapter::GetViewSetManagerOfView(VekBaseUnknown* view, VekIViewSetManager** manager) {
+    VEK_ENSURE_POINTER(view, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(manager, E_UNEXPECTED);
+    *manager = nullptr;
+    VekISpecObject_var spec(view);
+    VEK_ENSURE_HANDLE(spec, E_UNEXPECTED);
+    VekISpecObject_var father = spec->GetFather();
+    VEK_ENSURE(father, "No father.", E_FAIL);
+    VekIViewSetManager_var found(father);
+    VEK_ENSURE(found, "Unable to retrieve itf VekIViewSetManager.", E_FAIL);
+    *manager = found.Detach();
+    return S_OK;
+}
+
+HRESULT VekViewSetManagerAdapter::ReadListAttribute(VekBaseUnknown* feature, VekISpecAttrKey* key,
+                                                    VekListValVekISpecObject_var& list) {
+    VEK_ENSURE_POINTER(feature, E_UNEXPECTED);
+    VEK_ENSURE_POINTER(key, E_UNEXPECTED);
+    VekISpecAttrAccess_var access(feature);
+    VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
+    list.RemoveAll();
+    VEK_ENSURE(access->HasAttribute(key), "This feature doesnt have the requested attribute", E_FAIL);
+    int size = 0;
+    (void)access->GetListSize(key, size);
+    for (int pos = 1; pos <= size; ++pos) {
+        VekISpecObject_var entry;
+        if (FAILED(access->GetSpecObject(key, VekOut<VekISpecObject>(entry), pos)) || !entry) {
+            VEK_ASSERT_MSG("Internal error");
+            continue;
+        }
+        list.Append(entry);
+    }
+    return S_OK;
+}
+
+void VekViewSetManagerAdapter::DiscardViewSet(VekBaseUnknown* viewSet) {
+    if (viewSet != nullptr && FAILED(VekDftModelToolbox::DeleteSpec(viewSet))) VEK_ASSERT_MSG("Internal error");
+}
