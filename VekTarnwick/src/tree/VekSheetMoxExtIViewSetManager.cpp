@@ -115,8 +115,8 @@ HRESULT VekSheetMoxExtIViewSetManager::GetNamingStrategyFromStandard(int& strate
     VekIDftStandardManager_var standards(container);
     VEK_ENSURE(standards, "Unable to retrieve itf VekIDftStandardManager.", E_FAIL);
     VekIDftStandard_var standard;
-    VEK_ENSURE(SUCCEEDED(standards->GetDefaultStandardPtr(VekOut<VekIDftStandard>(standard))) && standard,
-               "Unable to retrieve the default standard.", E_FAIL);
+    const HRESULT found = standards->GetDefaultStandardPtr(VekOut<VekIDftStandard>(standard));
+    VEK_ENSURE(SUCCEEDED(found) && standard, "Unable to retrieve the default standard.", E_FAIL);
     int value = 0;
     VEK_ENSURE_SUCCESS(standard->GetIntegerParameter(NamingStrategyParameter, value),
                        "Unable to retrieve the naming strategy from the standard.", E_FAIL);

@@ -138,7 +138,8 @@ HRESULT VekViewSetManagerAdapter::ReadListAttribute(VekBaseUnknown* feature, Vek
     (void)access->GetListSize(key, size);
     for (int pos = 1; pos <= size; ++pos) {
         VekISpecObject_var entry;
-        if (FAILED(access->GetSpecObject(key, VekOut<VekISpecObject>(entry), pos)) || !entry) {
+        const HRESULT read = access->GetSpecObject(key, VekOut<VekISpecObject>(entry), pos);
+        if (FAILED(read) || !entry) {
             VEK_ASSERT_MSG("Internal error");
             continue;
         }

@@ -43,9 +43,16 @@ void VekViewSetMoxAdapter::DiscardNewView(VekIView* view, void** out) {
     }
     if (view == nullptr) return;
     VekBaseUnknown_var makeUp;
-    if (SUCCEEDED(VekDftModelToolbox::FindMakeup(view, IID_VekBaseUnknown, VekOut(makeUp))) && makeUp)
-        (void)VekDftModelToolbox::DeleteSpec(makeUp.get());
+    const HRESULT found = VekDftModelToolbox::FindMakeup(view, IID_VekBaseUnknown, VekOut(makeUp));
+    if (SUCCEEDED(found) && makeUp) (void)VekDftModelToolbox::DeleteSpec(makeUp.get());
     if (FAILED(VekDftModelToolbox::DeleteSpec(view))) VEK_ASSERT_MSG("Internal error");
+}
+
+VekIView_var VekViewSetMoxAdapter::InstantiateNewView() {
+    VekIView_var created;
+    const HRESULT rc = CreateView(VekOut<VekIView>(created));
+    VEK_ENSURE(SUCCEEDED(rc) && created, "Unable to instanciate a View.", nullptr);
+    return created;
 }
 
 HRESULT VekViewSetMoxAdapter::DoAddRelatedView(VekIView* reference, VekMoxBasicCallout callout, const VekIID& iid,
@@ -53,8 +60,8 @@ HRESULT VekViewSetMoxAdapter::DoAddRelatedView(VekIView* reference, VekMoxBasicC
     VEK_ENSURE_POINTER(reference, E_UNEXPECTED);
     VEK_ENSURE_POINTER(view, E_UNEXPECTED);
     *view = nullptr;
-    VekIView_var created;
-    VEK_ENSURE(SUCCEEDED(CreateView(VekOut<VekIView>(created))) && created, "Unable to instanciate a View.", E_FAIL);
+    VekIView_var created = InstantiateNewView();
+    if (!created) return E_FAIL;
     HRESULT rc = HandOut(created.get(), iid, view);
     if (SUCCEEDED(rc) && FAILED(SetRelatedViewPlane(created.get(), reference, callout))) rc = E_FAIL;
     if (SUCCEEDED(rc)) rc = AddViewToSet(created.get());
@@ -117,12 +124,13 @@ HRESULT VekViewSetMoxAdapter::AddViewToSet(VekIView* view) {
         return E_UNEXPECTED;
     }
     VekISpecAttrAccess_var makeUpAccess;
-    HRESULT rc = E_FAIL;
-    if (FAILED(VekViewMoxBasicCreationToolbox::CreateViewMakeUp(set->GetFeatContainer().get(), IID_VekISpecAttrAccess,
-                                                                VekOut(makeUpAccess))) ||
-        !makeUpAccess) {
+    HRESULT rc = VekViewMoxBasicCreationToolbox::CreateViewMakeUp(set->GetFeatContainer().get(), IID_VekISpecAttrAccess,
+                                                                  VekOut(makeUpAccess));
+    if (FAILED(rc) || !makeUpAccess) {
+        rc = E_FAIL;
         VEK_ASSERT_MSG("Unable to instanciate a ViewMU.");
     } else if (!VekIDftViewMakeUp_var(makeUpAccess)) {
+        rc = E_FAIL;
         VEK_ASSERT_MSG("Unable to retrieve interface VekIDftViewMakeUp.");
     } else {
         (void)makeUpAccess->SetSpecObject(VekKeySetPellwise::GetKeyViewMakeUpView(), viewSpec.get());
@@ -211,7 +219,8 @@ HRESULT VekViewSetMoxAdapter::ReadFeatureList(VekBaseUnknown* feature, VekISpecA
     (void)access->GetListSize(key, size);
     for (int pos = 1; pos <= size; ++pos) {
         VekISpecObject_var entry;
-        if (FAILED(access->GetSpecObject(key, VekOut<VekISpecObject>(entry), pos)) || !entry) {
+        const HRESULT read = access->GetSpecObject(key, VekOut<VekISpecObject>(entry), pos);
+        if (FAILED(read) || !entry) {
             VEK_ASSERT_MSG("Internal error");
             continue;
         }

@@ -41,6 +41,8 @@ protected:
 
     // Takes back a view that a creation made and could not finish: its make-up, the view, the out reference.
     static void DiscardNewView(VekIView* view, void** out);
+    // CreateView; null, logged "Unable to instanciate a View.", when it makes nothing.
+    VekIView_var InstantiateNewView();
     // Queries the new view for iid into out; E_FAIL when it does not answer.
     static HRESULT HandOut(VekIView* view, const VekIID& iid, void** out);
 

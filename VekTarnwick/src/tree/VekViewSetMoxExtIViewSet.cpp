@@ -25,8 +25,8 @@ HRESULT VekViewSetMoxExtIViewSet::AddPrimaryView(const VekIID& iid, void** view)
     VEK_ENSURE_POINTER(view, E_UNEXPECTED);
     *view = nullptr;
     VEK_ENSURE(CanAddPrimaryView() == S_OK, "Creation of a View of type primary forbiden.", E_FAIL);
-    VekIView_var created;
-    VEK_ENSURE(SUCCEEDED(CreateView(VekOut<VekIView>(created))) && created, "Unable to instanciate a View.", E_FAIL);
+    VekIView_var created = InstantiateNewView();
+    if (!created) return E_FAIL;
     HRESULT rc = HandOut(created.get(), iid, view);
     if (SUCCEEDED(rc)) rc = SetPrimaryViewProperties(created.get());
     if (SUCCEEDED(rc)) rc = AddViewToSet(created.get());
@@ -45,8 +45,8 @@ HRESULT VekViewSetMoxExtIViewSet::AddRelatedView(VekIView* reference, int side, 
     VEK_ENSURE(SUCCEEDED(allowed), "Unable to check whether the related view can be created.", E_FAIL);
     if (allowed == S_FALSE) return S_FALSE;
     *view = nullptr;
-    VekIView_var created;
-    VEK_ENSURE(SUCCEEDED(CreateView(VekOut<VekIView>(created))) && created, "Unable to instanciate a View.", E_FAIL);
+    VekIView_var created = InstantiateNewView();
+    if (!created) return E_FAIL;
     HRESULT rc = HandOut(created.get(), iid, view);
     if (SUCCEEDED(rc)) rc = SetRelatedViewProperties(created.get(), reference, side);
     if (SUCCEEDED(rc)) rc = AddViewToSet(created.get());
@@ -64,8 +64,8 @@ HRESULT VekViewSetMoxExtIViewSet::AddViewFromReference(VekIView* reference, cons
     *view = nullptr;
     // A reference off the box plane of its type is still duplicated, with its own type and plane.
     VEK_ENSURE(SUCCEEDED(CheckReferenceView(reference)), "Non compatible ref view.", E_FAIL);
-    VekIView_var created;
-    VEK_ENSURE(SUCCEEDED(CreateView(VekOut<VekIView>(created))) && created, "Unable to instanciate a View.", E_FAIL);
+    VekIView_var created = InstantiateNewView();
+    if (!created) return E_FAIL;
     HRESULT rc = HandOut(created.get(), iid, view);
     if (SUCCEEDED(rc)) rc = SetPropertiesFromReference(created.get(), reference);
     if (SUCCEEDED(rc)) rc = AddViewToSet(created.get());
@@ -83,8 +83,8 @@ HRESULT VekViewSetMoxExtIViewSet::CreateViewFromPlane(const VekMathPlane& plane,
     VEK_ENSURE(viewType >= 0 && viewType < 17 && ((PlaneViewTypes >> viewType) & 1u) != 0, "Illegal view type.",
                E_FAIL);
     *view = nullptr;
-    VekIView_var created;
-    VEK_ENSURE(SUCCEEDED(CreateView(VekOut<VekIView>(created))) && created, "Unable to instanciate a View.", E_FAIL);
+    VekIView_var created = InstantiateNewView();
+    if (!created) return E_FAIL;
     HRESULT rc = S_OK;
     if (!VekIMoxView_var(created)) {
         VEK_ASSERT_MSG("Unable to retrieve itf VekIMoxView.");

@@ -1,0 +1,220 @@
+// The view-set manager of a sheet: the naming strategy from the standard, sets made for a view, the set of a view,
+// the entries a search passes over, and sets that a failed step takes back.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "VekISpecAttrAccess.h"
+#include "VekKeySetPellwise.h"
+#include "VekSpecAttrByName.h"
+#include "VekViewMoxBasicCreationToolbox.h"
+#include "VekViewSetTestSupport.h"
+
+namespace viewset_test {
+namespace {
+
+class ViewSetManager : public ViewSetFixture {};
+
+TEST_F(ViewSetManager, NewSetTakesALegalNamingStrategyOfTheStandardAndIsListedLast) {
+    struct Case {
+        int standard;
+        const char* naming;
+        int postconditions;
+    };
+    const Case cases[] = {{1, "1", 0}, {0, "0", 0}, {2, "unset", 1}, {-1, "unset", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standard);
+        SetStandardNaming(c.standard);
+        VekAssertionLog::Instance().Clear();
+        const Snapshot before = Take();
+        VekIViewSet_var set = NewSet();
+        ASSERT_TRUE(set);
+        EXPECT_EQ(IntText(set.get(), "NamingStrategy"), c.naming);
+        EXPECT_EQ(Logged("", "Postcondition on legal return value failed."), c.postconditions);
+        EXPECT_EQ(Logged("", "Unable to retrieve the naming strategy from the standard."), c.postconditions);
+        EXPECT_EQ(LogSize(), 2u * c.postconditions);
+        const Snapshot after = Take();
+        ASSERT_EQ(after.viewSetsList.size(), before.viewSetsList.size() + 1);
+        EXPECT_EQ(after.viewSetsList.back(), set->GetImpl());
+        EXPECT_EQ(VekISpecObject_var(set)->GetFather()->GetImpl(), sheet_->GetImpl());
+        // The default box: primary type 1.
+        EXPECT_EQ(IntText(set.get(), "ViewBoxPrimaryView"), "1");
+    }
+}
+
+TEST_F(ViewSetManager, AskedForTheBoxInterfaceTheNewSetAnswersIt) {
+    VekIViewSetMox_var set;
+    ASSERT_EQ(manager_->CreateViewSet(IID_VekIViewSetMox, VekOut(set)), S_OK);
+    ASSERT_TRUE(set);
+    void* again = nullptr;
+    ASSERT_EQ(set->QueryInterface(IID_VekIViewSetMox, &again), S_OK);
+    EXPECT_EQ(again, static_cast<void*>(set.get()));
+    static_cast<VekBaseUnknown*>(again)->Release();
+    VekDbiViewBox box;
+    box.SetPrimaryViewType(5);
+    EXPECT_EQ(set->GetViewBox(box), S_OK);
+    EXPECT_EQ(box, VekDbiViewBox());
+}
+
+TEST_F(ViewSetManager, SetForAViewCopiesTheBoxOfTheViewsSetAndNoStrategy) {
+    SetStandardNaming(1);
+    VekIViewSet_var first = NewSet();
+    VekDbiViewBox box;
+    box.SetOrientation(VekMath3x3Matrix(VekMathVector(0, 1, 0), VekMathVector(-1, 0, 0), VekMathVector(0, 0, 1)));
+    const double position[3] = {1, 2, 3}, dimensions[3] = {10, 20, 30};
+    box.SetPosition(position);
+    box.SetDimensions(dimensions);
+    box.SetPositioningMode(VekDbiViewBox::ThirdAnglePositioning);
+    box.SetUnfoldingScheme(2);
+    ASSERT_EQ(VekIViewSetMox_var(first)->SetViewBox(box), S_OK);
+    VekIView_var primary = Primary(first.get());
+    ASSERT_TRUE(primary);
+    VekAssertionLog::Instance().Clear();
+
+    VekIViewSetMox_var made;
+    ASSERT_EQ(manager_->CreateViewSetForView(primary.get(), IID_VekIViewSetMox, VekOut(made)), S_OK);
+    ASSERT_TRUE(made);
+    VekDbiViewBox copied;
+    ASSERT_EQ(made->GetViewBox(copied), S_OK);
+    EXPECT_EQ(copied, box);
+    EXPECT_EQ(IntText(made.get(), "NamingStrategy"), "unset");
+    EXPECT_EQ(Take().viewSetsList.back(), made->GetImpl());
+    EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
+}
+
+TEST_F(ViewSetManager, SetForAViewInNoSetCreatesNothing) {
+    VekIView_var loose;
+    ASSERT_EQ(VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject_var(sheet_).get(), 3, 0, 0, IID_VekIView,
+                                                                VekOut(loose)),
+              S_OK);
+    for (VekBaseUnknown* view :
+         {sheet_->GetMainView().get(), sheet_->GetBackgroundView().get(), static_cast<VekBaseUnknown*>(loose.get())}) {
+        const Snapshot before = Take();
+        VekAssertionLog::Instance().Clear();
+        void* out = reinterpret_cast<void*>(0x1);
+        EXPECT_EQ(manager_->CreateViewSetForView(view, VekIViewSet::ClassId(), &out), E_UNEXPECTED);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(Take(), before);
+        EXPECT_EQ(Logged("ON POINTER ", "NULL handler"), 1);
+    }
+}
+
+TEST_F(ViewSetManager, SetOfAViewIsFoundOnlyOnTheViewsOwnSheet) {
+    VekIViewSet_var first = NewSet();
+    VekIViewSet_var second = NewSet();
+    VekIView_var a = Primary(first.get());
+    VekIView_var b = Primary(second.get());
+    VekIView_var c = Related(second.get(), b.get(), 0);
+    ASSERT_TRUE(a && b && c);
+    ASSERT_EQ(drawing_->SetCurrentSheet(sheet_.get()), S_OK);
+    VekISheet_var other = MakeSheet(drawing_.get());
+    ASSERT_TRUE(other);
+    VekIView_var elsewhere = Primary(NewSet(other.get()).get());
+    VekIView_var loose;
+    ASSERT_EQ(VekViewMoxBasicCreationToolbox::CreateView(layoutContainer_.get(), IID_VekIView, VekOut(loose)), S_OK);
+    VekAssertionLog::Instance().Clear();
+
+    struct Case {
+        const char* what;
+        VekBaseUnknown* view;
+        HRESULT answer;
+        VekBaseUnknown* set;
+        const char* check;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"primary of the first set", a.get(), S_OK, first->GetImpl(), nullptr, nullptr},
+        {"related view of the second", c.get(), S_OK, second->GetImpl(), nullptr, nullptr},
+        {"view of another sheet", elsewhere.get(), E_FAIL, nullptr, "", "Precondition failed."},
+        {"view on no sheet", loose.get(), E_FAIL, nullptr, "", "Precondition failed."},
+        {"no view", nullptr, E_UNEXPECTED, nullptr, "ON POINTER ", ""},
+        {"main view", sheet_->GetMainView().get(), E_FAIL, nullptr, nullptr, nullptr},
+        {"background view", sheet_->GetBackgroundView().get(), E_FAIL, nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VekAssertionLog::Instance().Clear();
+        VekIViewSet_var found;
+        EXPECT_EQ(manager_->GetViewSetOfView(c.view, VekIViewSet::ClassId(), VekOut(found)), c.answer);
+        EXPECT_EQ(found ? found->GetImpl() : nullptr, c.set);
+        if (c.check == nullptr) {
+            EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
+        } else {
+            EXPECT_EQ(Logged(c.check, c.message), 1);
+        }
+    }
+}
+
+TEST_F(ViewSetManager, SearchPassesOverEmptyEntriesAndLogsOnlyAnEmptyViewSet) {
+    EXPECT_TRUE(Take().viewSetsList.empty());
+    VekListValVekISpecObject_var sets;
+    EXPECT_EQ(manager_->GetViewSets(sets), S_OK);
+    EXPECT_TRUE(sets.IsEmpty());
+
+    VekIViewSet_var empty = NewSet();
+    VekIViewSet_var section = ListTestSet(SectionType);
+    VekIViewSet_var holder = NewSet();
+    VekIView_var view = Primary(holder.get());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(manager_->GetViewSets(sets), S_OK);
+    EXPECT_EQ(Impls(sets), (std::vector<VekBaseUnknown*>{empty->GetImpl(), section->GetImpl(), holder->GetImpl()}));
+
+    VekAssertionLog::Instance().Clear();
+    VekIViewSet_var found;
+    EXPECT_EQ(manager_->GetViewSetOfView(view.get(), VekIViewSet::ClassId(), VekOut(found)), S_OK);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GetImpl(), holder->GetImpl());
+    EXPECT_EQ(Logged("", "Corrupted model: empty set."), 1);
+    EXPECT_EQ(LogSize(), 1u);
+}
+
+// A set that the manager made and could not finish is deleted again: nothing stays in the container.
+TEST_F(ViewSetManager, ASetThatCannotBeFinishedIsTakenBack) {
+    VekIViewSet_var reference = NewSet();
+    VekIView_var view = Primary(reference.get());
+    ASSERT_TRUE(view);
+    VekISpecAttrAccess_var referenceAttrs(reference);
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<HRESULT(void**)> call;
+        HRESULT answer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"interface refused", [] {}, [&](void** out) { return manager_->CreateViewSet(IID_VekISheet, out); }, E_FAIL,
+         "Unable to add a ViewSet to this Sheet."},
+        {"interface refused for a view's set", [] {},
+         [&](void** out) { return manager_->CreateViewSetForView(view.get(), IID_VekISheet, out); }, E_FAIL,
+         "Unable to retrieve the requested itf."},
+        {"reference box unreadable",
+         [&] {
+             ASSERT_EQ(referenceAttrs->SetInteger(VekKeySetPellwise::GetKeyViewSetMoxViewBoxPrimaryView(), 0), S_OK);
+         },
+         [&](void** out) { return manager_->CreateViewSetForView(view.get(), VekIViewSet::ClassId(), out); },
+         E_UNEXPECTED, "Unable to retrieve the viewbox from the standard."},
+        {"box refused by the new set",
+         [&] {
+             ASSERT_EQ(referenceAttrs->UnsetAttributeValue(VekKeySetPellwise::GetKeyViewSetMoxViewBoxTopsideView()),
+                       S_OK);
+         },
+         [&](void** out) { return manager_->CreateViewSetForView(view.get(), VekIViewSet::ClassId(), out); },
+         E_UNEXPECTED, "Error while valuating the ViewSetMox attributes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const Snapshot before = Take();
+        const int sets = CountOfType("ViewSetMox");
+        VekAssertionLog::Instance().Clear();
+        void* out = reinterpret_cast<void*>(0x1);
+        EXPECT_EQ(c.call(&out), c.answer);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(Take(), before);
+        EXPECT_EQ(CountOfType("ViewSetMox"), sets);
+        EXPECT_EQ(Logged("", c.message), 1);
+    }
+}
+
+}  // namespace
+}  // namespace viewset_test

@@ -1,0 +1,249 @@
+#include "VekViewSetTestSupport.h"
+
+#include <cstdio>
+
+#include "VekBaseObject.h"
+#include "VekClass.h"
+#include "VekDftModelToolbox.h"
+#include "VekDictionary.h"
+#include "VekI3DPlaneDefinition.h"
+#include "VekIDftStandard.h"
+#include "VekIDrwFactory.h"
+#include "VekIGenerSpec.h"
+#include "VekISketchFactory.h"
+#include "VekISpecAttrAccess.h"
+#include "VekKeySetPellwise.h"
+#include "VekOsmSUHandler.h"
+#include "VekSheetMoxExt.h"
+#include "VekSpecAttrByName.h"
+#include "VekSpecCatalog.h"
+#include "VekSpecObjectExt.h"
+
+namespace viewset_test {
+
+namespace {
+
+const char* const Catalog = R"(type VsTstSection : ViewSetMox
+type VsTstForwardedSet : ViewSetMox
+type VsTstRefusingSheet : SheetMox
+type VsTstHoldingSheet : DrwSheet
+startup VsTstSection VsTstSection
+startup VsTstForwardedSet VsTstForwardedSet
+startup VsTstRefusingSheet VsTstRefusingSheet
+startup VsTstHoldingSheet VsTstHoldingSheet
+)";
+
+// A section's plane definition, enough to be told from an empty view set.
+class SectionPlane : public VekImplements<VekExtension, VekI3DPlaneDefinition> {
+    VEK_DECLARE_CLASS(SectionPlane)
+public:
+    VekISpecObject_var GetAssocManager() override { return nullptr; }
+    HRESULT InvertProfile() override { return E_NOTIMPL; }
+    int IsProfileInverted() override { return 0; }
+};
+VEK_DEFINE_CLASS(SectionPlane, 4, VekExtension::MetaObject(), SectionType, "VekTests")
+
+class ForwardingContainer : public VekImplements<VekBaseObject, VekIContainer, VekISketchFactory, VekIDrwFactory> {
+public:
+    ForwardingContainer(VekIContainer* real, VekISpecObject* holding) : real_(real), holding_(holding) {}
+    const std::string& GetContainerType() override { return real_->GetContainerType(); }
+    VekDocument* GetDocument() override { return real_->GetDocument(); }
+    HRESULT ListMembers(const char* name, VekListValVekBaseUnknown_var& out) override {
+        return real_->ListMembers(name, out);
+    }
+    int GetMemberCount() override { return real_->GetMemberCount(); }
+    HRESULT CreateSketch(int code, VekBaseUnknown* support, VekISpecObject** sketch, VekBaseUnknown** planar) override {
+        const HRESULT rc = VekISketchFactory_var(real_)->CreateSketch(code, support, sketch, planar);
+        if (SUCCEEDED(rc) && holding_ && *sketch != nullptr) {
+            EXPECT_EQ(VekSpecAttrByName::Append(holding_.get(), "ViewList", *sketch), S_OK);
+        }
+        return rc;
+    }
+    HRESULT CreateDrwDressUp(const VekIID& iid, void** out) override {
+        return VekIDrwFactory_var(real_)->CreateDrwDressUp(iid, out);
+    }
+    HRESULT CreateSheet(const VekIID& iid, void** out) override {
+        return VekIDrwFactory_var(real_)->CreateSheet(iid, out);
+    }
+    HRESULT CreateViewName(const VekIID& iid, void** out) override {
+        return VekIDrwFactory_var(real_)->CreateViewName(iid, out);
+    }
+
+protected:
+    ~ForwardingContainer() override = default;
+
+private:
+    VekIContainer_var real_;
+    VekISpecObject_var holding_;
+};
+
+VekIContainer_var& Forwarding() {
+    static VekIContainer_var container;
+    return container;
+}
+
+// The feature behaviour of ForwardedSetType: its container is the stand-in.
+class ForwardedSetSpec : public VekSpecObjectExt {
+    VEK_DECLARE_CLASS(ForwardedSetSpec)
+public:
+    VekIContainer_var GetFeatContainer() override { return Forwarding(); }
+};
+VEK_DEFINE_CLASS(ForwardedSetSpec, 2, VekSpecObjectExt::MetaObject(), ForwardedSetType, "VekTests")
+
+// A layout sheet that refuses every view offered to it.
+class RefusingSheet : public VekSheetMoxExt {
+    VEK_DECLARE_CLASS(RefusingSheet)
+public:
+    HRESULT OnBeforeViewAdded() override { return E_FAIL; }
+};
+VEK_DEFINE_CLASS(RefusingSheet, 2, VekSheetMoxExt::MetaObject(), RefusingSheetType, "VekTests")
+
+void Register() {
+    static const bool done = [] {
+        EXPECT_NE(VekSpecCatalog::Load("Pellwise.feat"), nullptr);
+        EXPECT_NE(VekSpecCatalog::LoadText("VsTst.feat", Catalog), nullptr) << VekSpecCatalog::LastError();
+        EXPECT_EQ(VekFillDictionary(SectionPlane::MetaObject(), VekI3DPlaneDefinition::MetaObject(),
+                                    &VekCreateExtension<SectionPlane>, nullptr, 1)
+                      .Result(),
+                  S_OK);
+        EXPECT_EQ(VekFillDictionary(ForwardedSetSpec::MetaObject(), VekISpecObject::MetaObject(),
+                                    &VekCreateExtension<ForwardedSetSpec>, nullptr, 1)
+                      .Result(),
+                  S_OK);
+        for (const VekMetaClass* itf : {VekISheet::MetaObject(), VekISheetViewsObservable::MetaObject(),
+                                        VekISpecObject::MetaObject(), LifeCycleObject::MetaObject()})
+            EXPECT_EQ(VekFillDictionary(RefusingSheet::MetaObject(), itf, &VekCreateExtension<RefusingSheet>, nullptr,
+                                        1, VekBinding::TieLinked)
+                          .Result(),
+                      S_OK);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+void SetForwardingContainer(VekIContainer* real, VekISpecObject* holdingSheet) {
+    Forwarding() = real ? VekIContainer_var::Adopt(new ForwardingContainer(real, holdingSheet)) : nullptr;
+}
+
+void ViewSetFixture::SetUp() {
+    LayoutFixture::SetUp();
+    drawing_ = MakeDrawing();
+    ASSERT_TRUE(drawing_);
+    Register();
+    sheet_ = MakeSheet(drawing_.get());
+    ASSERT_TRUE(sheet_);
+    manager_ = VekIViewSetManager_var(sheet_);
+    ASSERT_TRUE(manager_);
+    VekAssertionLog::Instance().Clear();
+}
+
+void ViewSetFixture::TearDown() {
+    SetForwardingContainer(nullptr, nullptr);
+    manager_ = nullptr;
+    sheet_ = nullptr;
+    drawing_ = nullptr;
+    LayoutFixture::TearDown();
+}
+
+void ViewSetFixture::SetStandardNaming(int value) {
+    VekListValVekBaseUnknown_var standards;
+    ASSERT_EQ(VekDftModelToolbox::ListContent(layoutContainer_.get(), "VekIDftStandard", standards), S_OK);
+    ASSERT_EQ(standards.Size(), 1);
+    ASSERT_EQ(VekIDftStandard_var(standards[1])->SetIntegerParameter("ViewsSet.NamingStrategy", value), S_OK);
+}
+
+VekIViewSet_var ViewSetFixture::NewSet(VekISheet* sheet) {
+    VekIViewSetManager_var manager(sheet ? VekIViewSetManager_var(sheet) : manager_);
+    VekIViewSet_var set;
+    EXPECT_EQ(manager->CreateViewSet(VekIViewSet::ClassId(), VekOut(set)), S_OK);
+    return set;
+}
+
+VekIView_var ViewSetFixture::Primary(VekIViewSet* set) {
+    VekIView_var view;
+    EXPECT_EQ(set->AddPrimaryView(IID_VekIView, VekOut(view)), S_OK);
+    return view;
+}
+
+VekIView_var ViewSetFixture::Related(VekIViewSet* set, VekIView* reference, int side) {
+    VekIView_var view;
+    EXPECT_EQ(set->AddRelatedView(reference, side, IID_VekIView, VekOut(view)), S_OK);
+    return view;
+}
+
+VekISpecObject_var ViewSetFixture::MakeTestFeature(const char* type) {
+    VekISpecObject_var feature;
+    EXPECT_EQ(VekOsmSUHandler(type, "", "VsTst.feat").Instanciate(feature, layoutContainer_.get(), ""), S_OK);
+    return feature;
+}
+
+VekIViewSet_var ViewSetFixture::ListTestSet(const char* type, const VekDbiViewBox& box) {
+    VekISpecObject_var feature = MakeTestFeature(type);
+    EXPECT_EQ(VekISpecAttrAccess_var(sheet_)->SetSpecObject(VekKeySetPellwise::GetKeySheetMoxViewSetsList(),
+                                                            feature.get(), 0),
+              S_OK);
+    EXPECT_EQ(VekIViewSetMox_var(feature)->SetViewBox(box), S_OK);
+    return VekIViewSet_var(feature);
+}
+
+Snapshot ViewSetFixture::Take(VekISheet* sheet) {
+    VekISheet* of = sheet ? sheet : sheet_.get();
+    Snapshot s;
+    s.viewList = Impls(of->GetViewList());
+    VekListValVekISpecObject_var sets;
+    (void)VekSpecAttrByName::GetFeatures(of, "ViewSetsList", sets);
+    s.viewSetsList = Impls(sets);
+    for (const VekISpecObject_var& set : sets) {
+        VekListValVekISpecObject_var views;
+        (void)VekSpecAttrByName::GetFeatures(set.get(), "ViewsInSet", views);
+        s.viewsInSets.push_back(Impls(views));
+    }
+    VekListValVekBaseUnknown_var members;
+    (void)layoutContainer_->ListMembers("", members);
+    s.members = Impls(members);
+    return s;
+}
+
+std::vector<VekBaseUnknown*> ViewSetFixture::Impls(const VekListValVekBaseUnknown_var& list) {
+    std::vector<VekBaseUnknown*> impls;
+    for (const auto& e : list) impls.push_back(e ? e->GetImpl() : nullptr);
+    return impls;
+}
+
+std::vector<VekBaseUnknown*> ViewSetFixture::Impls(const VekListValVekISpecObject_var& list) {
+    std::vector<VekBaseUnknown*> impls;
+    for (const auto& e : list) impls.push_back(e ? e->GetImpl() : nullptr);
+    return impls;
+}
+
+VekMathPlane ViewSetFixture::PlaneOf(VekBaseUnknown* view) {
+    VekMathPlane plane;
+    VekIGenerSpec_var generative(view);
+    EXPECT_TRUE(generative);
+    if (generative) {
+        EXPECT_EQ(generative->GetPlane(plane), S_OK);
+    }
+    return plane;
+}
+
+std::string ViewSetFixture::PlaneText(const VekMathPlane& plane) {
+    VekMathVector first, second;
+    plane.GetDirections(first, second);
+    const VekMathPoint& o = plane.GetOrigin();
+    char text[160];
+    std::snprintf(text, sizeof text, "(%g, %g, %g) (%g, %g, %g) (%g, %g, %g)", o.GetX() + 0.0, o.GetY() + 0.0,
+                  o.GetZ() + 0.0, first.GetX() + 0.0, first.GetY() + 0.0, first.GetZ() + 0.0, second.GetX() + 0.0,
+                  second.GetY() + 0.0, second.GetZ() + 0.0);
+    return text;
+}
+
+std::string ViewSetFixture::IntText(VekBaseUnknown* feature, const char* name) {
+    int value = 0;
+    const HRESULT rc = VekSpecAttrByName::GetInt(feature, name, value);
+    if (rc == S_FALSE) return "unset";
+    return SUCCEEDED(rc) ? std::to_string(value) : "<error>";
+}
+
+}  // namespace viewset_test

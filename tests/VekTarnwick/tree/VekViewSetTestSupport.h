@@ -1,0 +1,78 @@
+// What the view-set tests share: a layout with one sheet and its view-set manager, sets and views made through the
+// library's interfaces, the observable state a failed creation must leave as it was, and stand-ins that make one
+// step of a creation fail for real: a sheet that refuses every view, a set whose container cannot instantiate
+// make-ups, a container whose new views already stand on another sheet, a section-like entry of "ViewSetsList".
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VekDbiViewBox.h"
+#include "VekISheet.h"
+#include "VekISpecObject.h"
+#include "VekIView.h"
+#include "VekIViewSet.h"
+#include "VekIViewSetManager.h"
+#include "VekIViewSetMox.h"
+#include "VekSheetMoxExtTestSupport.h"
+
+namespace viewset_test {
+
+// Test types: a "ViewSetMox" that answers VekI3DPlaneDefinition (a section stands so in "ViewSetsList"), a
+// "ViewSetMox" whose container is a stand-in, a "SheetMox" that refuses every view, a drafting sheet to hold views.
+inline constexpr const char* SectionType = "VsTstSection";
+inline constexpr const char* ForwardedSetType = "VsTstForwardedSet";
+inline constexpr const char* RefusingSheetType = "VsTstRefusingSheet";
+inline constexpr const char* HoldingSheetType = "VsTstHoldingSheet";
+
+// Everything a creation may change: the sheet's views and sets, each set's views, the container's members.
+struct Snapshot {
+    std::vector<VekBaseUnknown*> viewList;
+    std::vector<VekBaseUnknown*> viewSetsList;
+    std::vector<std::vector<VekBaseUnknown*>> viewsInSets;
+    std::vector<VekBaseUnknown*> members;
+    bool operator==(const Snapshot&) const = default;
+};
+
+class ViewSetFixture : public sheet_test::LayoutFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The standard's "ViewsSet.NamingStrategy" of the layout container.
+    void SetStandardNaming(int value);
+    // A set made by the sheet's manager, as VekIViewSet; null on failure.
+    VekIViewSet_var NewSet(VekISheet* sheet = nullptr);
+    VekIView_var Primary(VekIViewSet* set);
+    VekIView_var Related(VekIViewSet* set, VekIView* reference, int side);
+    // A feature of a test type, in the layout container.
+    VekISpecObject_var MakeTestFeature(const char* type);
+    // A set of a test type on the sheet: listed in its "ViewSetsList", given the box.
+    VekIViewSet_var ListTestSet(const char* type, const VekDbiViewBox& box = VekDbiViewBox());
+
+    // Failed checks of that kind and message, the message compared as the log keeps it (40 characters).
+    static int Logged(const char* check, const std::string& message) {
+        return VekAssertionLog::Instance().Count(check, message.substr(0, 40));
+    }
+    static std::size_t LogSize() { return VekAssertionLog::Instance().Records().size(); }
+
+    Snapshot Take(VekISheet* sheet = nullptr);
+    static std::vector<VekBaseUnknown*> Impls(const VekListValVekBaseUnknown_var& list);
+    static std::vector<VekBaseUnknown*> Impls(const VekListValVekISpecObject_var& list);
+    static VekMathPlane PlaneOf(VekBaseUnknown* view);
+    static std::string PlaneText(const VekMathPlane& plane);
+    // The integer attribute, or "unset" when it holds no value.
+    static std::string IntText(VekBaseUnknown* feature, const char* name);
+
+    VekIDrawing_var drawing_;
+    VekISheet_var sheet_;
+    VekIViewSetManager_var manager_;
+};
+
+// The container that ForwardedSetType answers: makes views through the layout container but is no container of the
+// modeler, so that start-ups (the make-up's) refuse it. With a holding sheet, each new view is put on that sheet at
+// once, so that the view can no longer be typed.
+void SetForwardingContainer(VekIContainer* real, VekISpecObject* holdingSheet);
+
+}  // namespace viewset_test
