@@ -18,6 +18,7 @@
 #include "VekSpecAttrByName.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecObjectExt.h"
+#include "VekViewMoxBasicCreationToolbox.h"
 
 namespace viewset_test {
 
@@ -137,6 +138,17 @@ void ViewSetFixture::SetUp() {
     manager_ = VekIViewSetManager_var(sheet_);
     ASSERT_TRUE(manager_);
     VekAssertionLog::Instance().Clear();
+    VekIView_var bare;
+    ASSERT_EQ(VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject_var(sheet_).get(), 3, 0.0, 0.0,
+                                                                IID_VekIView, VekOut(bare)),
+              S_OK);
+    viewChecks_ = LogSize();
+    ASSERT_EQ(VekDftModelToolbox::DeleteSpec(bare.get()), S_OK);
+    VekAssertionLog::Instance().Clear();
+}
+
+std::size_t ViewSetFixture::ViewChecks(int n) {
+    return viewChecks_ * static_cast<std::size_t>(n);
 }
 
 void ViewSetFixture::TearDown() {

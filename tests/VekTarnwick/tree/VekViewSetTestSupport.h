@@ -56,6 +56,9 @@ protected:
         return VekAssertionLog::Instance().Count(check, message.substr(0, 40));
     }
     static std::size_t LogSize() { return VekAssertionLog::Instance().Records().size(); }
+    // Failed checks that making and placing n views logs by itself (the view's first update, the sheet's update
+    // dependency on it), so that a test sees the view set's own checks on top of them.
+    std::size_t ViewChecks(int n = 1);
 
     Snapshot Take(VekISheet* sheet = nullptr);
     static std::vector<VekBaseUnknown*> Impls(const VekListValVekBaseUnknown_var& list);
@@ -68,6 +71,9 @@ protected:
     VekIDrawing_var drawing_;
     VekISheet_var sheet_;
     VekIViewSetManager_var manager_;
+
+private:
+    std::size_t viewChecks_ = 0;
 };
 
 // The container that ForwardedSetType answers: makes views through the layout container but is no container of the
