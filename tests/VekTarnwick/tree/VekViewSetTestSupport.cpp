@@ -1,5 +1,6 @@
 #include "VekViewSetTestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "VekBaseObject.h"
@@ -124,6 +125,26 @@ void Register() {
 
 }  // namespace
 
+void PrintTo(const Snapshot& s, std::ostream* out) {
+    const auto list = [out](const std::vector<VekBaseUnknown*>& items) {
+        *out << "[";
+        for (VekBaseUnknown* item : items) {
+            VekISpecObject_var spec(item);
+            *out << " " << (spec ? spec->GetType().str() : "?") << "@" << static_cast<const void*>(item);
+        }
+        *out << " ]";
+    };
+    *out << "views ";
+    list(s.viewList);
+    *out << " sets ";
+    list(s.viewSetsList);
+    for (const auto& inSet : s.viewsInSets) {
+        *out << " in set ";
+        list(inSet);
+    }
+    *out << " " << s.members.size() << " members";
+}
+
 void SetForwardingContainer(VekIContainer* real, VekISpecObject* holdingSheet) {
     Forwarding() = real ? VekIContainer_var::Adopt(new ForwardingContainer(real, holdingSheet)) : nullptr;
 }
@@ -215,6 +236,7 @@ Snapshot ViewSetFixture::Take(VekISheet* sheet) {
     VekListValVekBaseUnknown_var members;
     (void)layoutContainer_->ListMembers("", members);
     s.members = Impls(members);
+    std::sort(s.members.begin(), s.members.end());
     return s;
 }
 

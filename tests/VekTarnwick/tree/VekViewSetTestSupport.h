@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ inline constexpr const char* ForwardedSetType = "VsTstForwardedSet";
 inline constexpr const char* RefusingSheetType = "VsTstRefusingSheet";
 inline constexpr const char* HoldingSheetType = "VsTstHoldingSheet";
 
-// Everything a creation may change: the sheet's views and sets, each set's views, the container's members.
+// Everything a creation may change: the sheet's views and sets, each set's views, the container's members (as a
+// set: an undo may give them back in another order).
 struct Snapshot {
     std::vector<VekBaseUnknown*> viewList;
     std::vector<VekBaseUnknown*> viewSetsList;
@@ -34,6 +36,7 @@ struct Snapshot {
     std::vector<VekBaseUnknown*> members;
     bool operator==(const Snapshot&) const = default;
 };
+void PrintTo(const Snapshot& s, std::ostream* out);
 
 class ViewSetFixture : public sheet_test::LayoutFixture {
 protected:
