@@ -42,9 +42,6 @@ void VekViewSetMoxAdapter::DiscardNewView(VekIView* view, void** out) {
         *out = nullptr;
     }
     if (view == nullptr) return;
-    VekBaseUnknown_var makeUp;
-    const HRESULT found = VekDftModelToolbox::FindMakeup(view, IID_VekBaseUnknown, VekOut(makeUp));
-    if (SUCCEEDED(found) && makeUp) (void)VekDftModelToolbox::DeleteSpec(makeUp.get());
     if (FAILED(VekDftModelToolbox::DeleteSpec(view))) VEK_ASSERT_MSG("Internal error");
 }
 

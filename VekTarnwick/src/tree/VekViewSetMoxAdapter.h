@@ -39,7 +39,8 @@ public:
 protected:
     ~VekViewSetMoxAdapter() override = default;
 
-    // Takes back a view that a creation made and could not finish: its make-up, the view, the out reference.
+    // Takes back a view that a creation made and could not finish (AddViewToSet has taken back its own part): the
+    // view and the out reference.
     static void DiscardNewView(VekIView* view, void** out);
     // CreateView; null, logged "Unable to instanciate a View.", when it makes nothing.
     VekIView_var InstantiateNewView();

@@ -1,15 +1,16 @@
 // How view sets live and die with their views: the sheet deletes a set with its last view (and undo brings it
 // back), and a creation whose later step fails takes its view back, leaving the sheet, the sets and the container as
 // they were.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
 #include "VekMoxBasicCallout.h"
+#include "VekOsmSUHandler.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 #include "VekViewSetTestSupport.h"
@@ -100,20 +101,16 @@ struct Creation {
 
 const Creation kCreations[] = {
     {"primary", [](VekIViewSet* set, VekIView*, void** out) { return set->AddPrimaryView(IID_VekIView, out); }},
-    {"related",
-     [](VekIViewSet* set, VekIView* reference, void** out) {
-         return set->AddRelatedView(reference, 0, IID_VekIView, out);
-     }},
+    {"related", [](VekIViewSet* set, VekIView* reference,
+                   void** out) { return set->AddRelatedView(reference, 0, IID_VekIView, out); }},
     {"callout",
      [](VekIViewSet* set, VekIView* reference, void** out) {
          const VekMoxBasicCallout callout(-20, 10, 20, 10, static_cast<VekMoxBasicCallout::VekMoxBasicCalloutOrient>(1),
                                           VekMoxBasicCallout::CalloutTypeSection);
          return set->AddCalloutView(reference, callout, IID_VekIView, out);
      }},
-    {"duplicate",
-     [](VekIViewSet* set, VekIView* reference, void** out) {
-         return set->AddViewFromReference(reference, IID_VekIView, out);
-     }},
+    {"duplicate", [](VekIViewSet* set, VekIView* reference,
+                     void** out) { return set->AddViewFromReference(reference, IID_VekIView, out); }},
     {"on a plane",
      [](VekIViewSet* set, VekIView*, void** out) {
          return VekIViewSetMox_var(set)->CreateViewFromPlane(VekMathPlane(), 9, IID_VekIView, out);
@@ -125,8 +122,9 @@ TEST_F(ViewSetLife, ACreationThatFailsAfterItsViewWasMadeTakesTheViewBack) {
     VekIView_var reference = Primary(referenceSet.get());
     ASSERT_TRUE(reference);
     VekISpecObject_var refusing = MakeTestFeature(RefusingSheetType);
+    VekISpecObject_var lateRefusing = MakeTestFeature(LateRefusingSheetType);
     VekISpecObject_var holding = MakeTestFeature(HoldingSheetType);
-    ASSERT_TRUE(refusing && holding);
+    ASSERT_TRUE(refusing && lateRefusing && holding);
 
     struct Failure {
         const char* what;
@@ -143,7 +141,13 @@ TEST_F(ViewSetLife, ACreationThatFailsAfterItsViewWasMadeTakesTheViewBack) {
          },
          {"primary", "related", "callout", "duplicate", "on a plane"},
          {"Unable to instanciate a ViewMU.", "Unable to add the View to the Set."}},
-        {"make-up refused by the sheet", [&] { return NewSet(VekISheet_var(refusing).get()); },
+        {"make-up refused by the sheet",
+         [&] { return NewSet(VekISheet_var(refusing).get()); },
+         {"primary", "related", "callout", "duplicate", "on a plane"},
+         {"Unable to add the ViewMU to the Sheet.", "Unable to add the View to the Set."}},
+        // The view and its make-up were listed on the sheet already: they leave it again, and the set stays.
+        {"make-up refused by the sheet after listing it",
+         [&] { return NewSet(VekISheet_var(lateRefusing).get()); },
          {"primary", "related", "callout", "duplicate", "on a plane"},
          {"Unable to add the ViewMU to the Sheet.", "Unable to add the View to the Set."}},
         {"type write refused",
@@ -153,6 +157,14 @@ TEST_F(ViewSetLife, ACreationThatFailsAfterItsViewWasMadeTakesTheViewBack) {
          },
          {"primary", "related", "callout", "duplicate", "on a plane"},
          {"Failed to set view type "}},
+        {"set on no sheet",
+         [&] {
+             VekISpecObject_var loose = MakeTestFeature(DfViewSetMox);
+             EXPECT_EQ(VekIViewSetMox_var(loose)->SetViewBox(VekDbiViewBox()), S_OK);
+             return VekIViewSet_var(loose);
+         },
+         {"primary", "on a plane"},
+         {}},
         {"box without orientation",
          [&] {
              VekIViewSet_var set = NewSet();
@@ -167,8 +179,9 @@ TEST_F(ViewSetLife, ACreationThatFailsAfterItsViewWasMadeTakesTheViewBack) {
         {"box refusing its primary type",
          [&] {
              VekIViewSet_var set = NewSet();
-             EXPECT_EQ(VekISpecAttrAccess_var(set)->SetInteger(VekKeySetPellwise::GetKeyViewSetMoxViewBoxPrimaryView(), 9),
-                       S_OK);
+             EXPECT_EQ(
+                 VekISpecAttrAccess_var(set)->SetInteger(VekKeySetPellwise::GetKeyViewSetMoxViewBoxPrimaryView(), 9),
+                 S_OK);
              EXPECT_EQ(VekISpecAttrAccess_var(set)->UnsetAttributeValue(
                            VekKeySetPellwise::GetKeyViewSetMoxViewBoxTopsideView()),
                        S_OK);
@@ -186,8 +199,7 @@ TEST_F(ViewSetLife, ACreationThatFailsAfterItsViewWasMadeTakesTheViewBack) {
             VekIViewSet_var set = f.arrange();
             ASSERT_TRUE(set);
             VekISpecObject_var father = VekISpecObject_var(set)->GetFather();
-            VekISheet_var onSheet(father);
-            ASSERT_TRUE(onSheet);
+            VekISheet_var onSheet(father ? VekISheet_var(father) : sheet_);
             const Snapshot before = Take(onSheet.get());
             const std::vector<VekBaseUnknown*> held = Impls(VekISheet_var(holding)->GetViewList());
             VekAssertionLog::Instance().Clear();
@@ -197,6 +209,9 @@ TEST_F(ViewSetLife, ACreationThatFailsAfterItsViewWasMadeTakesTheViewBack) {
             EXPECT_EQ(Take(onSheet.get()), before);
             EXPECT_EQ(Impls(VekISheet_var(holding)->GetViewList()), held);
             for (const char* message : f.messages) EXPECT_EQ(Logged("", message), 1) << message;
+            if (f.messages.empty()) {
+                EXPECT_EQ(Logged("ON POINTER ", "NULL handler"), 1);
+            }
             SetForwardingContainer(nullptr, nullptr);
         }
     }

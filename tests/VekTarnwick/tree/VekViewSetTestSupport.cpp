@@ -28,10 +28,12 @@ namespace {
 const char* const Catalog = R"(type VsTstSection : ViewSetMox
 type VsTstForwardedSet : ViewSetMox
 type VsTstRefusingSheet : SheetMox
+type VsTstLateRefusingSheet : SheetMox
 type VsTstHoldingSheet : DrwSheet
 startup VsTstSection VsTstSection
 startup VsTstForwardedSet VsTstForwardedSet
 startup VsTstRefusingSheet VsTstRefusingSheet
+startup VsTstLateRefusingSheet VsTstLateRefusingSheet
 startup VsTstHoldingSheet VsTstHoldingSheet
 )";
 
@@ -100,6 +102,14 @@ public:
 };
 VEK_DEFINE_CLASS(RefusingSheet, 2, VekSheetMoxExt::MetaObject(), RefusingSheetType, "VekTests")
 
+// A layout sheet that lists each view offered to it, then fails to depend on it.
+class LateRefusingSheet : public VekSheetMoxExt {
+    VEK_DECLARE_CLASS(LateRefusingSheet)
+public:
+    HRESULT AddViewUpdateDependency(VekBaseUnknown*) override { return E_FAIL; }
+};
+VEK_DEFINE_CLASS(LateRefusingSheet, 2, VekSheetMoxExt::MetaObject(), LateRefusingSheetType, "VekTests")
+
 void Register() {
     static const bool done = [] {
         EXPECT_NE(VekSpecCatalog::Load("Pellwise.feat"), nullptr);
@@ -113,11 +123,16 @@ void Register() {
                       .Result(),
                   S_OK);
         for (const VekMetaClass* itf : {VekISheet::MetaObject(), VekISheetViewsObservable::MetaObject(),
-                                        VekISpecObject::MetaObject(), LifeCycleObject::MetaObject()})
+                                        VekISpecObject::MetaObject(), LifeCycleObject::MetaObject()}) {
             EXPECT_EQ(VekFillDictionary(RefusingSheet::MetaObject(), itf, &VekCreateExtension<RefusingSheet>, nullptr,
                                         1, VekBinding::TieLinked)
                           .Result(),
                       S_OK);
+            EXPECT_EQ(VekFillDictionary(LateRefusingSheet::MetaObject(), itf, &VekCreateExtension<LateRefusingSheet>,
+                                        nullptr, 1, VekBinding::TieLinked)
+                          .Result(),
+                      S_OK);
+        }
         return true;
     }();
     (void)done;
@@ -208,7 +223,8 @@ VekIView_var ViewSetFixture::Related(VekIViewSet* set, VekIView* reference, int 
 
 VekISpecObject_var ViewSetFixture::MakeTestFeature(const char* type) {
     VekISpecObject_var feature;
-    EXPECT_EQ(VekOsmSUHandler(type, "", "VsTst.feat").Instanciate(feature, layoutContainer_.get(), ""), S_OK);
+    const char* catalog = std::string(type) == DfViewSetMox ? "Pellwise.feat" : "VsTst.feat";
+    EXPECT_EQ(VekOsmSUHandler(type, "", catalog).Instanciate(feature, layoutContainer_.get(), ""), S_OK);
     return feature;
 }
 

@@ -21,10 +21,12 @@
 namespace viewset_test {
 
 // Test types: a "ViewSetMox" that answers VekI3DPlaneDefinition (a section stands so in "ViewSetsList"), a
-// "ViewSetMox" whose container is a stand-in, a "SheetMox" that refuses every view, a drafting sheet to hold views.
+// "ViewSetMox" whose container is a stand-in, a "SheetMox" that refuses every view, one that refuses it only after
+// listing it, a drafting sheet to hold views.
 inline constexpr const char* SectionType = "VsTstSection";
 inline constexpr const char* ForwardedSetType = "VsTstForwardedSet";
 inline constexpr const char* RefusingSheetType = "VsTstRefusingSheet";
+inline constexpr const char* LateRefusingSheetType = "VsTstLateRefusingSheet";
 inline constexpr const char* HoldingSheetType = "VsTstHoldingSheet";
 
 // Everything a creation may change: the sheet's views and sets, each set's views, the container's members (as a
@@ -49,7 +51,7 @@ protected:
     VekIViewSet_var NewSet(VekISheet* sheet = nullptr);
     VekIView_var Primary(VekIViewSet* set);
     VekIView_var Related(VekIViewSet* set, VekIView* reference, int side);
-    // A feature of a test type, in the layout container.
+    // A feature of a test type (or a bare "ViewSetMox"), in the layout container.
     VekISpecObject_var MakeTestFeature(const char* type);
     // A set of a test type on the sheet: listed in its "ViewSetsList", given the box.
     VekIViewSet_var ListTestSet(const char* type, const VekDbiViewBox& box = VekDbiViewBox());
