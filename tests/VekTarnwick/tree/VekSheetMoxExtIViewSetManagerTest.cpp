@@ -25,13 +25,13 @@ TEST_F(ViewSetManager, NewSetTakesALegalNamingStrategyOfTheStandardAndIsListedLa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.standard);
         SetStandardNaming(c.standard);
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         const Snapshot before = Take();
         VekIViewSet_var set = NewSet();
         ASSERT_TRUE(set);
         EXPECT_EQ(IntText(set.get(), "NamingStrategy"), c.naming);
-        EXPECT_EQ(Logged("", "Postcondition on legal return value failed."), c.postconditions);
-        EXPECT_EQ(Logged("", "Unable to retrieve the naming strategy from the standard."), c.postconditions);
+        EXPECT_EQ(LogCount("", "Postcondition on legal return value failed."), c.postconditions);
+        EXPECT_EQ(LogCount("", "Unable to retrieve the naming strategy from the standard."), c.postconditions);
         EXPECT_EQ(LogSize(), 2u * c.postconditions);
         const Snapshot after = Take();
         ASSERT_EQ(after.viewSetsList.size(), before.viewSetsList.size() + 1);
@@ -69,7 +69,7 @@ TEST_F(ViewSetManager, SetForAViewCopiesTheBoxOfTheViewsSetAndNoStrategy) {
     ASSERT_EQ(VekIViewSetMox_var(first)->SetViewBox(box), S_OK);
     VekIView_var primary = Primary(first.get());
     ASSERT_TRUE(primary);
-    VekAssertionLog::Instance().Clear();
+    ClearLog();
 
     VekIViewSetMox_var made;
     ASSERT_EQ(manager_->CreateViewSetForView(primary.get(), IID_VekIViewSetMox, VekOut(made)), S_OK);
@@ -90,12 +90,12 @@ TEST_F(ViewSetManager, SetForAViewInNoSetCreatesNothing) {
     for (VekBaseUnknown* view :
          {sheet_->GetMainView().get(), sheet_->GetBackgroundView().get(), static_cast<VekBaseUnknown*>(loose.get())}) {
         const Snapshot before = Take();
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         void* out = reinterpret_cast<void*>(0x1);
         EXPECT_EQ(manager_->CreateViewSetForView(view, VekIViewSet::ClassId(), &out), E_UNEXPECTED);
         EXPECT_EQ(out, nullptr);
         EXPECT_EQ(Take(), before);
-        EXPECT_EQ(Logged("ON POINTER ", "NULL handler"), 1);
+        EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
     }
 }
 
@@ -106,13 +106,12 @@ TEST_F(ViewSetManager, SetOfAViewIsFoundOnlyOnTheViewsOwnSheet) {
     VekIView_var b = Primary(second.get());
     VekIView_var c = Related(second.get(), b.get(), 0);
     ASSERT_TRUE(a && b && c);
-    ASSERT_EQ(drawing_->SetCurrentSheet(sheet_.get()), S_OK);
-    VekISheet_var other = MakeSheet(drawing_.get());
+    VekISheet_var other = MakeSheet();
     ASSERT_TRUE(other);
     VekIView_var elsewhere = Primary(NewSet(other.get()).get());
     VekIView_var loose;
-    ASSERT_EQ(VekViewMoxBasicCreationToolbox::CreateView(layoutContainer_.get(), IID_VekIView, VekOut(loose)), S_OK);
-    VekAssertionLog::Instance().Clear();
+    ASSERT_EQ(VekViewMoxBasicCreationToolbox::CreateView(LayoutContainer(), IID_VekIView, VekOut(loose)), S_OK);
+    ClearLog();
 
     struct Case {
         const char* what;
@@ -133,14 +132,14 @@ TEST_F(ViewSetManager, SetOfAViewIsFoundOnlyOnTheViewsOwnSheet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         VekIViewSet_var found;
         EXPECT_EQ(manager_->GetViewSetOfView(c.view, VekIViewSet::ClassId(), VekOut(found)), c.answer);
         EXPECT_EQ(found ? found->GetImpl() : nullptr, c.set);
         if (c.check == nullptr) {
             EXPECT_TRUE(VekAssertionLog::Instance().Records().empty());
         } else {
-            EXPECT_EQ(Logged(c.check, c.message), 1);
+            EXPECT_EQ(LogCount(c.check, c.message), 1);
         }
     }
 }
@@ -159,12 +158,12 @@ TEST_F(ViewSetManager, SearchPassesOverEmptyEntriesAndLogsOnlyAnEmptyViewSet) {
     EXPECT_EQ(manager_->GetViewSets(sets), S_OK);
     EXPECT_EQ(Impls(sets), (std::vector<VekBaseUnknown*>{empty->GetImpl(), section->GetImpl(), holder->GetImpl()}));
 
-    VekAssertionLog::Instance().Clear();
+    ClearLog();
     VekIViewSet_var found;
     EXPECT_EQ(manager_->GetViewSetOfView(view.get(), VekIViewSet::ClassId(), VekOut(found)), S_OK);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->GetImpl(), holder->GetImpl());
-    EXPECT_EQ(Logged("", "Corrupted model: empty set."), 1);
+    EXPECT_EQ(LogCount("", "Corrupted model: empty set."), 1);
     EXPECT_EQ(LogSize(), 1u);
 }
 
@@ -206,13 +205,13 @@ TEST_F(ViewSetManager, ASetThatCannotBeFinishedIsTakenBack) {
         c.arrange();
         const Snapshot before = Take();
         const int sets = CountOfType("ViewSetMox");
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         void* out = reinterpret_cast<void*>(0x1);
         EXPECT_EQ(c.call(&out), c.answer);
         EXPECT_EQ(out, nullptr);
         EXPECT_EQ(Take(), before);
         EXPECT_EQ(CountOfType("ViewSetMox"), sets);
-        EXPECT_EQ(Logged("", c.message), 1);
+        EXPECT_EQ(LogCount("", c.message), 1);
     }
 }
 

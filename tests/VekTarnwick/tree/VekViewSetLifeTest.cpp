@@ -30,24 +30,24 @@ TEST_F(ViewSetLife, ASetGoesWithItsLastViewAndUndoBringsItBack) {
     VekBaseUnknown* setImpl = set->GetImpl();
     const Snapshot full = Take();
 
-    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get(), "one view"), S_OK);
+    ASSERT_EQ(Open("one view"), S_OK);
     ASSERT_EQ(VekSpecObjServices::Delete(below.get()), S_OK);
-    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
     Snapshot afterOne = Take();
     EXPECT_EQ(afterOne.viewSetsList, full.viewSetsList) << "a set that still holds a view stays";
     EXPECT_EQ(afterOne.viewsInSets[1], (std::vector<VekBaseUnknown*>{primary->GetImpl()}));
     EXPECT_FALSE(set->IsNull());
 
-    VekAssertionLog::Instance().Clear();
-    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get(), "last view"), S_OK);
+    ClearLog();
+    ASSERT_EQ(Open("last view"), S_OK);
     ASSERT_EQ(VekSpecObjServices::Delete(primary.get()), S_OK);
-    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
     const Snapshot afterLast = Take();
     EXPECT_EQ(afterLast.viewSetsList, (std::vector<VekBaseUnknown*>{kept->GetImpl()}));
     EXPECT_TRUE(set->IsNull()) << "the set feature itself is deleted";
-    EXPECT_EQ(Logged(VekCheckBool, "last view in set should be the one under removal"), 0);
+    EXPECT_EQ(LogCount(VekCheckBool, "last view in set should be the one under removal"), 0);
 
-    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    ASSERT_EQ(Undo(), S_OK);
     const Snapshot undone = Take();
     EXPECT_EQ(undone.viewSetsList, afterOne.viewSetsList);
     EXPECT_EQ(undone.viewSetsList[1], setImpl) << "the same set comes back";
@@ -58,10 +58,10 @@ TEST_F(ViewSetLife, ASetGoesWithItsLastViewAndUndoBringsItBack) {
     EXPECT_EQ(manager_->GetViewSetOfView(primary.get(), VekIViewSet::ClassId(), VekOut(found)), S_OK);
     EXPECT_EQ(found ? found->GetImpl() : nullptr, setImpl);
 
-    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    ASSERT_EQ(Undo(), S_OK);
     EXPECT_EQ(Take(), full);
-    ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
-    ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
+    ASSERT_EQ(Redo(), S_OK);
+    ASSERT_EQ(Redo(), S_OK);
     EXPECT_EQ(Take(), afterLast);
 }
 
@@ -72,23 +72,22 @@ TEST_F(ViewSetLife, DeletingTheSheetDeletesNoSetOnItsOwn) {
     VekIView_var primary = Primary(pair.get());
     VekIView_var below = Related(pair.get(), primary.get(), 0);
     ASSERT_TRUE(only && primary && below);
-    ASSERT_EQ(drawing_->SetCurrentSheet(sheet_.get()), S_OK);
-    VekISheet_var spare = MakeSheet(drawing_.get());
+    VekISheet_var spare = MakeSheet();
     ASSERT_TRUE(spare);
     const Snapshot before = Take();
 
-    VekAssertionLog::Instance().Clear();
-    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get(), "sheet"), S_OK);
+    ClearLog();
+    ASSERT_EQ(Open("sheet"), S_OK);
     ASSERT_EQ(VekSpecObjServices::Delete(sheet_.get()), S_OK);
-    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
     EXPECT_TRUE(single->IsNull());
     EXPECT_TRUE(pair->IsNull());
     // Each set went once, with the sheet that aggregates it, never through the removal of its views.
-    EXPECT_EQ(Logged("BOOL IS FALSE", "last view in set should be the one under removal"), 0);
-    EXPECT_EQ(Logged("BOOL IS FALSE", ""), 0);
-    EXPECT_EQ(Logged("", "Only features are deleted"), 0);
+    EXPECT_EQ(LogCount("BOOL IS FALSE", "last view in set should be the one under removal"), 0);
+    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 0);
+    EXPECT_EQ(LogCount("", "Only features are deleted"), 0);
 
-    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    ASSERT_EQ(Undo(), S_OK);
     EXPECT_EQ(Take(), before);
     EXPECT_FALSE(single->IsNull());
 }
@@ -136,7 +135,7 @@ TEST_F(ViewSetLife, ACreationThatFailsAfterItsViewWasMadeTakesTheViewBack) {
     const Failure failures[] = {
         {"make-up refused",
          [&] {
-             SetForwardingContainer(layoutContainer_.get(), nullptr);
+             SetForwardingContainer(LayoutContainer(), nullptr);
              return ListTestSet(ForwardedSetType);
          },
          {"primary", "related", "callout", "duplicate", "on a plane"},
@@ -152,7 +151,7 @@ TEST_F(ViewSetLife, ACreationThatFailsAfterItsViewWasMadeTakesTheViewBack) {
          {"Unable to add the ViewMU to the Sheet.", "Unable to add the View to the Set."}},
         {"type write refused",
          [&] {
-             SetForwardingContainer(layoutContainer_.get(), holding.get());
+             SetForwardingContainer(LayoutContainer(), holding.get());
              return ListTestSet(ForwardedSetType);
          },
          {"primary", "related", "callout", "duplicate", "on a plane"},
@@ -202,15 +201,15 @@ TEST_F(ViewSetLife, ACreationThatFailsAfterItsViewWasMadeTakesTheViewBack) {
             VekISheet_var onSheet(father ? VekISheet_var(father) : sheet_);
             const Snapshot before = Take(onSheet.get());
             const std::vector<VekBaseUnknown*> held = Impls(VekISheet_var(holding)->GetViewList());
-            VekAssertionLog::Instance().Clear();
+            ClearLog();
             void* out = reinterpret_cast<void*>(0x1);
             EXPECT_TRUE(FAILED(c.make(set.get(), reference.get(), &out)));
             EXPECT_EQ(out, nullptr);
             EXPECT_EQ(Take(onSheet.get()), before);
             EXPECT_EQ(Impls(VekISheet_var(holding)->GetViewList()), held);
-            for (const char* message : f.messages) EXPECT_EQ(Logged("", message), 1) << message;
+            for (const char* message : f.messages) EXPECT_EQ(LogCount("", message), 1) << message;
             if (f.messages.empty()) {
-                EXPECT_EQ(Logged("ON POINTER ", "NULL handler"), 1);
+                EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
             }
             SetForwardingContainer(nullptr, nullptr);
         }

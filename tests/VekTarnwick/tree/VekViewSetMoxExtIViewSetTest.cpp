@@ -55,7 +55,7 @@ TEST_F(ViewSet, PrimaryViewTakesTheBoxsPrimaryTypeAndPlaneAndComesFirst) {
     void* out = reinterpret_cast<void*>(0x1);
     EXPECT_EQ(set_->AddPrimaryView(IID_VekIView, &out), E_FAIL);
     EXPECT_EQ(out, nullptr);
-    EXPECT_EQ(Logged("", "Creation of a View of type primary forbiden."), 1);
+    EXPECT_EQ(LogCount("", "Creation of a View of type primary forbiden."), 1);
     EXPECT_EQ(Take(), before);
 }
 
@@ -69,12 +69,12 @@ TEST_F(ViewSet, RelatedViewsOnlyOfProjectionViews) {
         VekIView_var view(reference);
         SCOPED_TRACE(view->GetViewType());
         const Snapshot before = Take();
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         void* out = reinterpret_cast<void*>(0x1);
         EXPECT_EQ(set_->AddRelatedView(view.get(), 0, IID_VekIView, &out), E_FAIL);
         EXPECT_EQ(out, reinterpret_cast<void*>(0x1)) << "a refusal leaves the out pointer alone";
-        EXPECT_EQ(Logged("", "Illegal view type."), 1);
-        EXPECT_EQ(Logged("", "Unable to check whether the related view can be created."), 1);
+        EXPECT_EQ(LogCount("", "Illegal view type."), 1);
+        EXPECT_EQ(LogCount("", "Unable to check whether the related view can be created."), 1);
         EXPECT_EQ(Take(), before);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(ViewSet, AProjectionIsMadeOnceAuxiliaryAndIsometricViewsAgainAndAgain) {
     ASSERT_EQ(box_->GetViewBox(box), S_OK);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         const Snapshot before = Take();
         void* out = reinterpret_cast<void*>(0x1);
         EXPECT_EQ(set_->AddRelatedView(c.reference, c.side, IID_VekIView, &out), c.answer);
@@ -132,13 +132,13 @@ TEST_F(ViewSet, ViewsOnAGivenPlaneAreOfTheFourPlaneTypesOnly) {
     for (int type = -1; type <= 17; ++type) {
         SCOPED_TRACE(type);
         const bool accepted = type == 7 || type == 9 || type == 10 || type == 16;
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         const Snapshot before = Take();
         VekIView_var made;
         EXPECT_EQ(box_->CreateViewFromPlane(plane, type, IID_VekIView, VekOut(made)), accepted ? S_OK : E_FAIL);
         if (!accepted) {
             EXPECT_FALSE(made);
-            EXPECT_EQ(Logged("", "Illegal view type."), 1);
+            EXPECT_EQ(LogCount("", "Illegal view type."), 1);
             EXPECT_EQ(Take(), before);
             continue;
         }
@@ -177,9 +177,9 @@ TEST_F(ViewSet, BoxGoesThroughTheAttributesAndIsWrittenOnlyBeforeTheFirstView) {
     const int stamp = VekISpecObject_var(set_)->GetTimeStamp();
     VekDbiViewBox other;
     other.SetPrimaryViewType(2);
-    VekAssertionLog::Instance().Clear();
+    ClearLog();
     EXPECT_EQ(box_->SetViewBox(other), E_UNEXPECTED);
-    EXPECT_EQ(Logged("BOOL IS FALSE", ""), 1);
+    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
     EXPECT_EQ(VekISpecObject_var(set_)->GetTimeStamp(), stamp) << "nothing written";
     EXPECT_EQ(IntText(set_.get(), "ViewBoxPrimaryView"), "1");
 }
@@ -217,14 +217,14 @@ TEST_F(ViewSet, ABoxListOfTheWrongSizeIsNoBox) {
         VekListOfDouble values;
         for (int i = 0; i < c.size; ++i) values.Append(1.0);
         ASSERT_EQ(VekISpecAttrAccess_var(fresh)->SetListOfDoubles(c.key, values), S_OK);
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         VekDbiViewBox read;
         read.SetPrimaryViewType(5);
         EXPECT_EQ(fresh->GetViewBox(read), E_UNEXPECTED);
         EXPECT_EQ(read.GetPrimaryViewType(), 5) << "the box is left as it was";
-        EXPECT_EQ(Logged("", "Size of the attribute not coherent with the requested size."), 1);
-        EXPECT_EQ(Logged("", "Error while retrieving the ViewSetMox attributes."), 1);
-        EXPECT_EQ(Logged("BOOL IS FALSE", ""), 1);
+        EXPECT_EQ(LogCount("", "Size of the attribute not coherent with the requested size."), 1);
+        EXPECT_EQ(LogCount("", "Error while retrieving the ViewSetMox attributes."), 1);
+        EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
         EXPECT_EQ(LogSize(), 3u);
     }
 }
@@ -271,14 +271,14 @@ TEST_F(ViewSet, CalloutViewsLieAcrossTheCalloutLine) {
         const VekMoxBasicCallout callout(-20, 10, 20, 10,
                                          static_cast<VekMoxBasicCallout::VekMoxBasicCalloutOrient>(c.orientation),
                                          static_cast<VekMoxBasicCallout::VekMoxBasicCalloutType>(c.type));
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         const Snapshot before = Take();
         VekIView_var made;
         EXPECT_EQ(set_->AddCalloutView(primary.get(), callout, IID_VekIView, VekOut(made)), c.answer);
         if (FAILED(c.answer)) {
             EXPECT_FALSE(made);
-            EXPECT_EQ(Logged("", "Unknown callout type."), 1);
-            EXPECT_EQ(Logged("", "Unable to add a related View."), 1);
+            EXPECT_EQ(LogCount("", "Unknown callout type."), 1);
+            EXPECT_EQ(LogCount("", "Unable to add a related View."), 1);
             EXPECT_EQ(Take(), before);
             continue;
         }
@@ -313,15 +313,15 @@ TEST_F(ViewSet, NamingStrategyOfTheSetReachesItsViewsWhenItIsOne) {
         VekISpecAttrAccess_var attrs(set);
         VekISpecAttrKey* key = VekKeySetPellwise::GetKeyViewSetMoxNamingStrategy();
         ASSERT_EQ(c.strategy == -2 ? attrs->UnsetAttributeValue(key) : attrs->SetInteger(key, c.strategy), S_OK);
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         VekIView_var primary = Primary(set.get());
         ASSERT_TRUE(primary);
         EXPECT_EQ(IntText(primary.get(), "NamingStrategy"), c.viewStrategy);
-        EXPECT_EQ(Logged("", "Unknown naming strategy."), c.logged);
+        EXPECT_EQ(LogCount("", "Unknown naming strategy."), c.logged);
         EXPECT_EQ(LogSize(), ViewChecks() + c.logged);
         // The view itself then names without a complaint.
         int namingType = -1;
-        VekAssertionLog::Instance().Clear();
+        ClearLog();
         ASSERT_EQ(dynamic_cast<VekViewMoxAdapter*>(primary.get())->GetViewTypeForNaming(namingType), S_OK);
         EXPECT_EQ(namingType, 1);
         EXPECT_EQ(LogSize(), 0u);

@@ -15,6 +15,7 @@
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
 #include "VekOsmSUHandler.h"
+#include "VekSheetMoxCreationToolbox.h"
 #include "VekSheetMoxExt.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecCatalog.h"
@@ -113,7 +114,7 @@ VEK_DEFINE_CLASS(LateRefusingSheet, 2, VekSheetMoxExt::MetaObject(), LateRefusin
 void Register() {
     static const bool done = [] {
         EXPECT_NE(VekSpecCatalog::Load("Pellwise.feat"), nullptr);
-        EXPECT_NE(VekSpecCatalog::LoadText("VsTst.feat", Catalog), nullptr) << VekSpecCatalog::LastError();
+        EXPECT_NE(VekTestPart::LoadCatalog("VsTst.feat", Catalog), nullptr);
         EXPECT_EQ(VekFillDictionary(SectionPlane::MetaObject(), VekI3DPlaneDefinition::MetaObject(),
                                     &VekCreateExtension<SectionPlane>, nullptr, 1)
                       .Result(),
@@ -165,39 +166,41 @@ void SetForwardingContainer(VekIContainer* real, VekISpecObject* holdingSheet) {
 }
 
 void ViewSetFixture::SetUp() {
-    LayoutFixture::SetUp();
-    drawing_ = MakeDrawing();
-    ASSERT_TRUE(drawing_);
     Register();
-    sheet_ = MakeSheet(drawing_.get());
+    sheet_ = FirstSheet();
     ASSERT_TRUE(sheet_);
     manager_ = VekIViewSetManager_var(sheet_);
     ASSERT_TRUE(manager_);
-    VekAssertionLog::Instance().Clear();
     VekIView_var bare;
     ASSERT_EQ(VekViewMoxBasicCreationToolbox::CreateViewInSheet(VekISpecObject_var(sheet_).get(), 3, 0.0, 0.0,
                                                                 IID_VekIView, VekOut(bare)),
               S_OK);
     viewChecks_ = LogSize();
     ASSERT_EQ(VekDftModelToolbox::DeleteSpec(bare.get()), S_OK);
-    VekAssertionLog::Instance().Clear();
-}
-
-std::size_t ViewSetFixture::ViewChecks(int n) {
-    return viewChecks_ * static_cast<std::size_t>(n);
+    ClearRecords();
 }
 
 void ViewSetFixture::TearDown() {
     SetForwardingContainer(nullptr, nullptr);
     manager_ = nullptr;
     sheet_ = nullptr;
-    drawing_ = nullptr;
-    LayoutFixture::TearDown();
+}
+
+VekISheet_var ViewSetFixture::MakeSheet() {
+    VekISheet_var sheet;
+    EXPECT_EQ(
+        VekSheetMoxCreationToolbox::CreateSheetMox(Layout().get(), "A4", IID_VekISheet, VekOut<VekBaseUnknown>(sheet)),
+        S_OK);
+    return sheet;
+}
+
+std::size_t ViewSetFixture::ViewChecks(int n) {
+    return viewChecks_ * static_cast<std::size_t>(n);
 }
 
 void ViewSetFixture::SetStandardNaming(int value) {
     VekListValVekBaseUnknown_var standards;
-    ASSERT_EQ(VekDftModelToolbox::ListContent(layoutContainer_.get(), "VekIDftStandard", standards), S_OK);
+    ASSERT_EQ(VekDftModelToolbox::ListContent(LayoutContainer(), "VekIDftStandard", standards), S_OK);
     ASSERT_EQ(standards.Size(), 1);
     ASSERT_EQ(VekIDftStandard_var(standards[1])->SetIntegerParameter("ViewsSet.NamingStrategy", value), S_OK);
 }
@@ -222,9 +225,9 @@ VekIView_var ViewSetFixture::Related(VekIViewSet* set, VekIView* reference, int 
 }
 
 VekISpecObject_var ViewSetFixture::MakeTestFeature(const char* type) {
-    VekISpecObject_var feature;
     const char* catalog = std::string(type) == DfViewSetMox ? "Pellwise.feat" : "VsTst.feat";
-    EXPECT_EQ(VekOsmSUHandler(type, "", catalog).Instanciate(feature, layoutContainer_.get(), ""), S_OK);
+    VekISpecObject_var feature = Make(type, catalog, LayoutContainer());
+    EXPECT_TRUE(feature) << type;
     return feature;
 }
 
@@ -250,7 +253,7 @@ Snapshot ViewSetFixture::Take(VekISheet* sheet) {
         s.viewsInSets.push_back(Impls(views));
     }
     VekListValVekBaseUnknown_var members;
-    (void)layoutContainer_->ListMembers("", members);
+    (void)LayoutContainer()->ListMembers("", members);
     s.members = Impls(members);
     std::sort(s.members.begin(), s.members.end());
     return s;

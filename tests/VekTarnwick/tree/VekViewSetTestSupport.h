@@ -16,7 +16,7 @@
 #include "VekIViewSet.h"
 #include "VekIViewSetManager.h"
 #include "VekIViewSetMox.h"
-#include "VekSheetMoxExtTestSupport.h"
+#include "VekTestLayout.h"
 
 namespace viewset_test {
 
@@ -40,11 +40,14 @@ struct Snapshot {
 };
 void PrintTo(const Snapshot& s, std::ostream* out);
 
-class ViewSetFixture : public sheet_test::LayoutFixture {
+// Before each test: a part, its layout, the layout's first sheet and that sheet's view-set manager.
+class ViewSetFixture : public ::testing::Test, public VekTestLayout {
 protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A further sheet of the layout, made by the sheet creation toolbox; null (and a failed test) on failure.
+    VekISheet_var MakeSheet();
     // The standard's "ViewsSet.NamingStrategy" of the layout container.
     void SetStandardNaming(int value);
     // A set made by the sheet's manager, as VekIViewSet; null on failure.
@@ -56,11 +59,6 @@ protected:
     // A set of a test type on the sheet: listed in its "ViewSetsList", given the box.
     VekIViewSet_var ListTestSet(const char* type, const VekDbiViewBox& box = VekDbiViewBox());
 
-    // Failed checks of that kind and message, the message compared as the log keeps it (40 characters).
-    static int Logged(const char* check, const std::string& message) {
-        return VekAssertionLog::Instance().Count(check, message.substr(0, 40));
-    }
-    static std::size_t LogSize() { return VekAssertionLog::Instance().Records().size(); }
     // Failed checks that making and placing n views logs by itself (the view's first update, the sheet's update
     // dependency on it), so that a test sees the view set's own checks on top of them.
     std::size_t ViewChecks(int n = 1);
@@ -73,7 +71,6 @@ protected:
     // The integer attribute, or "unset" when it holds no value.
     static std::string IntText(VekBaseUnknown* feature, const char* name);
 
-    VekIDrawing_var drawing_;
     VekISheet_var sheet_;
     VekIViewSetManager_var manager_;
 
