@@ -20,7 +20,9 @@ std::string Number(double value) {
     return text;
 }
 
-std::string Quoted(const VekUnicodeString& text) { return "\"" + std::string(text.str()) + "\""; }
+std::string Quoted(const VekUnicodeString& text) {
+    return "\"" + std::string(text.str()) + "\"";
+}
 
 std::string NameOf(VekBaseUnknown* object) {
     VekISpecObject_var spec(object);
@@ -78,6 +80,37 @@ std::string VekDumpLayoutTree(VekBaseUnknown* object) {
             out += view ? " type " + std::to_string(view->GetViewType()) : std::string(" <not a view>");
             out += (currentView && VekIsEqual(currentView.get(), views[v].get()) ? " current" : "");
             out += " " + MakeUpOf(views[v].get()) + "\n";
+        }
+        // The sheet's view sets (and sections), each with its naming strategy, its box's primary type and its views
+        // by their place in the sheet's view list ("-" for a view the sheet does not list).
+        VekISpecAttrAccess_var sheetAttrs(sheet);
+        VekVar<VekISpecAttrKey> setsKey =
+            VekVar<VekISpecAttrKey>::Adopt(sheetAttrs ? sheetAttrs->GetAttrKey("ViewSetsList") : nullptr);
+        VekListValVekISpecObject_var sets;
+        if (setsKey) (void)sheetAttrs->GetListOfSpecObjects(setsKey.get(), sets);
+        const auto setValue = [](VekISpecAttrAccess* attrs, const char* name) -> std::string {
+            VekVar<VekISpecAttrKey> key = VekVar<VekISpecAttrKey>::Adopt(attrs ? attrs->GetAttrKey(name) : nullptr);
+            int value = 0;
+            if (!key || attrs->GetInteger(key.get(), value) != S_OK) return "unset";
+            return std::to_string(value);
+        };
+        for (int i = 1; i <= sets.Size(); ++i) {
+            VekISpecObject_var set = sets[i];
+            VekISpecAttrAccess_var attrs(set);
+            out += "    set " + std::to_string(i) + " " + NameOf(set.get());
+            if (set && set->GetType() != "ViewSetMox") out += " " + std::string(set->GetType().str());
+            out += " naming " + setValue(attrs.get(), "NamingStrategy") + " primary " +
+                   setValue(attrs.get(), "ViewBoxPrimaryView") + " views";
+            VekVar<VekISpecAttrKey> inSetKey =
+                VekVar<VekISpecAttrKey>::Adopt(attrs ? attrs->GetAttrKey("ViewsInSet") : nullptr);
+            VekListValVekISpecObject_var inSet;
+            if (inSetKey) (void)attrs->GetListOfSpecObjects(inSetKey.get(), inSet);
+            if (inSet.IsEmpty()) out += " none";
+            for (const VekISpecObject_var& listed : inSet) {
+                const int place = listed ? views.Locate(VekBaseUnknown_var(listed->GetImpl())) : 0;
+                out += place > 0 ? " " + std::to_string(place) : std::string(" -");
+            }
+            out += "\n";
         }
     }
     return out;

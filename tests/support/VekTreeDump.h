@@ -1,5 +1,6 @@
 // Prints a layout tree in a stable text form for tests and the demo: the root, its sheets in order with their
-// format, their views with type and position, the make-ups, and which sheet and view are current.
+// format, their views with type and position, the make-ups, which sheet and view are current, and each sheet's
+// view sets with their naming strategy, primary type and views.
 #pragma once
 #include <string>
 

@@ -167,6 +167,31 @@ TEST_F(ViewSetManager, SearchPassesOverEmptyEntriesAndLogsOnlyAnEmptyViewSet) {
     EXPECT_EQ(LogSize(), 1u);
 }
 
+TEST_F(ViewSetManager, TheTreeDumpShowsEachSetWithItsStrategyPrimaryTypeAndViews) {
+    SetStandardNaming(1);
+    VekIViewSet_var set = NewSet();
+    VekIView_var primary = Primary(set.get());
+    VekIView_var below = Related(set.get(), primary.get(), 0);
+    VekIViewSet_var copy;
+    ASSERT_EQ(manager_->CreateViewSetForView(primary.get(), VekIViewSet::ClassId(), VekOut(copy)), S_OK);
+    (void)ListTestSet(SectionType);
+    // A view the sheet does not list, written into the copy's list by hand.
+    VekISheet_var other = MakeSheet();
+    VekIView_var elsewhere = Primary(NewSet(other.get()).get());
+    ASSERT_EQ(VekISpecAttrAccess_var(copy)->SetSpecObject(VekKeySetPellwise::GetKeyViewSetMoxViewsInSet(),
+                                                          VekISpecObject_var(elsewhere).get(), 0),
+              S_OK);
+    const std::string dump = Dump();
+    EXPECT_NE(dump.find("    view 3 \"\" type 1 makeup"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("    view 4 \"\" type 3 makeup"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("    set 1 \"\" naming 1 primary 1 views 3 4\n"
+                        "    set 2 \"\" naming unset primary 1 views -\n"
+                        "    set 3 \"\" VsTstSection naming unset primary 1 views none\n"
+                        "  sheet 2"),
+              std::string::npos)
+        << dump;
+}
+
 // A set that the manager made and could not finish is deleted again: nothing stays in the container.
 TEST_F(ViewSetManager, ASetThatCannotBeFinishedIsTakenBack) {
     VekIViewSet_var reference = NewSet();
