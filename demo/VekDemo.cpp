@@ -1,7 +1,13 @@
 // The demo driver: plays the layout's main road on the stand-in host and prints the result in a stable text form.
 // The host loads the layout library, a part gets its layout through the toolbox object created by name, a second
+<<<<<<< HEAD
 // sheet is added and taken back by undo, a view on a plane follows the plane, and the tree is printed after each
 // step with the failed checks logged.
+=======
+// sheet is added and taken back by undo, an imported arc takes the statuses out of date and back, the first sheet
+// gets view sets and views that are then deleted, and the tree is printed after each step with the failed checks
+// logged.
+>>>>>>> 777c45b (Demo: the first sheet's view sets through its view-set manager: a set named by the standard, its primary, related, callout and refused views, and a second set deleted view by view)
 // It reaches the library as the host does: objects created by name, the exported toolboxes, interfaces only.
 #include <algorithm>
 #include <cstdio>
@@ -16,11 +22,22 @@
 #include "VekIDrawing.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekILayoutComponentsToolbox.h"
+#include "VekIDftStandardManager.h"
 #include "VekIMfPlane.h"
 #include "VekISheet.h"
+<<<<<<< HEAD
 #include "VekISketchFactory.h"
 #include "VekLibraryLoader.h"
 #include "VekOsmSUHandler.h"
+=======
+#include "VekIView.h"
+#include "VekIViewSet.h"
+#include "VekIViewSetManager.h"
+#include "VekIViewSetMox.h"
+#include "VekLibraryLoader.h"
+#include "VekMoxBasicCallout.h"
+#include "VekMoxDataToolbox.h"
+>>>>>>> 777c45b (Demo: the first sheet's view sets through its view-set manager: a set named by the standard, its primary, related, callout and refused views, and a second set deleted view by view)
 #include "VekPartStandIn.h"
 #include "VekRedrawRecorder.h"
 #include "VekSharedNames.h"
@@ -166,6 +183,63 @@ void PlayDrawingUpdate(VekBaseUnknown* part, VekIDrawing* drawing) {
     PrintTree("after the drawing update", drawing);
 }
 
+// The first sheet's view sets, reached as a host reaches them: the sheet's view-set manager, the sets it makes and
+// the views they make. The standard names new sets' views with strategy 1; the tree is printed after each step.
+void PlayViewSets(VekBaseUnknown* part, VekIDrawing* drawing) {
+    std::printf("-- view sets\n");
+    VekIContainer_var container;
+    (void)VekMoxDataToolbox::GetContainer(part, VekOut<VekIContainer>(container));
+    VekIDftStandardManager_var standards(container);
+    VekIDftStandard_var standard;
+    if (standards) (void)standards->GetDefaultStandardPtr(VekOut<VekIDftStandard>(standard));
+    if (!standard) return;
+    Step("standard \"ViewsSet.NamingStrategy\" = 1", standard->SetIntegerParameter("ViewsSet.NamingStrategy", 1));
+    VekISheet_var sheet(drawing->GetSheetList()[1]);
+    VekIViewSetManager_var manager(sheet);
+    if (!manager) return;
+
+    VekIViewSet_var set;
+    Step("sheet 1: create a view set", manager->CreateViewSet(VekIViewSet::ClassId(), VekOut(set)));
+    if (!set) return;
+    PrintTree("a new set", drawing);
+    VekIView_var primary;
+    Step("add its primary view", set->AddPrimaryView(IID_VekIView, VekOut(primary)));
+    if (!primary) return;
+    PrintTree("primary view added", drawing);
+    for (int side : {0, 2, 0}) {
+        VekIView_var related;
+        const HRESULT rc = set->AddRelatedView(primary.get(), side, IID_VekIView, VekOut(related));
+        std::printf("add the related view on side %d of the primary: %s\n", side, Status(rc));
+        PrintTree("after the related view", drawing);
+    }
+    const VekMoxBasicCallout callout(-20.0, 10.0, 20.0, 10.0,
+                                     static_cast<VekMoxBasicCallout::VekMoxBasicCalloutOrient>(1),
+                                     VekMoxBasicCallout::CalloutTypeSection);
+    VekIView_var section;
+    Step("add a callout view of callout type 1 across the primary",
+         set->AddCalloutView(primary.get(), callout, IID_VekIView, VekOut(section)));
+    PrintTree("callout view added", drawing);
+    VekIView_var onPlane;
+    Step("create a view of type 8 from a plane",
+         VekIViewSetMox_var(set)->CreateViewFromPlane(VekMathPlane(), 8, IID_VekIView, VekOut(onPlane)));
+    PrintTree("after the refused view", drawing);
+
+    // A second set with the box of the first, two views, then deleted view by view.
+    VekIViewSet_var pair;
+    Step("create a view set for the primary view",
+         manager->CreateViewSetForView(primary.get(), VekIViewSet::ClassId(), VekOut(pair)));
+    if (!pair) return;
+    VekIView_var first, second;
+    Step("add its primary view", pair->AddPrimaryView(IID_VekIView, VekOut(first)));
+    if (!first) return;
+    Step("add the related view on side 1 of it", pair->AddRelatedView(first.get(), 1, IID_VekIView, VekOut(second)));
+    PrintTree("a set of two views", drawing);
+    Step("delete one view of the two", VekSpecObjServices::Delete(second.get()));
+    PrintTree("the set keeps its other view", drawing);
+    Step("delete its last view", VekSpecObjServices::Delete(first.get()));
+    PrintTree("the set went with its last view", drawing);
+}
+
 }  // namespace
 
 int main() {
@@ -236,6 +310,7 @@ int main() {
     PrintTree("after redo", drawing.get());
 
     PlayDrawingUpdate(part.get(), drawing.get());
+    PlayViewSets(part.get(), drawing.get());
 
     drawing = nullptr;
     components = nullptr;
