@@ -292,6 +292,18 @@ TEST_F(ViewSet, CalloutViewsLieAcrossTheCalloutLine) {
                                       VekMoxBasicCallout::CalloutTypeAuxiliary);
     ASSERT_EQ(set_->AddCalloutView(primary.get(), diagonal, IID_VekIView, VekOut(slanted)), S_OK);
     EXPECT_EQ(PlaneText(PlaneOf(slanted.get())), "(5, 5, 0) (0, 0, -1) (-10, 10, 0)");
+
+    // A callout of no length spans no plane: the sketch refuses it and nothing is made.
+    const Snapshot before = Take();
+    ClearLog();
+    VekIView_var flat;
+    const VekMoxBasicCallout point(10, 10, 10, 10, static_cast<VekMoxBasicCallout::VekMoxBasicCalloutOrient>(1),
+                                   VekMoxBasicCallout::CalloutTypeAuxiliary);
+    EXPECT_EQ(set_->AddCalloutView(primary.get(), point, IID_VekIView, VekOut(flat)), E_FAIL);
+    EXPECT_FALSE(flat);
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(LogCount("", "Unable to set the view plane."), 1);
+    EXPECT_EQ(LogCount("", "Unable to set the related view properties."), 1);
 }
 
 TEST_F(ViewSet, NamingStrategyOfTheSetReachesItsViewsWhenItIsOne) {
