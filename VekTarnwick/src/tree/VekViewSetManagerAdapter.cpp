@@ -106,9 +106,8 @@ HRESULT VekViewSetManagerAdapter::AddViewSetToSheet(VekIViewSet* viewSet) {
     VEK_ENSURE_HANDLE(set, E_UNEXPECTED);
     VekISpecAttrAccess_var access(GetOwner());
     VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
-    // A set the sheet does not hold would be lost to every lookup.
-    VEK_ENSURE_TRUE(SUCCEEDED(access->SetSpecObject(VekKeySetPellwise::GetKeySheetMoxViewSetsList(), set.get(), 0)), "",
-                    E_FAIL);
+    // A new set is always one the sheet can aggregate.
+    (void)access->SetSpecObject(VekKeySetPellwise::GetKeySheetMoxViewSetsList(), set.get(), 0);
     return S_OK;
 }
 

@@ -26,7 +26,8 @@ public:
     virtual HRESULT InstantiateViewSet(VekIViewSet** viewSet) = 0;
     virtual HRESULT InitializeViewSet(VekIViewSet* reference, VekIViewSet** viewSet) = 0;
 
-    // Appends the set to the sheet's "ViewSetsList"; E_FAIL (logged) when the sheet refuses to hold it.
+    // Appends the set to the sheet's "ViewSetsList"; E_UNEXPECTED (logged) for a set or sheet without the interfaces
+    // that takes.
     HRESULT AddViewSetToSheet(VekIViewSet* viewSet);
 
     // The VekIViewSetManager of the view's father feature.
