@@ -1,13 +1,7 @@
 // The demo driver: plays the layout's main road on the stand-in host and prints the result in a stable text form.
 // The host loads the layout library, a part gets its layout through the toolbox object created by name, a second
-<<<<<<< HEAD
-// sheet is added and taken back by undo, a view on a plane follows the plane, and the tree is printed after each
-// step with the failed checks logged.
-=======
-// sheet is added and taken back by undo, an imported arc takes the statuses out of date and back, the first sheet
-// gets view sets and views that are then deleted, and the tree is printed after each step with the failed checks
-// logged.
->>>>>>> 777c45b (Demo: the first sheet's view sets through its view-set manager: a set named by the standard, its primary, related, callout and refused views, and a second set deleted view by view)
+// sheet is added and taken back by undo, a view on a plane follows the plane, the first sheet gets view sets and
+// views that are then deleted, and the tree is printed after each step with the failed checks logged.
 // It reaches the library as the host does: objects created by name, the exported toolboxes, interfaces only.
 #include <algorithm>
 #include <cstdio>
@@ -18,18 +12,14 @@
 #include "VekDictionary.h"
 #include "VekDocument.h"
 #include "VekI2DElementFactory.h"
+#include "VekIDftStandardManager.h"
 #include "VekIDftViewMakeUp.h"
 #include "VekIDrawing.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekILayoutComponentsToolbox.h"
-#include "VekIDftStandardManager.h"
 #include "VekIMfPlane.h"
 #include "VekISheet.h"
-<<<<<<< HEAD
 #include "VekISketchFactory.h"
-#include "VekLibraryLoader.h"
-#include "VekOsmSUHandler.h"
-=======
 #include "VekIView.h"
 #include "VekIViewSet.h"
 #include "VekIViewSetManager.h"
@@ -37,7 +27,7 @@
 #include "VekLibraryLoader.h"
 #include "VekMoxBasicCallout.h"
 #include "VekMoxDataToolbox.h"
->>>>>>> 777c45b (Demo: the first sheet's view sets through its view-set manager: a set named by the standard, its primary, related, callout and refused views, and a second set deleted view by view)
+#include "VekOsmSUHandler.h"
 #include "VekPartStandIn.h"
 #include "VekRedrawRecorder.h"
 #include "VekSharedNames.h"

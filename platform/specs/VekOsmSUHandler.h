@@ -8,6 +8,7 @@
 #include <string>
 
 #include "VekISpecObject.h"
+#include "VekSharedNames.h"
 #include "VekString.h"
 
 class VekOsmSUHandler {
@@ -26,4 +27,4 @@ private:
 };
 
 // Start-up names the host defines as constants.
-inline constexpr const char* DfViewSetMox = "ViewSetMox";
+inline constexpr const char* DfViewSetMox = VekTypeName::ViewSetMox;

@@ -85,7 +85,7 @@ std::string VekDumpLayoutTree(VekBaseUnknown* object) {
         // by their place in the sheet's view list ("-" for a view the sheet does not list).
         VekISpecAttrAccess_var sheetAttrs(sheet);
         VekVar<VekISpecAttrKey> setsKey =
-            VekVar<VekISpecAttrKey>::Adopt(sheetAttrs ? sheetAttrs->GetAttrKey("ViewSetsList") : nullptr);
+            VekVar<VekISpecAttrKey>::Adopt(sheetAttrs ? sheetAttrs->GetAttrKey(VekAttrName::ViewSetsList) : nullptr);
         VekListValVekISpecObject_var sets;
         if (setsKey) (void)sheetAttrs->GetListOfSpecObjects(setsKey.get(), sets);
         const auto setValue = [](VekISpecAttrAccess* attrs, const char* name) -> std::string {
@@ -98,11 +98,11 @@ std::string VekDumpLayoutTree(VekBaseUnknown* object) {
             VekISpecObject_var set = sets[i];
             VekISpecAttrAccess_var attrs(set);
             out += "    set " + std::to_string(i) + " " + NameOf(set.get());
-            if (set && set->GetType() != "ViewSetMox") out += " " + std::string(set->GetType().str());
-            out += " naming " + setValue(attrs.get(), "NamingStrategy") + " primary " +
-                   setValue(attrs.get(), "ViewBoxPrimaryView") + " views";
+            if (set && set->GetType() != VekTypeName::ViewSetMox) out += " " + std::string(set->GetType().str());
+            out += " naming " + setValue(attrs.get(), VekAttrName::NamingStrategy) + " primary " +
+                   setValue(attrs.get(), VekAttrName::ViewBoxPrimaryView) + " views";
             VekVar<VekISpecAttrKey> inSetKey =
-                VekVar<VekISpecAttrKey>::Adopt(attrs ? attrs->GetAttrKey("ViewsInSet") : nullptr);
+                VekVar<VekISpecAttrKey>::Adopt(attrs ? attrs->GetAttrKey(VekAttrName::ViewsInSet) : nullptr);
             VekListValVekISpecObject_var inSet;
             if (inSetKey) (void)attrs->GetListOfSpecObjects(inSetKey.get(), inSet);
             if (inSet.IsEmpty()) out += " none";

@@ -8,8 +8,10 @@
 #include "VekKeySetPellwise.h"
 #include "VekLayoutClass.h"
 #include "VekOsmSUHandler.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekSheetMoxExtIViewSetManager, 3, VekBaseUnknown::MetaObject(), "SheetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekSheetMoxExtIViewSetManager, VekMetaClass::KindTiedExtension, VekBaseUnknown::MetaObject(),
+                        VekTypeName::SheetMox)
 
 namespace {
 
@@ -96,7 +98,7 @@ HRESULT VekSheetMoxExtIViewSetManager::InstantiateViewSetFeature(VekIViewSet** v
     VekIContainer_var container = sheet->GetFeatContainer();
     VEK_ENSURE_HANDLE(container, E_UNEXPECTED);
     VekISpecObject_var feature;
-    (void)VekOsmSUHandler(DfViewSetMox, "", "Pellwise.feat").Instanciate(feature, container.get(), "");
+    (void)VekOsmSUHandler(DfViewSetMox, "", VekCatalogName::Pellwise).Instanciate(feature, container.get(), "");
     VEK_ENSURE_HANDLE(feature, E_UNEXPECTED);
     if (FAILED(feature->QueryInterface(VekIViewSet::ClassId(), reinterpret_cast<void**>(viewSet)))) {
         *viewSet = nullptr;

@@ -5,8 +5,11 @@
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekViewSetMoxExtIViewSet, 3, VekBaseUnknown::MetaObject(), "ViewSetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekViewSetMoxExtIViewSet, VekMetaClass::KindTiedExtension, VekBaseUnknown::MetaObject(),
+                        VekTypeName::ViewSetMox)
+VEK_DEFINE_FROM_UNKNOWN(VekViewSetMoxExtIViewSet, VekImplements, VekIViewSetMox)
 
 namespace {
 

@@ -5,11 +5,15 @@
 #include "VekClass.h"
 #include "VekDbiViewBox.h"
 #include "VekExport.h"
+#include "VekFromUnknown.h"
 #include "VekIViewSetMox.h"
 #include "VekViewSetMoxAdapter.h"
 
+inline constexpr VekIID CLSID_VekViewSetMoxExtIViewSet = VekIID::Parse("{777577C8-19F6-4931-A002-3AEE34502C49}");
+
 class VEK_TESTED_INTERNAL VekViewSetMoxExtIViewSet : public VekImplements<VekViewSetMoxAdapter, VekIViewSetMox> {
     VEK_DECLARE_CLASS(VekViewSetMoxExtIViewSet)
+    VEK_DECLARE_FROM_UNKNOWN(VekViewSetMoxExtIViewSet)
 public:
     // Types a view made on a given plane may have: 7, 9, 10 and 16, as bits.
     static constexpr unsigned PlaneViewTypes = 0x10680u;

@@ -6,6 +6,7 @@
 
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 #include "VekViewMoxBasicCreationToolbox.h"
 #include "VekViewSetTestSupport.h"
@@ -229,13 +230,13 @@ TEST_F(ViewSetManager, ASetThatCannotBeFinishedIsTakenBack) {
         SCOPED_TRACE(c.what);
         c.arrange();
         const Snapshot before = Take();
-        const int sets = CountOfType("ViewSetMox");
+        const int sets = CountOfType(VekTypeName::ViewSetMox);
         ClearLog();
         void* out = reinterpret_cast<void*>(0x1);
         EXPECT_EQ(c.call(&out), c.answer);
         EXPECT_EQ(out, nullptr);
         EXPECT_EQ(Take(), before);
-        EXPECT_EQ(CountOfType("ViewSetMox"), sets);
+        EXPECT_EQ(CountOfType(VekTypeName::ViewSetMox), sets);
         EXPECT_EQ(LogCount("", c.message), 1);
     }
 }

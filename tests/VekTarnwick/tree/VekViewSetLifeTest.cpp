@@ -10,7 +10,7 @@
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
 #include "VekMoxBasicCallout.h"
-#include "VekOsmSUHandler.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 #include "VekViewSetTestSupport.h"
@@ -158,7 +158,7 @@ TEST_F(ViewSetLife, ACreationThatFailsAfterItsViewWasMadeTakesTheViewBack) {
          {"Failed to set view type "}},
         {"set on no sheet",
          [&] {
-             VekISpecObject_var loose = MakeTestFeature(DfViewSetMox);
+             VekISpecObject_var loose = MakeTestFeature(VekTypeName::ViewSetMox);
              EXPECT_EQ(VekIViewSetMox_var(loose)->SetViewBox(VekDbiViewBox()), S_OK);
              return VekIViewSet_var(loose);
          },

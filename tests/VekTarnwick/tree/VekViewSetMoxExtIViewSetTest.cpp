@@ -234,7 +234,7 @@ TEST_F(ViewSet, ADuplicateKeepsItsReferencesTypeAndPlaneOnTheBoxOrOff) {
     VekIView_var below = Related(set_.get(), primary.get(), 0);
     const VekMathPlane moved(VekMathPoint(0, 0, 4), VekMathVector(1, 0, 0), VekMathVector(0, 1, 0));
     ASSERT_EQ(VekIGenerSpec_var(below)->SetPlane(moved), S_OK);
-    auto* self = dynamic_cast<VekViewSetMoxExtIViewSet*>(set_.get());
+    auto* self = VekViewSetMoxExtIViewSet::FromUnknown(set_.get());
     ASSERT_NE(self, nullptr);
     EXPECT_EQ(self->CheckReferenceView(primary.get()), S_OK);
     EXPECT_EQ(self->CheckReferenceView(below.get()), S_FALSE);
@@ -334,7 +334,7 @@ TEST_F(ViewSet, NamingStrategyOfTheSetReachesItsViewsWhenItIsOne) {
         // The view itself then names without a complaint.
         int namingType = -1;
         ClearLog();
-        ASSERT_EQ(dynamic_cast<VekViewMoxAdapter*>(primary.get())->GetViewTypeForNaming(namingType), S_OK);
+        ASSERT_EQ(VekViewMoxAdapter::FromUnknown(primary.get())->GetViewTypeForNaming(namingType), S_OK);
         EXPECT_EQ(namingType, 1);
         EXPECT_EQ(LogSize(), 0u);
     }
@@ -358,7 +358,7 @@ TEST_F(ViewSet, InASetOfStrategyOneAFrontViewNamesAsATopView) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(c.view->GetViewType(), c.type);
         int namingType = -1;
-        ASSERT_EQ(dynamic_cast<VekViewMoxAdapter*>(c.view)->GetViewTypeForNaming(namingType), S_OK);
+        ASSERT_EQ(VekViewMoxAdapter::FromUnknown(c.view)->GetViewTypeForNaming(namingType), S_OK);
         EXPECT_EQ(namingType, c.namingType);
         ASSERT_EQ(c.view->AddViewName(0), S_OK);
         EXPECT_EQ(std::string(c.view->GetViewNameAsLiteral().str()), c.name);

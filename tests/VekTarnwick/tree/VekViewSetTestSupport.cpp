@@ -7,6 +7,7 @@
 #include "VekClass.h"
 #include "VekDftModelToolbox.h"
 #include "VekDictionary.h"
+#include "VekDrwFactoryRefusals.h"
 #include "VekI3DPlaneDefinition.h"
 #include "VekIDftStandard.h"
 #include "VekIDrwFactory.h"
@@ -15,6 +16,8 @@
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
 #include "VekOsmSUHandler.h"
+#include "VekRegistrationRow.h"
+#include "VekSharedNames.h"
 #include "VekSheetMoxCreationToolbox.h"
 #include "VekSheetMoxExt.h"
 #include "VekSpecAttrByName.h"
@@ -46,9 +49,11 @@ public:
     HRESULT InvertProfile() override { return E_NOTIMPL; }
     int IsProfileInverted() override { return 0; }
 };
-VEK_DEFINE_CLASS(SectionPlane, 4, VekExtension::MetaObject(), SectionType, "VekTests")
+VEK_DEFINE_CLASS(SectionPlane, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), SectionType,
+                 "VekTests")
 
-class ForwardingContainer : public VekImplements<VekBaseObject, VekIContainer, VekISketchFactory, VekIDrwFactory> {
+class ForwardingContainer
+    : public VekDrwFactoryRefusals<VekImplements<VekBaseObject, VekIContainer, VekISketchFactory, VekIDrwFactory>> {
 public:
     ForwardingContainer(VekIContainer* real, VekISpecObject* holding) : real_(real), holding_(holding) {}
     const std::string& GetContainerType() override { return real_->GetContainerType(); }
@@ -66,9 +71,6 @@ public:
     }
     HRESULT CreateDrwDressUp(const VekIID& iid, void** out) override {
         return VekIDrwFactory_var(real_)->CreateDrwDressUp(iid, out);
-    }
-    HRESULT CreateSheet(const VekIID& iid, void** out) override {
-        return VekIDrwFactory_var(real_)->CreateSheet(iid, out);
     }
     HRESULT CreateViewName(const VekIID& iid, void** out) override {
         return VekIDrwFactory_var(real_)->CreateViewName(iid, out);
@@ -93,7 +95,8 @@ class ForwardedSetSpec : public VekSpecObjectExt {
 public:
     VekIContainer_var GetFeatContainer() override { return Forwarding(); }
 };
-VEK_DEFINE_CLASS(ForwardedSetSpec, 2, VekSpecObjectExt::MetaObject(), ForwardedSetType, "VekTests")
+VEK_DEFINE_CLASS(ForwardedSetSpec, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), ForwardedSetType,
+                 "VekTests")
 
 // A layout sheet that refuses every view offered to it.
 class RefusingSheet : public VekSheetMoxExt {
@@ -101,7 +104,8 @@ class RefusingSheet : public VekSheetMoxExt {
 public:
     HRESULT OnBeforeViewAdded() override { return E_FAIL; }
 };
-VEK_DEFINE_CLASS(RefusingSheet, 2, VekSheetMoxExt::MetaObject(), RefusingSheetType, "VekTests")
+VEK_DEFINE_CLASS(RefusingSheet, VekMetaClass::KindDataExtension, VekSheetMoxExt::MetaObject(), RefusingSheetType,
+                 "VekTests")
 
 // A layout sheet that lists each view offered to it, then fails to depend on it.
 class LateRefusingSheet : public VekSheetMoxExt {
@@ -109,31 +113,25 @@ class LateRefusingSheet : public VekSheetMoxExt {
 public:
     HRESULT AddViewUpdateDependency(VekBaseUnknown*) override { return E_FAIL; }
 };
-VEK_DEFINE_CLASS(LateRefusingSheet, 2, VekSheetMoxExt::MetaObject(), LateRefusingSheetType, "VekTests")
+VEK_DEFINE_CLASS(LateRefusingSheet, VekMetaClass::KindDataExtension, VekSheetMoxExt::MetaObject(),
+                 LateRefusingSheetType, "VekTests")
 
 void Register() {
     static const bool done = [] {
-        EXPECT_NE(VekSpecCatalog::Load("Pellwise.feat"), nullptr);
+        EXPECT_NE(VekSpecCatalog::Load(VekCatalogName::Pellwise), nullptr);
         EXPECT_NE(VekTestPart::LoadCatalog("VsTst.feat", Catalog), nullptr);
-        EXPECT_EQ(VekFillDictionary(SectionPlane::MetaObject(), VekI3DPlaneDefinition::MetaObject(),
-                                    &VekCreateExtension<SectionPlane>, nullptr, 1)
-                      .Result(),
-                  S_OK);
-        EXPECT_EQ(VekFillDictionary(ForwardedSetSpec::MetaObject(), VekISpecObject::MetaObject(),
-                                    &VekCreateExtension<ForwardedSetSpec>, nullptr, 1)
-                      .Result(),
-                  S_OK);
-        for (const VekMetaClass* itf : {VekISheet::MetaObject(), VekISheetViewsObservable::MetaObject(),
-                                        VekISpecObject::MetaObject(), LifeCycleObject::MetaObject()}) {
-            EXPECT_EQ(VekFillDictionary(RefusingSheet::MetaObject(), itf, &VekCreateExtension<RefusingSheet>, nullptr,
-                                        1, VekBinding::TieLinked)
-                          .Result(),
-                      S_OK);
-            EXPECT_EQ(VekFillDictionary(LateRefusingSheet::MetaObject(), itf, &VekCreateExtension<LateRefusingSheet>,
-                                        nullptr, 1, VekBinding::TieLinked)
-                          .Result(),
-                      S_OK);
-        }
+        VekDictionary::Instance().AddRows({
+            VEK_ROW_DIRECT(SectionPlane, VekI3DPlaneDefinition),
+            VEK_ROW_DIRECT(ForwardedSetSpec, VekISpecObject),
+            VEK_ROW_LINKED(RefusingSheet, VekISheet),
+            VEK_ROW_LINKED(RefusingSheet, VekISheetViewsObservable),
+            VEK_ROW_LINKED(RefusingSheet, VekISpecObject),
+            VEK_ROW_LINKED(RefusingSheet, LifeCycleObject),
+            VEK_ROW_LINKED(LateRefusingSheet, VekISheet),
+            VEK_ROW_LINKED(LateRefusingSheet, VekISheetViewsObservable),
+            VEK_ROW_LINKED(LateRefusingSheet, VekISpecObject),
+            VEK_ROW_LINKED(LateRefusingSheet, LifeCycleObject),
+        });
         return true;
     }();
     (void)done;
@@ -225,7 +223,7 @@ VekIView_var ViewSetFixture::Related(VekIViewSet* set, VekIView* reference, int 
 }
 
 VekISpecObject_var ViewSetFixture::MakeTestFeature(const char* type) {
-    const char* catalog = std::string(type) == DfViewSetMox ? "Pellwise.feat" : "VsTst.feat";
+    const char* catalog = std::string(type) == VekTypeName::ViewSetMox ? VekCatalogName::Pellwise : "VsTst.feat";
     VekISpecObject_var feature = Make(type, catalog, LayoutContainer());
     EXPECT_TRUE(feature) << type;
     return feature;
