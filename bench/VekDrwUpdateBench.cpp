@@ -184,6 +184,74 @@ void BM_DrwUpdateBuild(benchmark::State& state) {
 BENCHMARK(BM_DrwUpdateChange)->Args({10, 10})->Args({100, 100})->Args({1000, 10});
 BENCHMARK(BM_DrwUpdateBuild)->Args({10, 10})->Args({100, 100})->Args({1000, 10})->Unit(benchmark::kMillisecond);
 
+// One sheet of V views: a single leaf change reaches its view, the sheet and the layout. The sheet hears one
+// view's change among V: the time per change should not grow with V.
+void BM_DrwUpdateChangeOnAWideSheet(benchmark::State& state) {
+    RegisterOnce();
+    const int views = static_cast<int>(state.range(0));
+    Graph graph(1, views);
+    VekIDrwUpdateObservable_var layout(graph.layout.get());
+    for (auto _ : state) {
+        graph.leaf->Set(false);
+        graph.leaf->Set(true);
+        VekRedrawRecorder::Instance().Clear();
+    }
+    if (layout->IsUpToDate() != true) state.SkipWithError("the layout did not follow its leaf");
+    state.counters["per_change"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Every view of one sheet of V views goes out of date, then every one comes back, as a plane move and the update
+// after it do: 2 V view changes, each heard by the sheet. The time per view change should not grow with V.
+void BM_DrwUpdateEveryViewOfAWideSheet(benchmark::State& state) {
+    RegisterOnce();
+    const int views = static_cast<int>(state.range(0));
+    auto doc = VekDocument::Create("Part");
+    auto* container = static_cast<VekIContainer*>(doc->FindContainer(VekDocument::PartContainerType));
+    VekOsmSUHandler nodes(NodeType, "", "DrwBench.feat");
+    VekOsmSUHandler leafMaker(LeafType, "", "DrwBench.feat");
+    auto node = [&](VekISpecObject_var& out) {
+        nodes.Instanciate(out, container, "");
+        return BenchNode::FromUnknown(out.get());
+    };
+    VekISpecObject_var layout;
+    VekISpecObject_var sheet;
+    BenchNode* root = node(layout);
+    BenchNode* sheetNode = node(sheet);
+    root->initial.emplace_back(sheet.get());
+    std::vector<VekISpecObject_var> features;
+    std::vector<BenchLeaf*> leaves;
+    for (int v = 0; v < views; ++v) {
+        VekISpecObject_var view;
+        BenchNode* viewNode = node(view);
+        sheetNode->initial.emplace_back(view.get());
+        VekISpecObject_var leaf;
+        leafMaker.Instanciate(leaf, container, "");
+        viewNode->initial.emplace_back(leaf.get());
+        leaves.push_back(BenchLeaf::FromUnknown(leaf.get()));
+        features.push_back(view);
+        features.push_back(leaf);
+    }
+    VekIDrwUpdateObservable_var top(layout.get());
+    top->IsUpToDate();
+    for (auto _ : state) {
+        for (BenchLeaf* leaf : leaves) leaf->Set(false);
+        for (BenchLeaf* leaf : leaves) leaf->Set(true);
+        VekRedrawRecorder::Instance().Clear();
+    }
+    if (top->IsUpToDate() != true) state.SkipWithError("the layout did not follow its leaves");
+    state.counters["per_view_change"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()) * views,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    features.clear();
+    top = nullptr;
+    sheet = nullptr;
+    layout = nullptr;
+    doc->Close();
+}
+
+BENCHMARK(BM_DrwUpdateChangeOnAWideSheet)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_DrwUpdateEveryViewOfAWideSheet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

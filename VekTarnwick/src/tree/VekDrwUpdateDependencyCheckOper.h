@@ -10,7 +10,10 @@ public:
 
     HRESULT Run(VekBaseUnknown* listener) override;
     bool GetResult() const { return result_; }
+    // Listeners seen that embed no update component: those a node cannot follow and must ask.
+    int GetUnfollowedCount() const { return unfollowed_; }
 
 private:
     bool result_ = true;
+    int unfollowed_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "VekDrwUpdateObservableComp.h"
 
+#include <unordered_map>
+
 #include "VekAssert.h"
 #include "VekDocument.h"
 #include "VekDrwUpdateCompStatusModif.h"
@@ -37,6 +39,13 @@ bool OwnerIsReplaying(VekBaseUnknown* owner) {
     return document != nullptr && VekSpecObjServices::IsUndoRedoRunning(document);
 }
 
+// Every bound component by its owner, so that a node depending on another follows the component that other
+// embeds. Never destroyed: components may outlive the static objects of the program.
+std::unordered_map<const VekBaseUnknown*, VekDrwUpdateObservableComp*>& BoundComponents() {
+    static auto* components = new std::unordered_map<const VekBaseUnknown*, VekDrwUpdateObservableComp*>();
+    return *components;
+}
+
 // Clears a flag on leaving the scope, also when a listener throws.
 class FlagScope {
 public:
@@ -60,6 +69,16 @@ VekDrwUpdateObservableComp::~VekDrwUpdateObservableComp() {
         if (events) events->RemoveCallback(undoRedoCallback_);
         undoRedoCallback_ = 0;
     }
+    if (owner_ != nullptr) {
+        const auto bound = BoundComponents().find(owner_);
+        if (bound != BoundComponents().end() && bound->second == this) BoundComponents().erase(bound);
+    }
+    // Nobody may keep counting a cache that is gone, nor tell a component that is gone.
+    while (!followed_.empty()) UnfollowAt(followed_.size() - 1);
+    while (!followers_.empty()) {
+        const Link last = followers_.back();
+        last.other->UnfollowAt(last.back);
+    }
     owner_ = nullptr;
 }
 
@@ -76,6 +95,8 @@ HRESULT VekDrwUpdateObservableComp::InitDrwUpdateComponent(VekBaseUnknown* owner
     }
     VEK_ENSURE_POINTER(owner, E_UNEXPECTED);
     owner_ = owner;
+    // A second component of the same owner is not followed: its dependents ask it.
+    BoundComponents().emplace(owner, this);
     // References to the component now count its owner, which holds it.
     SetOuter(owner);
     VekBaseUnknown* impl = owner->GetImpl();
@@ -87,8 +108,84 @@ bool VekDrwUpdateObservableComp::AreDependenciesUpToDate() {
     VEK_ENSURE_POINTER(owner_, true);
     if (garbage_) return true;
     VekDrwUpdateDependencyCheckOper check;
+    const unsigned changes = dependencyChanges_;
     VEK_ENSURE_TRUE(SUCCEEDED(dependencies_.InvokeClients(&check, 1)), "", true);
+    // The run saw every live dependency: unless the list moved meanwhile, it counted exactly those to be asked.
+    if (changes == dependencyChanges_) unfollowed_ = check.GetUnfollowedCount();
     return check.GetResult();
+}
+
+bool VekDrwUpdateObservableComp::AnswerFromFollowedDependencies(bool& upToDate) const {
+    if (owner_ == nullptr) return false;
+    if (garbage_) {
+        upToDate = true;
+        return true;
+    }
+    // A dependency that is not followed, or whose cache is unknown, would be asked (and may compute): ask it.
+    if (unfollowed_ != 0 || followedUnknown_ != 0) return false;
+    upToDate = followedOutOfDate_ == 0;
+    return true;
+}
+
+VekDrwUpdateObservableComp* VekDrwUpdateObservableComp::ComponentOf(VekBaseUnknown* node) {
+    if (node == nullptr) return nullptr;
+    const auto bound = BoundComponents().find(node);
+    return bound != BoundComponents().end() ? bound->second : nullptr;
+}
+
+std::size_t VekDrwUpdateObservableComp::FindFollowed(VekDrwUpdateObservableComp* dependency) const {
+    // A sheet follows many views, a view is followed by one sheet: either way one side is short.
+    if (followed_.size() <= dependency->followers_.size()) {
+        for (std::size_t i = 0; i < followed_.size(); ++i)
+            if (followed_[i].other == dependency) return i;
+    } else {
+        for (const Link& link : dependency->followers_)
+            if (link.other == this) return link.back;
+    }
+    return static_cast<std::size_t>(-1);
+}
+
+void VekDrwUpdateObservableComp::Follow(VekDrwUpdateObservableComp* dependency) {
+    if (FindFollowed(dependency) != static_cast<std::size_t>(-1)) return;
+    followed_.push_back({dependency, dependency->followers_.size()});
+    dependency->followers_.push_back({this, followed_.size() - 1});
+    CountFollowed(dependency->cache_, 1);
+}
+
+void VekDrwUpdateObservableComp::Unfollow(VekDrwUpdateObservableComp* dependency) {
+    const std::size_t position = FindFollowed(dependency);
+    if (position != static_cast<std::size_t>(-1)) UnfollowAt(position);
+}
+
+void VekDrwUpdateObservableComp::UnfollowAt(std::size_t position) {
+    VekDrwUpdateObservableComp* dependency = followed_[position].other;
+    CountFollowed(dependency->cache_, -1);
+    // Each side moves its last entry into the hole and tells that entry's other side where it went.
+    std::vector<Link>& followers = dependency->followers_;
+    const std::size_t back = followed_[position].back;
+    followers[back] = followers.back();
+    followers[back].other->followed_[followers[back].back].back = back;
+    followers.pop_back();
+    followed_[position] = followed_.back();
+    followed_[position].other->followers_[followed_[position].back].back = position;
+    followed_.pop_back();
+}
+
+void VekDrwUpdateObservableComp::CountFollowed(int status, int delta) {
+    if (status == DrwUpdateStatusOutOfDate)
+        followedOutOfDate_ += delta;
+    else if (status == DrwUpdateStatusUnknown)
+        followedUnknown_ += delta;
+}
+
+void VekDrwUpdateObservableComp::StoreCache(int value) {
+    const int old = cache_;
+    cache_ = value;
+    if (old == value) return;
+    for (const Link& follower : followers_) {
+        follower.other->CountFollowed(old, -1);
+        follower.other->CountFollowed(value, 1);
+    }
 }
 
 HRESULT VekDrwUpdateObservableComp::AddUpdateImpact(VekIDrwUpdateListener* listener) {
@@ -125,7 +222,16 @@ HRESULT VekDrwUpdateObservableComp::AddUpdateDependencies(const VekListValVekBas
             VEK_ASSERT_BOOL("");
             continue;
         }
-        if (FAILED(dependencies_.AddListener(observable.get()))) VEK_ASSERT_BOOL("");
+        if (FAILED(dependencies_.AddListener(observable.get()))) {
+            VEK_ASSERT_BOOL("");
+            continue;
+        }
+        ++dependencyChanges_;
+        // Listed twice is listed once: a second follow is nothing, a second unfollowed one is counted until a scan.
+        if (VekDrwUpdateObservableComp* followed = ComponentOf(observable.get()))
+            Follow(followed);
+        else
+            ++unfollowed_;
     }
     return S_OK;
 }
@@ -136,7 +242,18 @@ HRESULT VekDrwUpdateObservableComp::RemoveUpdateDependency(VekIDrwUpdateObservab
     VekIDrwUpdateListener_var self(owner_);
     VEK_ENSURE_HANDLE(self, E_UNEXPECTED);
     VEK_ENSURE_TRUE(SUCCEEDED(observable->RemoveUpdateImpact(self.get())), "", E_UNEXPECTED);
-    return dependencies_.RemoveListener(observable);
+    const HRESULT removed = dependencies_.RemoveListener(observable);
+    if (removed == S_OK) {
+        ++dependencyChanges_;
+        VekDrwUpdateObservableComp* followed = ComponentOf(observable);
+        // Another pointer to the same node: the one its dictionary answers is the one that was listed.
+        if (followed == nullptr) followed = ComponentOf(VekIDrwUpdateObservable_var(observable).get());
+        if (followed != nullptr)
+            Unfollow(followed);
+        else if (unfollowed_ > 0)
+            --unfollowed_;
+    }
+    return removed;
 }
 
 HRESULT VekDrwUpdateObservableComp::DoChangeComponentState(int oldState, int newState, VekBaseUnknown*) {
@@ -162,7 +279,7 @@ void VekDrwUpdateObservableComp::SetStatusCache(unsigned char status, unsigned c
     // on the way (a node deleted or restored by the step) waits with them. The first status is nobody's news.
     if (OwnerIsReplaying(owner_)) {
         if (cache_ == DrwUpdateStatusUnknown)
-            cache_ = value;
+            StoreCache(value);
         else
             DuringUndoRedo(value);
         return;
@@ -173,7 +290,7 @@ void VekDrwUpdateObservableComp::SetStatusCache(unsigned char status, unsigned c
         if (FAILED(transaction->Register(record.get()))) VEK_ASSERT_BOOL("");
     }
     const int old = cache_;
-    cache_ = value;
+    StoreCache(value);
     // The first status a node learns is nobody's news.
     if (old == DrwUpdateStatusUnknown) return;
     // Listeners are outside code: one that throws keeps neither the other nodes nor the redraw from hearing.
@@ -223,7 +340,7 @@ void VekDrwUpdateObservableComp::DuringUndoRedo(int status) {
         else
             undoRedoEvents_ = events.get();
     }
-    cache_ = status;
+    StoreCache(status);
 }
 
 void VekDrwUpdateObservableComp::OnEndUndoRedo(const std::string& eventName, void* eventData,

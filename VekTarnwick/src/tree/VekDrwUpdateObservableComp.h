@@ -2,7 +2,12 @@
 // node: the nodes that depend on it, the nodes it depends on, its applicative listeners and its cached status.
 // It recomputes nothing by itself; its owner asks it, and it tells dependents and listeners when a known status
 // changes. Status changes are recorded in the current feature transaction so that undo and redo restore them.
+// A component also follows the caches of the dependencies that embed one: each tells its dependents of every change
+// of its cache, announced or not, so that a dependent answers from counts instead of asking them all again.
 #pragma once
+#include <cstddef>
+#include <vector>
+
 #include "VekCallbackManager.h"
 #include "VekClass.h"
 #include "VekDbiObservable.h"
@@ -46,6 +51,13 @@ public:
     virtual void SetStatusCache(unsigned char status, unsigned char notifyApplicative);
     virtual bool CacheIsValid(unsigned char& status);
 
+    // What asking every dependency would answer, given without asking when that changes nothing: every dependency
+    // is followed and its cache is known (a garbaged component answers true). False when they must be asked.
+    bool AnswerFromFollowedDependencies(bool& upToDate) const;
+    // The component bound to the node (the owner it was initialised with, the node's VekIDrwUpdateObservable),
+    // else null: a node that embeds none cannot be followed and is asked.
+    static VekDrwUpdateObservableComp* ComponentOf(VekBaseUnknown* node);
+
     // Called by the document once an undo or redo step is over.
     void EventAfterUndoRedo(const std::string& eventName, void* eventData, VekBaseUnknown* notifier,
                             void* clientData, VekCallbackHandle handle);
@@ -68,6 +80,14 @@ private:
     HRESULT DispatchApplicativeDrwUpdateEvent(unsigned char status);
     HRESULT Dispatch(VekDbiObservable& observable, const VekIID& iid, unsigned char status);
     void DuringUndoRedo(int status);
+    // Every write of the cache goes through here, so that the followers' counts stay those of the caches.
+    void StoreCache(int value);
+    void Follow(VekDrwUpdateObservableComp* dependency);
+    void Unfollow(VekDrwUpdateObservableComp* dependency);
+    // Position of the dependency among the followed ones, or npos; looks through the shorter of the two lists.
+    std::size_t FindFollowed(VekDrwUpdateObservableComp* dependency) const;
+    void UnfollowAt(std::size_t position);
+    void CountFollowed(int status, int delta);
     static void OnEndUndoRedo(const std::string& eventName, void* eventData, VekBaseUnknown* notifier,
                               void* clientData, VekCallbackHandle handle);
 
@@ -81,4 +101,19 @@ private:
     VekCallbackHandle undoRedoCallback_ = 0;
     // Where the pending callback lives, so that a component destroyed before the notification can withdraw it.
     VekBaseUnknown_WR undoRedoEvents_;
+    // One following is listed on both sides, each entry knowing the position of the other, so that either side
+    // unlinks it in constant time.
+    struct Link {
+        VekDrwUpdateObservableComp* other;
+        std::size_t back;
+    };
+    // Dependencies whose caches this one follows, and the dependents that follow this one's cache.
+    std::vector<Link> followed_;
+    std::vector<Link> followers_;
+    int followedOutOfDate_ = 0;
+    int followedUnknown_ = 0;
+    // Dependencies that embed no component: they must be asked. Exact again after each full scan.
+    int unfollowed_ = 0;
+    // Counts additions and removals of dependencies, so that a scan knows whether the list moved under it.
+    unsigned dependencyChanges_ = 0;
 };

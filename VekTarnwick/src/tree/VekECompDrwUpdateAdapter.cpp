@@ -34,6 +34,9 @@ HRESULT VekECompDrwUpdateAdapter::InitUpdateComponent() {
 bool VekECompDrwUpdateAdapter::ComputeUpdateStatus() {
     VEK_ENSURE_TRUE(SUCCEEDED(InitUpdateComponent()), "", true);
     if (component_.IsGarbaged()) return true;
+    // The followed caches give the answer of asking every dependency, unless one must still be asked.
+    bool upToDate = true;
+    if (component_.AnswerFromFollowedDependencies(upToDate)) return upToDate;
     return component_.AreDependenciesUpToDate();
 }
 

@@ -34,7 +34,8 @@ public:
     virtual HRESULT InitUpdateComponent();
     // Also VekIDrwUpdateListener::AddUpdateDependencies.
     HRESULT AddUpdateDependencies(const VekListValVekBaseUnknown_var& dependencies) override;
-    // The reaction to a dependency's event: the event's source and status are not used, the node re-asks all.
+    // The reaction to a dependency's event: the event's source and status are not used; the node answers from the
+    // caches of its dependencies, asking those it cannot follow.
     virtual void Refresh(VekBaseUnknown* source, unsigned char status);
 
     // VekIDrwUpdateListener
