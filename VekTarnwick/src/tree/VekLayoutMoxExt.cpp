@@ -2,11 +2,12 @@
 
 #include "VekAssert.h"
 #include "VekDrwUpdateToolbox.h"
-#include "VekUpdateAnswer.h"
+#include "VekFeature.h"
 #include "VekIDftFormat.h"
 #include "VekISheetPageManager.h"
 #include "VekLayoutClass.h"
 #include "VekSharedNames.h"
+#include "VekUpdateAnswer.h"
 
 VEK_DEFINE_LAYOUT_CLASS(VekLayoutMoxExt, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
                         VekTypeName::LayoutMox)
@@ -66,11 +67,11 @@ VekListValVekBaseUnknown_var VekLayoutMoxExt::GetAvalaibleFormatList(const VekUn
 
 HRESULT VekLayoutMoxExt::Update(VekISpecObject_var context) {
     VekUpdateAnswer answer;
-    // The size is read again at each step: a sheet update may change the list.
-    for (int pos = 1; pos <= GetSheetList().Size(); ++pos) {
-        const VekListValVekBaseUnknown_var now = GetSheetList();
-        if (pos > now.Size()) break;
-        VekISpecObject_var sheet(now[pos]);
+    // One reading of the list: a sheet that an earlier sheet's update deleted is passed over.
+    for (const VekBaseUnknown_var& entry : GetSheetList()) {
+        VekFeature* listed = VekFeature::FromUnknown(entry.get());
+        if (listed != nullptr && listed->IsDeleted()) continue;
+        VekISpecObject_var sheet(entry);
         if (sheet) answer.Add(sheet->Update(nullptr));
     }
     answer.Add(VekSpecObjectExt::Update(context));

@@ -9,6 +9,7 @@
 #include "VekIZandorRemove.h"
 #include "VekLayoutMoxExt.h"
 #include "VekLayoutTestPart.h"
+#include "VekSpecObjServices.h"
 #include "VekTestLayout.h"
 
 using namespace layout_test;
@@ -250,6 +251,29 @@ TEST_F(LayoutMoxExtTest, UpdateBringsTheSheetsUpToDateInOrderBeforeTheLayout) {
         EXPECT_TRUE(spec->IsUpToDate());
         for (const auto& s : root->GetSheetList()) EXPECT_TRUE(VekISpecObject_var(s)->IsUpToDate());
     }
+}
+
+TEST_F(LayoutMoxExtTest, UpdateReadsTheSheetListOnceAndPassesOverASheetTakenOutMeanwhile) {
+    VekISheet_var first = Add("S1", VekIDrawing::DfsMakeCurrent);
+    VekISheet_var doomed = Add("S2", VekIDrawing::DfsKeepCurrent);
+    VekISheet_var last = Add("S3", VekIDrawing::DfsKeepCurrent);
+    VekISheet_var added;
+    SheetUpdateHook() = [&](const std::string& name) {
+        if (name != "S1") return;
+        ASSERT_EQ(VekSpecObjServices::Delete(doomed.get()), S_OK);
+        added = Add("S4", VekIDrawing::DfsKeepCurrent);
+    };
+    SheetUpdates().clear();
+
+    EXPECT_EQ(VekISpecObject_var(root_)->Update(nullptr), S_OK);
+
+    // The deleted sheet is not updated; the sheet added meanwhile waits for the next update.
+    EXPECT_EQ(SheetUpdates(), (std::vector<std::string>{"S1", "S3"}));
+    EXPECT_EQ(VekTestLayout::SheetNames(root_.get()), (std::vector<std::string>{"S1", "S3", "S4"}));
+    SheetUpdateHook() = nullptr;
+    SheetUpdates().clear();
+    EXPECT_EQ(VekISpecObject_var(root_)->Update(nullptr), S_OK);
+    EXPECT_EQ(SheetUpdates(), (std::vector<std::string>{"S1", "S3", "S4"}));
 }
 
 TEST_F(LayoutMoxExtTest, BeingRemovedFlagIsTheLayoutsUntilTheRemovalSetsIt) {

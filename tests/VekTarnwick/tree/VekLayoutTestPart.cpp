@@ -55,6 +55,7 @@ public:
     HRESULT Update(VekISpecObject_var context) override {
         const std::string name = VekTestPart::Name(GetOwner());
         SheetUpdates().push_back(name);
+        if (SheetUpdateHook()) SheetUpdateHook()(name);
         const HRESULT rc = VekSpecObjectExt::Update(context);
         if (name.find("failed") != std::string::npos) return E_FAIL;
         if (name.find("denied") != std::string::npos) return E_ACCESSDENIED;
@@ -91,11 +92,21 @@ std::vector<std::string>& SheetUpdates() {
     return all;
 }
 
+std::function<void(const std::string&)>& SheetUpdateHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
 Part::Part() {
     Register();
     Dependencies().clear();
     SheetUpdates().clear();
+    SheetUpdateHook() = nullptr;
     ClearRecords();
+}
+
+Part::~Part() {
+    SheetUpdateHook() = nullptr;
 }
 
 VekIDrawing_var Part::MakeRoot(const char* type, const char* name) {
