@@ -2,6 +2,7 @@
 
 #include "VekAssert.h"
 #include "VekContainer.h"
+#include "VekContainerDrawings.h"
 #include "VekFeature.h"
 #include "VekIDrawing.h"
 #include "VekSpecAttrByName.h"
@@ -21,14 +22,9 @@ HRESULT VekDftModelToolbox::FindDrawing(VekBaseUnknown* object, const VekIID& ii
     VEK_ENSURE_POINTER(object && out, E_INVALIDARG);
     *out = nullptr;
     if (VekContainer* container = VekContainer::FromUnknown(object)) {
-        // The container's drawing: a drawing feature that no other feature aggregates.
-        VekListValVekBaseUnknown_var drawings;
-        if (FAILED(container->ListMembers("VekIDrawing", drawings))) return E_FAIL;
-        for (const auto& d : drawings) {
-            VekFeature* f = VekFeature::FromUnknown(d.get());
-            if (f != nullptr && f->GetFather() == nullptr && !f->IsDeleted()) return Hand(d.get(), iid, out);
-        }
-        return E_FAIL;
+        // The container's drawing, as the drafting layer noted it: a walk of the members would cost the container.
+        VekBaseUnknown_var drawing = VekContainerDrawings::Find(container);
+        return drawing ? Hand(drawing.get(), iid, out) : E_FAIL;
     }
     VekFeature* f = VekFeature::FromUnknown(object);
     if (f == nullptr) return E_FAIL;

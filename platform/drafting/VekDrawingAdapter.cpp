@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "VekAssert.h"
+#include "VekContainerDrawings.h"
 #include "VekDftModelToolbox.h"
 #include "VekFeature.h"
 #include "VekIDftSheetFormat.h"
@@ -14,6 +15,11 @@
 VEK_DEFINE_CLASS(VekDrawingAdapter, VekMetaClass::KindDataExtension, VekSpecObjectExt::MetaObject(), "DrwDrawing",
                  "VekDrafting")
 VEK_DEFINE_FROM_UNKNOWN(VekDrawingAdapter, VekImplements, VekIDrawing)
+
+void VekDrawingAdapter::OnBound() {
+    VekSpecObjectExt::OnBound();
+    VekContainerDrawings::Remember(GetOwner());
+}
 
 namespace {
 

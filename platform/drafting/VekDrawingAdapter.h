@@ -100,6 +100,8 @@ public:
     static constexpr int SheetRemovedChange = 1;
 
 protected:
+    // The container notes its drawing, so that finding it walks no members.
+    void OnBound() override;
     ~VekDrawingAdapter() override = default;
     // Services of the adapter for its extensions.
     HRESULT AddSheetInDrawingSheetList(VekISheet* sheet);

@@ -11,6 +11,8 @@
 #include "VekIDftSheetFormat.h"
 #include "VekIDftStandardManager.h"
 #include "VekMoxDataToolbox.h"
+#include "VekSpecAttrByName.h"
+#include "VekSpecObjServices.h"
 
 namespace {
 
@@ -111,6 +113,41 @@ TEST(FactoryAdapterToolbox, SheetFormatsAreChosenAmongTheDrawingsFormatsByExactN
     VekUnicodeString name;
     EXPECT_EQ(format->GetFormat(name), S_OK);
     EXPECT_EQ(name, "A3");
+}
+
+TEST(DftModelToolbox, DrawingOfAContainerIsItsFirstLiveDrawingThroughDeletionUndoAndRedo) {
+    VekDraftingTestModel model, other;
+    auto found = [](VekIContainer* container) -> std::string {
+        void* out = nullptr;
+        if (FAILED(VekDftModelToolbox::FindDrawing(container, IID_VekIDrawing, &out))) return "<none>";
+        VekIDrawing_var held = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(out));
+        return VekDraftingTestModel::Name(held.get());
+    };
+    EXPECT_EQ(found(model.Container()), "<none>");
+    // Made as a feature and never asked for its drawing interface: still the container's drawing.
+    VekISpecObject_var first = model.Make("TestDrawing", "D1");
+    VekIDrawing_var second = model.MakeDrawing("D2");
+    VekIDrawing_var elsewhere = other.MakeDrawing("E");
+    EXPECT_EQ(found(model.Container()), "D1");
+    EXPECT_EQ(found(other.Container()), "E");
+
+    ASSERT_EQ(model.Open(), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Delete(first.get()), S_OK);
+    ASSERT_EQ(model.Commit(), S_OK);
+    EXPECT_EQ(found(model.Container()), "D2");
+    ASSERT_EQ(model.Undo(), S_OK);
+    EXPECT_EQ(found(model.Container()), "D1");
+    ASSERT_EQ(model.Redo(), S_OK);
+    EXPECT_EQ(found(model.Container()), "D2");
+
+    // A drawing aggregated by another feature is not the container's.
+    ASSERT_EQ(model.Undo(), S_OK);
+    VekISheet_var sheet = model.MakeSheet("S");
+    ASSERT_EQ(VekSpecAttrByName::Append(sheet.get(), "ViewList", first.get()), S_OK);
+    EXPECT_EQ(found(model.Container()), "D2");
+    ASSERT_EQ(VekSpecObjServices::Delete(second.get()), S_OK);
+    EXPECT_EQ(found(model.Container()), "<none>");
+    EXPECT_EQ(found(other.Container()), "E");
 }
 
 TEST(DftModelToolbox, FindDrawingFromTheContainerOrFromInside) {
