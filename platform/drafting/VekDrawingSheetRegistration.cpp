@@ -43,6 +43,7 @@ type DrwSheet
   attr ProjectionMethod integer = 0
   attr PickMode integer = 0
   attr SheetFormat string
+  attr ViewNameRanks list integer
 type DftFormat
   attr FormatName string
 type DftStandard

@@ -5,6 +5,7 @@
 #include "VekDocument.h"
 #include "VekFeature.h"
 #include "VekIDescendants.h"
+#include "VekISpecAttrAccess.h"
 #include "VekIViewPlaneObserver.h"
 #include "VekSpecAttrByName.h"
 
@@ -17,6 +18,10 @@ namespace {
 constexpr const char* LockAttr = "DressUpLocked";
 constexpr const char* CommentAttr = "DressUpComment";
 constexpr const char* NameTextAttr = "ViewNameText";
+constexpr const char* NameRankAttr = "ViewNameRank";
+constexpr const char* NameRankTypeAttr = "ViewNameRankType";
+// On the sheet: pairs of naming type and the last rank given to a view of that type.
+constexpr const char* SheetRanksAttr = "ViewNameRanks";
 
 // The first child of a view of the late type named, null when none.
 VekBaseUnknown_var FirstChild(VekBaseUnknown* view, const char* lateType) {
@@ -53,6 +58,28 @@ const char* NamePrefix(int viewType) {
         case 10: return "Section cut";
         default: return "View";
     }
+}
+
+// The next rank of the naming type on the sheet, written back: undo takes it back with the view it named.
+HRESULT NextRank(VekBaseUnknown* sheet, int namingType, int& rank) {
+    VekISpecAttrAccess_var access(sheet);
+    VEK_ENSURE_POINTER(access, E_UNEXPECTED);
+    VekISpecAttrKey_var key = VekISpecAttrKey_var::Adopt(access->GetAttrKey(SheetRanksAttr));
+    VEK_ENSURE_POINTER_MSG(key, "The sheet keeps no view name ranks", E_UNEXPECTED);
+    VekListOfInt ranks;
+    const HRESULT read = access->GetListOfIntegers(key.get(), ranks);
+    VEK_ENSURE_SUCCESS(read, "Cannot read the view name ranks", read);
+    int at = 0;
+    for (int i = 1; i + 1 <= ranks.Size() && at == 0; i += 2)
+        if (ranks[i] == namingType) at = i + 1;
+    if (at == 0) {
+        ranks.Append(namingType);
+        ranks.Append(0);
+        at = ranks.Size();
+    }
+    rank = ranks[at] + 1;
+    ranks[at] = rank;
+    return access->SetListOfIntegers(key.get(), ranks);
 }
 
 }  // namespace
@@ -182,16 +209,20 @@ HRESULT VekViewAdapter::AddViewName(int) {
     int namingType = 0;
     HRESULT rc = GetViewTypeForNaming(namingType);
     if (FAILED(rc)) return rc;
-    // Rank among the views of the same naming type on the sheet, this one included.
+    // The sheet counts the views it named per naming type; a view named again keeps its rank for that type.
     int rank = 1;
     if (VekISheet_var sheet = GetSheet()) {
-        const VekListValVekBaseUnknown_var views = sheet->GetViewList();
-        for (int i = 1; i <= views.Size(); ++i) {
-            if (VekIsEqual(views[i].get(), GetOwner())) break;
-            if (VekViewAdapter* other = FromUnknown(views[i].get())) {
-                int otherType = 0;
-                if (SUCCEEDED(other->GetViewTypeForNaming(otherType)) && otherType == namingType) ++rank;
-            }
+        int kept = 0;
+        int keptType = 0;
+        (void)VekSpecAttrByName::GetInt(name.get(), NameRankAttr, kept);
+        (void)VekSpecAttrByName::GetInt(name.get(), NameRankTypeAttr, keptType);
+        if (kept > 0 && keptType == namingType) {
+            rank = kept;
+        } else {
+            rc = NextRank(sheet.get(), namingType, rank);
+            if (SUCCEEDED(rc)) rc = VekSpecAttrByName::SetInt(name.get(), NameRankAttr, rank);
+            if (SUCCEEDED(rc)) rc = VekSpecAttrByName::SetInt(name.get(), NameRankTypeAttr, namingType);
+            VEK_ENSURE_SUCCESS(rc, "Cannot keep the view name rank", rc);
         }
     }
     std::string text = NamePrefix(namingType);

@@ -31,6 +31,8 @@ type DrwDressUp
   attr DressUpComment string
 type DrwViewName
   attr ViewNameText string
+  attr ViewNameRank integer = 0
+  attr ViewNameRankType integer = 0
 startup DrwViewMakeUp DrwViewMakeUp
 startup DrwDressUp DrwDressUp
 startup DrwViewName DrwViewName

@@ -18,6 +18,7 @@
 #include "VekKeySetPellwise.h"
 #include "VekMfErrUpdate.h"
 #include "VekMsgCatalog.h"
+#include "VekSpecObjServices.h"
 #include "VekViewMoxAdapter.h"
 #include "VekViewMoxBasicCreationToolbox.h"
 #include "VekViewMoxTestDocument.h"
@@ -118,6 +119,45 @@ TEST_F(ViewMoxAdapterTest, NamingStrategyOneNamesAFrontViewAsATopView) {
     ASSERT_EQ(view->AddViewName(0), S_OK);
     EXPECT_EQ(view->GetViewNameAsLiteral().str(), "Top view");
     EXPECT_EQ(view->GetViewType(), 2);
+}
+
+TEST_F(ViewMoxAdapterTest, ViewNameRankIsPerNamingTypeOnTheSheetAndFollowsUndoAndDeletion) {
+    VekDocument* doc = doc_.Doc();
+    auto place = [&](int viewType) {
+        VekIView_var view = doc_.PlaceView(viewType);
+        return view ? view->GetViewNameAsLiteral().str() : std::string("<no view>");
+    };
+    // Each naming type counts on its own.
+    EXPECT_EQ(place(2), "Front view");
+    EXPECT_EQ(place(3), "Top view");
+    EXPECT_EQ(place(2), "Front view 2");
+    EXPECT_EQ(place(7), "Auxiliary view");
+    VekIView_var third = doc_.PlaceView(2);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->GetViewNameAsLiteral().str(), "Front view 3");
+    // Named again, a view keeps its rank.
+    ASSERT_EQ(third->AddViewName(0), S_OK);
+    EXPECT_EQ(third->GetViewNameAsLiteral().str(), "Front view 3");
+
+    // A view deleted and brought back by undo keeps its name; the next view comes after it.
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc, "delete"), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Delete(third.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Undo(doc), S_OK);
+    EXPECT_EQ(third->GetViewNameAsLiteral().str(), "Front view 3");
+    EXPECT_EQ(place(2), "Front view 4");
+
+    // A creation undone gives its rank back.
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc, "create"), S_OK);
+    EXPECT_EQ(place(2), "Front view 5");
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Undo(doc), S_OK);
+    EXPECT_EQ(place(2), "Front view 5");
+
+    // A deleted view's rank is not given again: no two views of the sheet share a name.
+    ASSERT_EQ(VekSpecObjServices::Delete(third.get()), S_OK);
+    EXPECT_EQ(place(2), "Front view 6");
+    EXPECT_EQ(place(3), "Top view 2");
 }
 
 TEST_F(ViewMoxAdapterTest, LockedViewUpdateThrowsTheCatalogErrorAndRecordsItOnTheView) {
