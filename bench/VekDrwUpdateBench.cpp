@@ -1,27 +1,38 @@
 // Cost of the drawing-update graph of one layout with S sheets of V views, each view depending on one leaf:
-// a change of the last leaf reaches its view, its sheet and the layout, each of which re-asks its direct
-// dependencies from their caches, so one change should cost in proportion to S + V; building and wiring the graph
-// should cost in proportion to S x V. The counters give the time per change divided by (S + V) and the time of a
-// build divided by S x V; each should stay within a factor 2 across the sizes.
+// a change of the last leaf reaches its view, its sheet and the layout, each of which answers from the caches it
+// follows, so one change should cost the same whatever S and V; building and wiring the graph should cost in
+// proportion to S x V. The counters give the time per change and the time of a build divided by S x V; each should
+// stay within a factor 2 across the sizes. The layout cases at the end run the library's own layout, sheets and
+// views: placing views, adding sheets, updating an up-to-date layout, and a plane move with the update after it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <vector>
 
 #include "VekClass.h"
+#include "VekAssert.h"
 #include "VekContainer.h"
 #include "VekDictionary.h"
 #include "VekDocument.h"
+#include "VekDraftingRecorder.h"
 #include "VekDrwUpdateObservableComp.h"
 #include "VekECompDrwUpdateAdapter.h"
 #include "VekECompMoxDrwAppUpdateListener.h"
 #include "VekFromUnknown.h"
 #include "VekIDrwAppUpdateListener.h"
+#include "VekIDrawing.h"
 #include "VekIDrwUpdateListener.h"
+#include "VekIMfPlane.h"
+#include "VekISketch.h"
 #include "VekISpecObject.h"
+#include "VekLayoutMoxToolbox.h"
+#include "VekMathPlane.h"
 #include "VekOsmSUHandler.h"
+#include "VekPartStandIn.h"
 #include "VekRedrawRecorder.h"
+#include "VekSheetMoxCreationToolbox.h"
 #include "VekSpecCatalog.h"
+#include "VekViewMoxBasicCreationToolbox.h"
 #include "VekWeakRef.h"
 
 namespace {
@@ -161,9 +172,8 @@ void BM_DrwUpdateChange(benchmark::State& state) {
     }
     if (layout->IsUpToDate() != true) state.SkipWithError("the layout did not follow its leaf");
     // Two changes per iteration.
-    state.counters["per_change_per_S+V"] = benchmark::Counter(
-        2.0 * static_cast<double>(state.iterations()) * (sheets + views),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_change"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_DrwUpdateBuild(benchmark::State& state) {
@@ -249,8 +259,141 @@ void BM_DrwUpdateEveryViewOfAWideSheet(benchmark::State& state) {
     doc->Close();
 }
 
+// A real layout: one sheet of V views of type 2 on one plane of a part, made by the library's own toolboxes.
+struct OneSheetLayout {
+    VekVar<VekDocument> doc;
+    VekISpecObject_var part;
+    VekISpecObject_var plane;
+    VekIDrawing_var layout;
+    VekISpecObject_var sheet;
+
+    OneSheetLayout() {
+        if (FAILED(VekPartStandIn::CreatePart("Part1", doc, part)) ||
+            FAILED(VekPartStandIn::AddPlane(part.get(), VekMathPlane(), "Datum", plane)))
+            std::abort();
+        VekBaseUnknown* raw = nullptr;
+        if (FAILED(VekLayoutMoxToolbox::CreateLayoutMox(part.get(), "Layout", IID_VekIDrawing, &raw))) std::abort();
+        layout = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
+        sheet = layout->GetSheetList()[1];
+    }
+    void PlaceViews(int views) {
+        for (int v = 0; v < views; ++v) {
+            void* out = nullptr;
+            if (FAILED(VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet.get(), 2, 0.0, 0.0, IID_VekISketch,
+                                                                         &out)))
+                std::abort();
+            VekISketch_var sketch = VekISketch_var::Adopt(static_cast<VekISketch*>(out));
+            (void)sketch->AttachToPlane(plane.get());
+        }
+    }
+    void MovePlane(double z) {
+        VekMathPlane moved;
+        const double origin[3] = {0.0, 0.0, z};
+        const double first[3] = {1.0, 0.0, 0.0};
+        const double second[3] = {0.0, 1.0, 0.0};
+        (void)moved.Set(origin, first, second);
+        (void)VekIMfPlane_var(plane)->SetPlane(moved);
+    }
+    ~OneSheetLayout() {
+        sheet = nullptr;
+        layout = nullptr;
+        plane = nullptr;
+        part = nullptr;
+        doc->Close();
+        VekRedrawRecorder::Instance().Clear();
+        VekDraftingRecorder::Instance().Clear();
+        VekAssertionLog::Instance().Clear();
+    }
+};
+
+// Placing V views on one sheet (creation, naming, the sheet's dependency), per view.
+void BM_LayoutPlaceViewsOnOneSheet(benchmark::State& state) {
+    const int views = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* layout = new OneSheetLayout;
+        state.ResumeTiming();
+        layout->PlaceViews(views);
+        state.PauseTiming();
+        delete layout;
+        state.ResumeTiming();
+    }
+    state.counters["per_view"] = benchmark::Counter(static_cast<double>(state.iterations()) * views,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Moving the plane of V views and updating the layout, per view: every view goes out of date and comes back.
+void BM_LayoutPlaneMoveAndUpdateOnOneSheet(benchmark::State& state) {
+    const int views = static_cast<int>(state.range(0));
+    OneSheetLayout layout;
+    layout.PlaceViews(views);
+    VekISpecObject_var root(layout.layout);
+    (void)root->Update(nullptr);
+    VekIDrwUpdateObservable_var node(root.get());
+    layout.MovePlane(-1.0);
+    if (node->IsUpToDate()) state.SkipWithError("the plane move left the layout up to date");
+    (void)root->Update(nullptr);
+    if (!node->IsUpToDate()) state.SkipWithError("the update left the layout out of date");
+    double z = 0.0;
+    for (auto _ : state) {
+        layout.MovePlane(z += 1.0);
+        (void)root->Update(nullptr);
+        state.PauseTiming();
+        VekRedrawRecorder::Instance().Clear();
+        VekDraftingRecorder::Instance().Clear();
+        VekAssertionLog::Instance().Clear();
+        state.ResumeTiming();
+    }
+    if (!VekIDrwUpdateObservable_var(root.get())->IsUpToDate()) state.SkipWithError("the layout stayed out of date");
+    state.counters["per_view"] = benchmark::Counter(static_cast<double>(state.iterations()) * views,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Adding S sheets to a layout (each with its two fixed views), per sheet: a new sheet finds its drawing for its
+// format before it is appended.
+void BM_LayoutAddSheets(benchmark::State& state) {
+    const int sheets = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* layout = new OneSheetLayout;
+        state.ResumeTiming();
+        for (int s = 1; s < sheets; ++s) {
+            VekBaseUnknown* raw = nullptr;
+            if (FAILED(VekSheetMoxCreationToolbox::CreateSheetMox(layout->layout.get(), "A4", IID_VekISheet, &raw)))
+                std::abort();
+            raw->Release();
+        }
+        state.PauseTiming();
+        delete layout;
+        state.ResumeTiming();
+    }
+    state.counters["per_sheet"] = benchmark::Counter(static_cast<double>(state.iterations()) * sheets,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The update of an up-to-date layout of S sheets, per sheet.
+void BM_LayoutUpdateUpToDate(benchmark::State& state) {
+    const int sheets = static_cast<int>(state.range(0));
+    OneSheetLayout layout;
+    for (int s = 1; s < sheets; ++s) {
+        VekBaseUnknown* raw = nullptr;
+        if (FAILED(VekSheetMoxCreationToolbox::CreateSheetMox(layout.layout.get(), "A4", IID_VekISheet, &raw)))
+            std::abort();
+        raw->Release();
+    }
+    VekISpecObject_var root(layout.layout);
+    (void)root->Update(nullptr);
+    for (auto _ : state) benchmark::DoNotOptimize(root->Update(nullptr));
+    state.counters["per_sheet"] = benchmark::Counter(static_cast<double>(state.iterations()) * sheets,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_DrwUpdateChangeOnAWideSheet)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_DrwUpdateEveryViewOfAWideSheet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutPlaceViewsOnOneSheet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LayoutAddSheets)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LayoutUpdateUpToDate)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_LayoutPlaneMoveAndUpdateOnOneSheet)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
