@@ -353,7 +353,8 @@ TEST_F(ViewSet, InASetOfStrategyOneAFrontViewNamesAsATopView) {
         int namingType;
         const char* name;
     };
-    const Case cases[] = {{front.get(), 2, 3, "Top view"}, {side.get(), 5, 5, "View"}};
+    // The fixture's sheet already holds a top view of its own, so the front view named as a top view is the second.
+    const Case cases[] = {{front.get(), 2, 3, "Top view 2"}, {side.get(), 5, 5, "View"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(c.view->GetViewType(), c.type);
