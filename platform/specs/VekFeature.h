@@ -8,6 +8,8 @@
 //   GetDocument(), GetContainer(), GetFather(), GetName(), GetSerial()
 //   IsUpToDateFlag(), GetTimeStamp(), IsDeleted()
 //   Value(slot)                  the raw value of a slot (read only)
+//   QualityOf(slot)              the attribute's quality on this feature: the schema's, unless it was set for this
+//                                feature (VekISpecAttrAccess::SetQuality)
 //   PointingFeatures()           the features whose attributes reference this one, in creation order
 #pragma once
 #include <cstdint>
@@ -47,6 +49,9 @@ public:
     bool IsDeleted() const { return GetComponentState() != ComponentExisting; }
     bool IsBeingRemoved() const { return removing_; }
     const VekSpecValue& Value(int slot) const { return values_[static_cast<std::size_t>(slot)]; }
+    VekSpecAttrQuality QualityOf(int slot) const {
+        return qualities_.empty() ? schema_->Attr(slot).quality : qualities_[static_cast<std::size_t>(slot)];
+    }
     std::vector<VekFeature*> PointingFeatures() const;
     const VekMfErrUpdate* GetUpdateError() const { return updateError_.get(); }
 
@@ -81,6 +86,8 @@ private:
     bool torn_ = false;
     int timeStamp_ = 0;
     std::vector<VekSpecValue> values_;
+    // Empty until a quality is set on this feature; then one per slot.
+    std::vector<VekSpecAttrQuality> qualities_;
     std::unordered_map<VekFeature*, PointInfo> pointing_;
     VekCallbackManager callbacks_;
     std::shared_ptr<VekMfErrUpdate> updateError_;

@@ -9,7 +9,11 @@
 //   GetAttrKey(name)              the key of an attribute the feature's type declares (a reference), else null
 //   HasAttribute(key)             the feature's type declares the attribute
 //   TestAttributeValue(key)       the attribute holds its own value (is valuated)
-//   GetType/IsList/GetQuality     the schema of one attribute
+//   GetType/IsList                the schema of one attribute
+//   GetQuality(key, out)          the attribute's quality on this feature: its type's, unless SetQuality changed it
+//   SetQuality(key, quality)      the attribute's quality (Neutral, Input, Output) on this feature alone, recorded;
+//                                 an input link makes the feature depend on its targets. The same quality again
+//                                 records nothing
 //   ListAttrKeys(keys, codes)     every declared attribute with its code (VekSpecAttrType, + 16 for a list)
 //   Get/Set Integer, Boolean, Double, String, SpecObject, ExternalObject, BRepLink (at a position)
 //   Get/Set ListOfIntegers, ListOfDoubles (whole list); GetListOfSpecObjects; GetListSize
@@ -37,6 +41,7 @@ public:
     virtual HRESULT GetType(VekISpecAttrKey* key, VekSpecAttrType& type) = 0;
     virtual HRESULT IsList(VekISpecAttrKey* key, bool& isList) = 0;
     virtual HRESULT GetQuality(VekISpecAttrKey* key, VekSpecAttrQuality& quality) = 0;
+    virtual HRESULT SetQuality(VekISpecAttrKey* key, VekSpecAttrQuality quality) = 0;
     virtual HRESULT ListAttrKeys(VekListValVekISpecAttrKey_var& keys, VekListOfInt& codes) = 0;
 
     virtual HRESULT GetInteger(VekISpecAttrKey* key, int& value, int pos = 0) = 0;
@@ -61,6 +66,7 @@ public:
     virtual HRESULT SetListOfDoubles(VekISpecAttrKey* key, const VekListOfDouble& values) = 0;
     virtual HRESULT GetListOfSpecObjects(VekISpecAttrKey* key, VekListValVekISpecObject_var& values) = 0;
     virtual HRESULT GetListSize(VekISpecAttrKey* key, int& size) = 0;
+    virtual HRESULT AddSpecObject(VekISpecAttrKey* key, VekISpecObject* value) = 0;
 
     virtual HRESULT RemoveValue(VekISpecAttrKey* key, int pos) = 0;
     virtual HRESULT RemoveAll(VekISpecAttrKey* key) = 0;

@@ -110,8 +110,16 @@ HRESULT VekSpecAttrAccessExt::GetQuality(VekISpecAttrKey* key, VekSpecAttrQualit
     int slot = -1;
     const VekSpecAttrDef* def = nullptr;
     const HRESULT r = Resolve(key, slot, def);
-    if (SUCCEEDED(r)) quality = def->quality;
+    if (SUCCEEDED(r)) quality = feature_->QualityOf(slot);
     return r;
+}
+
+HRESULT VekSpecAttrAccessExt::SetQuality(VekISpecAttrKey* key, VekSpecAttrQuality quality) {
+    int slot = -1;
+    const VekSpecAttrDef* def = nullptr;
+    const HRESULT r = Resolve(key, slot, def);
+    if (FAILED(r)) return r;
+    return VekSpecModeler::SetQuality(feature_, slot, quality);
 }
 
 HRESULT VekSpecAttrAccessExt::ListAttrKeys(VekListValVekISpecAttrKey_var& keys, VekListOfInt& codes) {
@@ -365,6 +373,20 @@ HRESULT VekSpecAttrAccessExt::GetListSize(VekISpecAttrKey* key, int& size) {
         },
         v);
     return S_OK;
+}
+
+HRESULT VekSpecAttrAccessExt::AddSpecObject(VekISpecAttrKey* key, VekISpecObject* value) {
+    int slot = -1;
+    const VekSpecAttrDef* def = nullptr;
+    const HRESULT r = Resolve(key, slot, def);
+    if (FAILED(r)) return r;
+    VekFeature* target = VekFeature::FromUnknown(value);
+    if (!def->isList || def->type != VekSpecAttrType::Feature || target == nullptr) return E_INVALIDARG;
+    const VekSpecValue& v = feature_->Value(slot);
+    if (const auto* held = std::get_if<std::vector<VekBaseUnknown_var>>(&v))
+        for (const VekBaseUnknown_var& e : *held)
+            if (e.get() == static_cast<VekBaseObject*>(target)) return S_FALSE;
+    return SetSpecObject(key, value, 0);
 }
 
 HRESULT VekSpecAttrAccessExt::RemoveValue(VekISpecAttrKey* key, int pos) {

@@ -20,6 +20,7 @@ public:
     HRESULT GetType(VekISpecAttrKey* key, VekSpecAttrType& type) override;
     HRESULT IsList(VekISpecAttrKey* key, bool& isList) override;
     HRESULT GetQuality(VekISpecAttrKey* key, VekSpecAttrQuality& quality) override;
+    HRESULT SetQuality(VekISpecAttrKey* key, VekSpecAttrQuality quality) override;
     HRESULT ListAttrKeys(VekListValVekISpecAttrKey_var& keys, VekListOfInt& codes) override;
 
     HRESULT GetInteger(VekISpecAttrKey* key, int& value, int pos = 0) override;
@@ -43,6 +44,7 @@ public:
     HRESULT SetListOfDoubles(VekISpecAttrKey* key, const VekListOfDouble& values) override;
     HRESULT GetListOfSpecObjects(VekISpecAttrKey* key, VekListValVekISpecObject_var& values) override;
     HRESULT GetListSize(VekISpecAttrKey* key, int& size) override;
+    HRESULT AddSpecObject(VekISpecAttrKey* key, VekISpecObject* value) override;
 
     HRESULT RemoveValue(VekISpecAttrKey* key, int pos) override;
     HRESULT RemoveAll(VekISpecAttrKey* key) override;

@@ -1,5 +1,6 @@
 // Identities of the feature modeler's interfaces.
 #include "VekClass.h"
+#include "VekIBuild.h"
 #include "VekIDescendants.h"
 #include "VekISpecAttrAccess.h"
 #include "VekISpecAttrKey.h"
@@ -17,13 +18,14 @@ VEK_DEFINE_INTERFACE(VekISpecEvents, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekIUpdateError, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekISpecModification, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekISpecRemovalHook, "VekSpecs")
+VEK_DEFINE_INTERFACE(VekIBuild, "VekSpecs")
 
 namespace {
 // Interfaces are found by name (children and pointing features filtered by interface name), so they are known
 // from load on.
 const bool known = (VekISpecObject::MetaObject(), VekISpecAttrKey::MetaObject(), VekISpecAttrAccess::MetaObject(),
                     VekIDescendants::MetaObject(), VekISpecEvents::MetaObject(), VekIUpdateError::MetaObject(),
-                    VekISpecModification::MetaObject(), VekISpecRemovalHook::MetaObject(), true);
+                    VekISpecModification::MetaObject(), VekISpecRemovalHook::MetaObject(), VekIBuild::MetaObject(), true);
 }  // namespace
 
 bool VekSpecInterfacesKnown() { return known; }

@@ -111,7 +111,7 @@ public:
     static void Unindex(VekFeature* f, int slot, bool fathers) {
         const VekSpecAttrDef& def = f->schema_->Attr(slot);
         if (!IsLinkType(def.type)) return;
-        const bool input = def.quality == VekSpecAttrQuality::Input;
+        const bool input = f->QualityOf(slot) == VekSpecAttrQuality::Input;
         const bool aggregating = def.link == VekSpecAttrLink::Aggregating;
         ForEachTarget(f->values_[static_cast<std::size_t>(slot)], [&](VekFeature* t) {
             auto it = t->pointing_.find(f);
@@ -126,7 +126,7 @@ public:
     static void Index(VekFeature* f, int slot, bool fathers) {
         const VekSpecAttrDef& def = f->schema_->Attr(slot);
         if (!IsLinkType(def.type)) return;
-        const bool input = def.quality == VekSpecAttrQuality::Input;
+        const bool input = f->QualityOf(slot) == VekSpecAttrQuality::Input;
         const bool aggregating = def.link == VekSpecAttrLink::Aggregating;
         ForEachTarget(f->values_[static_cast<std::size_t>(slot)], [&](VekFeature* t) {
             auto& info = t->pointing_[f];
@@ -146,6 +146,18 @@ public:
     }
     static void AttachOutgoing(VekFeature* f) {
         for (int s = 0; s < f->schema_->SlotCount(); ++s) Index(f, s, false);
+    }
+    // Swaps a slot's quality with q; a live feature's links are indexed again under the new one (a deleted
+    // feature's are not indexed: they come back with it, under the quality it has then).
+    static void SwapQuality(VekFeature* f, int slot, VekSpecAttrQuality& q) {
+        if (f->qualities_.empty()) {
+            f->qualities_.reserve(static_cast<std::size_t>(f->schema_->SlotCount()));
+            for (int s = 0; s < f->schema_->SlotCount(); ++s) f->qualities_.push_back(f->schema_->Attr(s).quality);
+        }
+        const bool indexed = !f->IsDeleted() && !f->torn_;
+        if (indexed) Unindex(f, slot, false);
+        std::swap(f->qualities_[static_cast<std::size_t>(slot)], q);
+        if (indexed) Index(f, slot, false);
     }
 };
 
@@ -199,6 +211,22 @@ private:
     VekUnicodeString saved_;
 };
 
+class VekSpecQualityRecord : public VekSpecModification {
+public:
+    VekSpecQualityRecord(VekFeature* f, int slot, VekSpecAttrQuality saved)
+        : feature_(AsObject(f)), slot_(slot), saved_(saved) {}
+    void UndoModification() override { Swap(); }
+    void RedoModification() override { Swap(); }
+
+private:
+    void Swap() {
+        if (VekFeature* f = VekFeature::FromUnknown(feature_.get())) VekSpecModeler::RestoreQuality(f, slot_, saved_);
+    }
+    VekBaseUnknown_var feature_;
+    int slot_;
+    VekSpecAttrQuality saved_;
+};
+
 // Creation (alive after redo) or deletion (alive after undo) of one feature; the record keeps the feature.
 class VekSpecLifeRecord : public VekSpecModification {
 public:
@@ -227,6 +255,10 @@ void VekSpecModeler::RestoreValue(VekFeature* f, int slot, VekSpecValue& saved, 
 void VekSpecModeler::RestoreFlag(VekFeature* f, bool& saved) { std::swap(f->upToDate_, saved); }
 
 void VekSpecModeler::RestoreName(VekFeature* f, VekUnicodeString& saved) { std::swap(f->name_, saved); }
+
+void VekSpecModeler::RestoreQuality(VekFeature* f, int slot, VekSpecAttrQuality& saved) {
+    VekSpecIndex::SwapQuality(f, slot, saved);
+}
 
 void VekSpecModeler::SetAlive(VekFeature* f, bool alive) {
     if (f == nullptr || f->torn_) return;
@@ -394,7 +426,7 @@ void VekSpecModeler::EndUpdate(VekFeature* f) { f->updating_ = false; }
 void VekSpecModeler::UpdateInputs(VekFeature* f) {
     std::vector<VekBaseUnknown_var> inputs;
     for (int s = 0; s < f->schema_->SlotCount(); ++s) {
-        if (f->schema_->Attr(s).quality != VekSpecAttrQuality::Input) continue;
+        if (f->QualityOf(s) != VekSpecAttrQuality::Input) continue;
         ForEachTarget(f->values_[static_cast<std::size_t>(s)], [&](VekFeature* t) {
             if (!t->IsDeleted() && !t->upToDate_) inputs.emplace_back(AsObject(t));
         });
@@ -492,6 +524,24 @@ HRESULT VekSpecModeler::Rename(VekFeature* f, const VekUnicodeString& name) {
     if (f->name_ == name) return S_OK;
     if (VekSpecTransaction* tx = OpenOf(DataOf(f))) RegisterRecord(tx, new VekSpecNameRecord(f, f->name_));
     f->name_ = name;
+    return S_OK;
+}
+
+HRESULT VekSpecModeler::SetQuality(VekFeature* f, int slot, VekSpecAttrQuality quality) {
+    if (f == nullptr || slot < 0 || slot >= f->schema_->SlotCount()) return E_INVALIDARG;
+    if (quality != VekSpecAttrQuality::Neutral && quality != VekSpecAttrQuality::Input &&
+        quality != VekSpecAttrQuality::Output)
+        return E_INVALIDARG;
+    if (f->IsDeleted() || f->torn_) return E_ACCESSDENIED;
+    if (f->QualityOf(slot) == quality) return S_OK;
+    VekBaseUnknown_var keep(AsObject(f));
+    VekSpecAttrQuality previous = quality;
+    VekSpecIndex::SwapQuality(f, slot, previous);
+    VekSpecDocData* d = DataOf(f);
+    // Keyed apart from the value's and the flag's entries: -2 - slot.
+    if (VekSpecTransaction* tx = OpenOf(d); tx != nullptr && d->saved_.insert({f, -2 - slot}).second)
+        RegisterRecord(tx, new VekSpecQualityRecord(f, slot, previous));
+    if (f->document_) f->document_->SetDirty(1);
     return S_OK;
 }
 

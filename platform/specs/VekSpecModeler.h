@@ -9,11 +9,14 @@
 //   BeginUpdate/UpdateInputs/FinishUpdate/EndUpdate   the base update, in that order
 //   Delete(feature, context)               the deletion (hooks, children, states, detachment), recorded
 //   Rename(feature, name)                  recorded
+//   SetQuality(feature, slot, quality)     the slot's quality on this feature alone, recorded; an input link then
+//                                          makes the feature depend on its target, and stops doing so when unset
 //   SetUpdateError(feature, error)
 //   Fire(feature, event)                   dispatches a feature event
 #pragma once
 #include <string>
 
+#include "VekSpecAttrType.h"
 #include "VekSpecValue.h"
 #include "VekStatus.h"
 #include "VekString.h"
@@ -38,6 +41,7 @@ public:
     static void FinishUpdate(VekFeature* feature);
     static HRESULT Delete(VekFeature* feature, int context);
     static HRESULT Rename(VekFeature* feature, const VekUnicodeString& name);
+    static HRESULT SetQuality(VekFeature* feature, int slot, VekSpecAttrQuality quality);
     static void SetUpdateError(VekFeature* feature, const VekMfErrUpdate* error);
     static void Fire(VekFeature* feature, const char* eventName);
     // Whether a value fits a slot (type, list-ness, document and aggregation rules).
@@ -48,6 +52,7 @@ public:
     static void RestoreValue(VekFeature* feature, int slot, VekSpecValue& saved, int& stamp);
     static void RestoreFlag(VekFeature* feature, bool& saved);
     static void RestoreName(VekFeature* feature, VekUnicodeString& saved);
+    static void RestoreQuality(VekFeature* feature, int slot, VekSpecAttrQuality& saved);
     static void SetAlive(VekFeature* feature, bool alive);
     // True while the document replays an undo or redo step.
     static bool IsReplaying(VekDocument* document);

@@ -6,6 +6,7 @@
 #include "VekClass.h"
 #include "VekContainer.h"
 #include "VekFeature.h"
+#include "VekIBuild.h"
 #include "VekIAlias.h"
 #include "VekMfErrUpdate.h"
 #include "VekSpecModeler.h"
@@ -54,6 +55,11 @@ HRESULT VekSpecObjectExt::Update(VekISpecObject_var) {
     }
     VekSpecModeler::FinishUpdate(f);
     return S_OK;
+}
+
+HRESULT VekSpecObjectExt::Build() {
+    VekIBuild_var build(GetOwner());
+    return build ? build->Build() : S_OK;
 }
 
 bool VekSpecObjectExt::IsUpToDate(VekISpecObject_var) {

@@ -6,6 +6,7 @@
 //                     cycle: a VekMfErrUpdate is recorded on it and thrown. An update error thrown by Build is
 //                     recorded on the feature and thrown on. S_FALSE on a deleted feature.
 //   SetUpToDate(flag) sets the flag (recorded) and fires the change notification when it changed
+//   Build()           the feature's VekIBuild when it answers one, else nothing (S_OK)
 //   remove(context)   the modeler's deletion (what LifeCycleObject::remove reaches on a feature)
 // The rest answers the feature's data (father, container, type, name, display name, time stamp, pointing).
 #pragma once
@@ -22,7 +23,7 @@ public:
     HRESULT Update(VekISpecObject_var context = nullptr) override;
     bool IsUpToDate(VekISpecObject_var context = nullptr) override;
     void SetUpToDate(bool upToDate) override;
-    HRESULT Build() override { return S_OK; }
+    HRESULT Build() override;
     void Remove(int context = 0) override { remove(context); }
     virtual void remove(int context);
     VekISpecObject_var GetFather() override;

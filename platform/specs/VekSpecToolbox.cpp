@@ -15,7 +15,7 @@ std::vector<VekFeature*> InputsOf(VekFeature* f) {
     std::vector<VekFeature*> inputs;
     const VekSpecTypeSchema* schema = f->GetSchema();
     for (int s = 0; s < schema->SlotCount(); ++s) {
-        if (schema->Attr(s).quality != VekSpecAttrQuality::Input) continue;
+        if (f->QualityOf(s) != VekSpecAttrQuality::Input) continue;
         const VekSpecValue& v = f->Value(s);
         auto add = [&](VekBaseUnknown* o) {
             if (VekFeature* t = VekFeature::FromUnknown(o); t && !t->IsDeleted()) inputs.push_back(t);

@@ -81,6 +81,7 @@ public:
     HRESULT GetType(VekISpecAttrKey*, VekSpecAttrType&) override { return E_NOTIMPL; }
     HRESULT IsList(VekISpecAttrKey*, bool&) override { return E_NOTIMPL; }
     HRESULT GetQuality(VekISpecAttrKey*, VekSpecAttrQuality&) override { return E_NOTIMPL; }
+    HRESULT SetQuality(VekISpecAttrKey*, VekSpecAttrQuality) override { return E_NOTIMPL; }
     HRESULT ListAttrKeys(VekListValVekISpecAttrKey_var&, VekListOfInt&) override { return E_NOTIMPL; }
 
     HRESULT GetInteger(VekISpecAttrKey* key, int& value, int) override {
@@ -135,6 +136,7 @@ public:
     HRESULT GetBRepLink(VekISpecAttrKey*, VekBaseUnknown**, int) override { return E_NOTIMPL; }
     HRESULT SetBRepLink(VekISpecAttrKey*, VekBaseUnknown*, int) override { return E_NOTIMPL; }
     HRESULT GetListOfIntegers(VekISpecAttrKey*, VekListOfInt&) override { return E_NOTIMPL; }
+    HRESULT AddSpecObject(VekISpecAttrKey*, VekISpecObject*) override { return E_NOTIMPL; }
     HRESULT SetListOfIntegers(VekISpecAttrKey*, const VekListOfInt&) override { return E_NOTIMPL; }
     HRESULT GetListOfDoubles(VekISpecAttrKey*, VekListOfDouble&) override { return E_NOTIMPL; }
     HRESULT SetListOfDoubles(VekISpecAttrKey*, const VekListOfDouble&) override { return E_NOTIMPL; }
