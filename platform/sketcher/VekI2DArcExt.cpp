@@ -43,6 +43,15 @@ HRESULT VekI2DArcExt::GetLimits(double& startAngle, double& endAngle) {
     return rc;
 }
 
+HRESULT VekI2DArcExt::GetEndPoints(double& x1, double& y1, double& x2, double& y2) {
+    double d[5];
+    const HRESULT rc = Read(d);
+    if (FAILED(rc)) return rc;
+    x1 = d[0] + d[2] * std::cos(d[3]), y1 = d[1] + d[2] * std::sin(d[3]);
+    x2 = d[0] + d[2] * std::cos(d[4]), y2 = d[1] + d[2] * std::sin(d[4]);
+    return S_OK;
+}
+
 HRESULT VekI2DArcExt::SetArc(double x, double y, double radius, double startAngle, double endAngle) {
     double minimum = 0.0;
     (void)GetDrwTolerance(1, minimum);

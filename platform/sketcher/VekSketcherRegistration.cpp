@@ -1,16 +1,21 @@
-// The sketcher stand-in's late types and default implementations: sketches, their 2D elements, imported geometry
-// and its sets, the solve manager, and the layout container's sketch factory.
+// The sketcher stand-in's late types and default implementations: sketches, their 2D elements (wireframe geometry
+// with an element type; lines, arcs and points), imported geometry and its sets, the solve manager, and the layout
+// container's sketch factory.
 #include <initializer_list>
 
 #include "LifeCycleObject.h"
 #include "VekDictionary.h"
 #include "VekI2DArcExt.h"
+#include "VekI2DGeometryExt.h"
 #include "VekI2DImportedGeometryExt.h"
 #include "VekI2DImportedGeometrySetExt.h"
+#include "VekI2DLineExt.h"
+#include "VekI2DPointExt.h"
 #include "VekRegistrationRow.h"
 #include "VekSharedNames.h"
 #include "VekSketchExtISpecObject.h"
 #include "VekSketchFactoryExt.h"
+#include "VekSolveManagerExt.h"
 #include "VekSpecCatalog.h"
 
 namespace {
@@ -19,15 +24,20 @@ const char* const SketcherCatalogText = R"(# Types of the sketcher stand-in.
 type SketchSolveManager
 type Point2D
   attr Point2DData list double
+  attr EltType integer = 0
 type Line2D
   attr Line2DData list double
+  attr EltType integer = 0
 type Circle2D
   attr Circle2DData list double
+  attr EltType integer = 0
 type Imported2DArc : Imported3DArc
   attr Circle2DData list double
+  attr EltType integer = 0
 type Imported2DLine
   attr Imported3DElem external input
   attr Line2DData list double
+  attr EltType integer = 0
 startup SketchSolveManager SketchSolveManager
 startup Point2D Point2D
 startup Line2D Line2D
@@ -51,12 +61,21 @@ bool Register() {
             VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox});
     Extend(VekI2DImportedGeometrySetExt::MetaObject(),
            {VekTypeName::IntersectedGeometryMox, VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox});
+    Extend(VekI2DGeometryExt::MetaObject(), {"Line2D", "Circle2D", "Imported2DArc", "Imported2DLine"});
+    Extend(VekI2DLineExt::MetaObject(), {"Imported2DLine"});
     VekDictionary::Instance().AddRows({
         VEK_ROW_DIRECT(VekSketchExtISpecObject, VekISpecObject),
         VEK_ROW_DIRECT(VekSketchExtISpecObject, VekISketch),
         VEK_ROW_DIRECT(VekSketchExtISpecObject, VekI2DElementFactory),
         VEK_ROW_DIRECT(VekSketchExtISpecObject, LifeCycleObject),
         VEK_ROW_DIRECT(VekI2DArcExt, VekI2DArc),
+        VEK_ROW_DIRECT(VekI2DArcExt, VekI2DCurve),
+        VEK_ROW_DIRECT(VekI2DGeometryExt, VekI2DWFGeometry),
+        VEK_ROW_DIRECT(VekI2DGeometryExt, VekI2DProperties),
+        VEK_ROW_DIRECT(VekI2DLineExt, VekI2DLine),
+        VEK_ROW_DIRECT(VekI2DLineExt, VekI2DCurve),
+        VEK_ROW_DIRECT(VekI2DPointExt, VekI2DPoint),
+        VEK_ROW_DIRECT(VekSolveManagerExt, VekISMSolveUnits),
         VEK_ROW_DIRECT(VekI2DImportedGeometryExt, VekI2DImportedGeometry),
         VEK_ROW_DIRECT(VekI2DImportedGeometrySetExt, VekI2DImportedGeometrySet),
         VEK_ROW_DIRECT(VekSketchFactoryExt, VekISketchFactory),
