@@ -5,6 +5,7 @@
 #include "VekIBRepAccess.h"
 #include "VekIBasicTool.h"
 #include "VekILiteralsRoot.h"
+#include "VekIMf3DBehavior.h"
 #include "VekIMfPlane.h"
 #include "VekIParmPublisher.h"
 #include "VekIParmVisitor.h"
@@ -29,3 +30,4 @@ VEK_DEFINE_INTERFACE(VekIPlanarFace, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIBasicTool, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIMechanicalFeature, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIMechanicalProperties, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIMf3DBehavior, "VekMechanical")

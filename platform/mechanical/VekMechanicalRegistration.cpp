@@ -1,15 +1,19 @@
-// The part stand-in's default implementations: the part container, the part feature, planes, bodies, faces and
-// products of the host's own late types.
+// The part stand-in's default implementations: the part container (with the part's layout object factory), the part
+// feature, planes, bodies, faces and products of the host's own late types, and the profiles, planes and axes the
+// layout object factory makes.
 #include "VekBodyExt.h"
 #include "VekDictionary.h"
 #include "VekDocument.h"
+#include "VekLayoutObjectAccessExt.h"
 #include "VekMechanicalPartExt.h"
+#include "VekMf3DBehaviorExt.h"
 #include "VekPlanarFaceExt.h"
 #include "VekPlaneFeatureExt.h"
 #include "VekProductExt.h"
 #include "VekPrtContainerExt.h"
 #include "VekRegistrationRow.h"
 #include "VekSpecCatalog.h"
+#include "VekZandorObjectFactoryExt.h"
 
 namespace {
 
@@ -17,6 +21,8 @@ bool Register() {
     VekSpecCatalog::EnsureHostTypes();
     // The container type exists with its super type before a row names it.
     (void)VekDeclareLateType(VekDocument::PartContainerType, VekDeclareLateType("VekContainer"));
+    for (const char* type : {"PlaneMox", "AxisMox"})
+        const_cast<VekMetaClass*>(VekMf3DBehaviorExt::MetaObject())->SetExtensionOf(VekDeclareLateType(type));
     VekDictionary::Instance().AddRows({
         VEK_ROW_DIRECT(VekPrtContainerExt, VekIPrtContainer),
         VEK_ROW_DIRECT(VekPrtContainerExt, VekILiteralsRoot),
@@ -30,6 +36,11 @@ bool Register() {
         VEK_ROW_DIRECT(VekPlanarFaceExt, VekIBRepAccess),
         VEK_ROW_DIRECT(VekPlanarFaceExt, VekPlane),
         VEK_ROW_DIRECT(VekProductExt, VekIProduct),
+        VEK_ROW_DIRECT(VekZandorObjectFactoryExt, VekIZandorObjectFactory),
+        VEK_ROW_DIRECT(VekMf3DBehaviorExt, VekIMf3DBehavior),
+        VEK_ROW_DIRECT(VekMoxProfileAccessExt, VekIMoxProfileAccess),
+        VEK_ROW_DIRECT(VekMoxPlaneAccessExt, VekIMoxPlaneAccess),
+        VEK_ROW_DIRECT(VekMoxAxisAccessExt, VekIMoxAxisAccess),
     });
     return true;
 }

@@ -38,4 +38,20 @@ public:
     // AxisManagerMox
     static VekISpecAttrKey* GetKeyAxisManagerMoxAssocEntity();
     static VekISpecAttrKey* GetKeyAxisManagerMoxReverseN();
+    // SubsetMox
+    static VekISpecAttrKey* GetKeySubsetMoxInputGeoms();
+    static VekISpecAttrKey* GetKeySubsetMoxOutputGeoms();
+    static VekISpecAttrKey* GetKeySubsetMoxEvaluationMode();
+    static VekISpecAttrKey* GetKeySubsetMoxOutputDimension();
+    static VekISpecAttrKey* GetKeySubsetMoxOutputDomainsNb();
+    static VekISpecAttrKey* GetKeySubsetMoxCheckG0();
+    static VekISpecAttrKey* GetKeySubsetMoxCheckG1();
+    static VekISpecAttrKey* GetKeySubsetMoxCheckG2();
+    static VekISpecAttrKey* GetKeySubsetMoxCheckConnexity();
+    static VekISpecAttrKey* GetKeySubsetMoxCheckManifold();
+    static VekISpecAttrKey* GetKeySubsetMoxCheckNoIntersection();
+    static VekISpecAttrKey* GetKeySubsetMoxInverted();
+    // SubsetManagerMox
+    static VekISpecAttrKey* GetKeySubsetManagerMoxSubsetList();
+    static VekISpecAttrKey* GetKeySubsetManagerMoxSolveManager();
 };

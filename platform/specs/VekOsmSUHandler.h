@@ -28,3 +28,5 @@ private:
 
 // Start-up names the host defines as constants.
 inline constexpr const char* DfViewSetMox = VekTypeName::ViewSetMox;
+inline constexpr const char* DfSubsetMox = "SubsetMox";
+inline constexpr const char* DfSubsetManagerMox = "SubsetManagerMox";
