@@ -27,6 +27,6 @@ endfunction()
 
 # The library's interfaces, its registration table and load-time set-up, then each module's src/ tree (one folder
 # per subsystem).
-foreach(dir interfaces registration VekTarnwick/src)
+foreach(dir interfaces registration VekTarnwick/src VekMoxProfile/src)
   vek_layout_sources(${PROJECT_SOURCE_DIR}/${dir})
 endforeach()

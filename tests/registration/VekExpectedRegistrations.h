@@ -115,6 +115,22 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekViewSetMoxExtIViewSet 3 VekBaseUnknown ViewSetMox VekIViewSetMox 7",
     // Use-edge owners.
     "VekEUseEdgeOwner 2 VekBaseUnknown View,ViewMox,DrwDetail VekIUseEdgeOwner 7",
+    // Subsets, profiles and the subset manager.
+    "VekEMoxSubsetDataManager 4 VekIZandorSubsetDataManager SubsetMox VekIZandorSubsetDataManager 0",
+    "VekEMoxSubsetExportedGeomSet 4 VekI2DExportedGeometrySet SubsetMox VekI2DExportedGeometrySet 0",
+    "VekEMoxSubsetGeoms 4 VekIMoxProfileGeoms SubsetMox VekIMoxProfileGeoms 0",
+    "VekEMoxSubsetGetProperties 4 VekIMoxProfileGetProperties SubsetMox VekIMoxProfileGetProperties 0",
+    "VekEMoxSubsetSetProperties 4 VekIMoxProfileSetProperties SubsetMox VekIMoxProfileSetProperties 0",
+    "VekEMoxSubsetLifeCycle 4 VekSpecLifeCycleObjectExt SubsetMox LifeCycleObject 0",
+    "VekEMoxSubsetSketchElement 4 VekISketchElement SubsetMox,SubsetManagerMox VekISketchElement 0",
+    "VekEMoxSubsetSpecObject 2 VekBaseUnknown SubsetMox VekISpecObject 7",
+    "VekEMoxProfileGeoms 4 VekIMoxProfileGeoms ProfileMox VekIMoxProfileGeoms 0",
+    "VekEMoxProfileGetProperties 4 VekIMoxProfileGetProperties ProfileMox VekIMoxProfileGetProperties 0",
+    "VekEMoxProfileSetProperties 4 VekIMoxProfileSetProperties ProfileMox VekIMoxProfileSetProperties 0",
+    "VekEMoxSubsetManagerAccess 4 VekIMoxSubsetManagerAccess SubsetManagerMox VekIMoxSubsetManagerAccess 0",
+    "VekEMoxSubsetManagerBuild 4 VekIBuild SubsetManagerMox VekIBuild 0",
+    "VekEMoxSubsetManagerDrwSubscriber 2 VekBaseUnknown SubsetManagerMox VekIDrwSubscriber 7",
+    "VekEMoxSubsetManagerDrwSubscriber 2 VekBaseUnknown SubsetManagerMox VekISheetViewsObserver 7",
 };
 
 inline bool VekIsLibraryFramework(const std::string& fw) {

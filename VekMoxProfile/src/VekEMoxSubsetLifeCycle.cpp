@@ -1,0 +1,5 @@
+#include "VekEMoxSubsetLifeCycle.h"
+
+#include "VekLayoutClass.h"
+
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetLifeCycle, 4, VekSpecLifeCycleObjectExt::MetaObject(), "SubsetMox")
