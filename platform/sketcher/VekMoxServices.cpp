@@ -10,7 +10,6 @@ HRESULT VekMoxServices::EvaluateSubset(VekBaseUnknown* subset, VekListValVekBase
                                        int& domains, unsigned char& flag1, unsigned char& flag2, unsigned char& flag3,
                                        unsigned char& flag4, unsigned char& flag5, unsigned char& flag6,
                                        unsigned char& flag7, int evaluationMode) {
-    result.RemoveAll();
     VEK_ENSURE_POINTER(subset, E_INVALIDARG);
     if (evaluationMode != 0 && evaluationMode != 1) {
         VEK_ASSERT_INT(evaluationMode, "Unknown subset evaluation mode");

@@ -237,7 +237,7 @@ TEST_F(SketcherGeometry, ASubsetEvaluatesToItsCurvesOrItsPointsInInputOrder) {
     EXPECT_EQ(VekAssertionLog::Instance().Records().size(), 0u);
 }
 
-TEST_F(SketcherGeometry, ASubsetWithoutUsableInputFailsAndLeavesTheOutputsAlone) {
+TEST_F(SketcherGeometry, ASubsetWithoutUsableInputFailsAndLeavesEveryOutputAlone) {
     VekISpecObject_var line = Line(0.0, 0.0, 1.0, 0.0);
     VekISpecObject_var gone = Line(0.0, 1.0, 1.0, 1.0);
     VekISpecObject_var point = Point(2.0, 2.0);
@@ -275,7 +275,7 @@ TEST_F(SketcherGeometry, ASubsetWithoutUsableInputFailsAndLeavesTheOutputsAlone)
         EXPECT_EQ(VekMoxServices::EvaluateSubset(c.subset, result, dimension, domains, f[0], f[1], f[2], f[3], f[4],
                                                  f[5], f[6], c.evaluationMode),
                   c.expected);
-        EXPECT_TRUE(result.IsEmpty());
+        EXPECT_EQ(Impls(result), (std::vector<VekBaseUnknown*>{line->GetImpl()}));
         EXPECT_EQ(dimension, -7);
         EXPECT_EQ(domains, -7);
         for (unsigned char flag : f) EXPECT_EQ(flag, 9);

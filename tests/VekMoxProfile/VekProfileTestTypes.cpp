@@ -1,0 +1,194 @@
+#include "VekProfileTestTypes.h"
+
+#include <gtest/gtest.h>
+
+#include "VekClass.h"
+#include "VekDictionary.h"
+#include "VekExtension.h"
+#include "VekIMoxProfileAccess.h"
+#include "VekIMoxProfileGeoms.h"
+#include "VekIMoxSectionSubViewManager.h"
+#include "VekIMoxSubsetManagerAccess.h"
+#include "VekISpecAttrAccess.h"
+#include "VekOsmSUHandler.h"
+#include "VekSpecAttrAccessExt.h"
+#include "VekSpecCatalog.h"
+
+namespace profile_test {
+namespace {
+
+const char* const TestCatalog = R"(# Test types over the layout's subsets, managers, profiles, and a test section.
+type SpySubsetMox : SubsetMox
+type NoAccessSubsetMox : SubsetMox
+type ProbeSubsetMox : SubsetMox
+type NoAccessManagerMox : SubsetManagerMox
+type BareProfileMox : ProfileMox
+type TstSectionMox
+startup SpySubsetMox SpySubsetMox
+startup NoAccessSubsetMox NoAccessSubsetMox
+startup ProbeSubsetMox ProbeSubsetMox
+startup NoAccessManagerMox NoAccessManagerMox
+startup BareProfileMox BareProfileMox
+startup TstSectionMox TstSectionMox
+)";
+constexpr const char* TestCatalogName = "VekProfileTest.feat";
+
+// Forwards to the platform's access of the same feature, except what the test chose.
+class SpyAccess : public VekImplements<VekExtension, VekISpecAttrAccess> {
+    VEK_DECLARE_CLASS(SpyAccess)
+public:
+    SpyAccessState state;
+
+    VekISpecAttrKey* GetAttrKey(const char* name) override {
+        return state.hideAttributes ? nullptr : Inner()->GetAttrKey(name);
+    }
+    bool HasAttribute(VekISpecAttrKey* key) override { return !state.hideAttributes && Inner()->HasAttribute(key); }
+    HRESULT SetQuality(VekISpecAttrKey* key, VekSpecAttrQuality quality) override {
+        state.writes.push_back("quality " + key->GetName().str() + " " + std::to_string(static_cast<int>(quality)));
+        return state.failQuality ? E_FAIL : Inner()->SetQuality(key, quality);
+    }
+    HRESULT SetBoolean(VekISpecAttrKey* key, bool value, int pos) override {
+        state.writes.push_back("boolean " + key->GetName().str() + " " + (value ? "1" : "0"));
+        return state.failValue ? E_FAIL : Inner()->SetBoolean(key, value, pos);
+    }
+    bool TestAttributeValue(VekISpecAttrKey* key) override { return Inner()->TestAttributeValue(key); }
+    HRESULT GetType(VekISpecAttrKey* key, VekSpecAttrType& type) override { return Inner()->GetType(key, type); }
+    HRESULT IsList(VekISpecAttrKey* key, bool& isList) override { return Inner()->IsList(key, isList); }
+    HRESULT GetQuality(VekISpecAttrKey* key, VekSpecAttrQuality& quality) override { return Inner()->GetQuality(key, quality); }
+    HRESULT ListAttrKeys(VekListValVekISpecAttrKey_var& keys, VekListOfInt& codes) override { return Inner()->ListAttrKeys(keys, codes); }
+    HRESULT GetInteger(VekISpecAttrKey* key, int& value, int pos) override { return Inner()->GetInteger(key, value, pos); }
+    HRESULT SetInteger(VekISpecAttrKey* key, int value, int pos) override { return Inner()->SetInteger(key, value, pos); }
+    HRESULT GetBoolean(VekISpecAttrKey* key, bool& value, int pos) override { return Inner()->GetBoolean(key, value, pos); }
+    HRESULT GetDouble(VekISpecAttrKey* key, double& value, int pos) override { return Inner()->GetDouble(key, value, pos); }
+    HRESULT SetDouble(VekISpecAttrKey* key, double value, int pos) override { return Inner()->SetDouble(key, value, pos); }
+    HRESULT GetString(VekISpecAttrKey* key, VekUnicodeString& value, int pos) override { return Inner()->GetString(key, value, pos); }
+    HRESULT SetString(VekISpecAttrKey* key, const VekUnicodeString& value, int pos) override { return Inner()->SetString(key, value, pos); }
+    HRESULT GetSpecObject(VekISpecAttrKey* key, VekISpecObject** value, int pos) override { return Inner()->GetSpecObject(key, value, pos); }
+    HRESULT SetSpecObject(VekISpecAttrKey* key, VekISpecObject* value, int pos) override { return Inner()->SetSpecObject(key, value, pos); }
+    HRESULT GetExternalObject(VekISpecAttrKey* key, VekBaseUnknown** value, int pos) override { return Inner()->GetExternalObject(key, value, pos); }
+    HRESULT SetExternalObject(VekISpecAttrKey* key, VekBaseUnknown* value, int pos) override { return Inner()->SetExternalObject(key, value, pos); }
+    HRESULT GetBRepLink(VekISpecAttrKey* key, VekBaseUnknown** value, int pos) override { return Inner()->GetBRepLink(key, value, pos); }
+    HRESULT SetBRepLink(VekISpecAttrKey* key, VekBaseUnknown* value, int pos) override { return Inner()->SetBRepLink(key, value, pos); }
+    HRESULT GetListOfIntegers(VekISpecAttrKey* key, VekListOfInt& values) override { return Inner()->GetListOfIntegers(key, values); }
+    HRESULT SetListOfIntegers(VekISpecAttrKey* key, const VekListOfInt& values) override { return Inner()->SetListOfIntegers(key, values); }
+    HRESULT GetListOfDoubles(VekISpecAttrKey* key, VekListOfDouble& values) override { return Inner()->GetListOfDoubles(key, values); }
+    HRESULT SetListOfDoubles(VekISpecAttrKey* key, const VekListOfDouble& values) override { return Inner()->SetListOfDoubles(key, values); }
+    HRESULT GetListOfSpecObjects(VekISpecAttrKey* key, VekListValVekISpecObject_var& values) override { return Inner()->GetListOfSpecObjects(key, values); }
+    HRESULT GetListSize(VekISpecAttrKey* key, int& size) override { return Inner()->GetListSize(key, size); }
+    HRESULT AddSpecObject(VekISpecAttrKey* key, VekISpecObject* value) override { return Inner()->AddSpecObject(key, value); }
+    HRESULT RemoveValue(VekISpecAttrKey* key, int pos) override { return Inner()->RemoveValue(key, pos); }
+    HRESULT RemoveAll(VekISpecAttrKey* key) override { return Inner()->RemoveAll(key); }
+    HRESULT UnsetAttributeValue(VekISpecAttrKey* key) override { return Inner()->UnsetAttributeValue(key); }
+
+private:
+    // The platform's access, bound to the same feature; held without a reference (the feature owns it).
+    VekISpecAttrAccess* Inner() {
+        if (inner_ == nullptr) {
+            VekDictEntry entry;
+            entry.classMeta = VekSpecAttrAccessExt::MetaObject();
+            entry.interfaceMeta = VekISpecAttrAccess::MetaObject();
+            inner_ = static_cast<VekISpecAttrAccess*>(
+                VekCreateExtension<VekSpecAttrAccessExt>(GetOwner(), entry, IID_VekISpecAttrAccess));
+            if (inner_ != nullptr) inner_->Release();
+        }
+        return inner_;
+    }
+    VekISpecAttrAccess* inner_ = nullptr;
+};
+VEK_DEFINE_CLASS(SpyAccess, 2, VekExtension::MetaObject(), "SpySubsetMox", "VekTests")
+
+// Records the evaluation modes; the other operations are not what these tests use.
+class ProbeGeoms : public VekImplements<VekExtension, VekIMoxProfileGeoms> {
+    VEK_DECLARE_CLASS(ProbeGeoms)
+public:
+    std::vector<int> modes;
+    HRESULT GetInputGeoms(VekListValVekBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT SetInputGeoms(VekListValVekBaseUnknown_var&, int) override { return E_NOTIMPL; }
+    HRESULT GetEvaluationMode(int&) override { return E_NOTIMPL; }
+    HRESULT SetEvaluationMode(int) override { return E_NOTIMPL; }
+    HRESULT GetOutputGeoms(VekListValVekBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT Evaluate(VekListValVekBaseUnknown_var&, int&, int&, unsigned char&, unsigned char&, unsigned char&,
+                     unsigned char&, unsigned char&, unsigned char&, unsigned char&, int evaluationMode) override {
+        modes.push_back(evaluationMode);
+        return S_OK;
+    }
+};
+VEK_DEFINE_CLASS(ProbeGeoms, 2, VekExtension::MetaObject(), "ProbeSubsetMox", "VekTests")
+
+class TstSectionSubViews : public VekImplements<VekExtension, VekIMoxSectionSubViewManager> {
+    VEK_DECLARE_CLASS(TstSectionSubViews)
+public:
+    int removals = 0;
+    HRESULT RemoveSubViews() override {
+        ++removals;
+        return S_OK;
+    }
+    HRESULT UpdateSubViews(VekBaseUnknown*, VekMoxSectionProfile*) override { return E_NOTIMPL; }
+};
+VEK_DEFINE_CLASS(TstSectionSubViews, 2, VekExtension::MetaObject(), "TstSectionMox", "VekTests")
+
+// Classes that only mark an interface as refused on their type.
+class NoSubsetAccess : public VekExtension {
+    VEK_DECLARE_CLASS(NoSubsetAccess)
+};
+VEK_DEFINE_CLASS(NoSubsetAccess, 4, VekExtension::MetaObject(), "NoAccessSubsetMox", "VekTests")
+class NoManagerAccess : public VekExtension {
+    VEK_DECLARE_CLASS(NoManagerAccess)
+};
+VEK_DEFINE_CLASS(NoManagerAccess, 4, VekExtension::MetaObject(), "NoAccessManagerMox", "VekTests")
+class NoProfileAccess : public VekExtension {
+    VEK_DECLARE_CLASS(NoProfileAccess)
+};
+VEK_DEFINE_CLASS(NoProfileAccess, 4, VekExtension::MetaObject(), "BareProfileMox", "VekTests")
+
+template <class Ext, class I>
+Ext* ExtensionOf(VekBaseUnknown* object) {
+    VekVar<I> itf(object);
+    if (!itf || itf->GetMetaObject() != Ext::MetaObject()) return nullptr;
+    return static_cast<Ext*>(itf.get());
+}
+
+}  // namespace
+
+void RegisterTestTypes() {
+    static bool done = false;
+    if (done) return;
+    // The layout catalog declares the types these derive from.
+    ASSERT_NE(VekSpecCatalog::Load("Pellwise.feat"), nullptr) << VekSpecCatalog::LastError();
+    ASSERT_NE(VekSpecCatalog::LoadText(TestCatalogName, TestCatalog), nullptr) << VekSpecCatalog::LastError();
+    static const VekFillDictionary rows[] = {
+        {SpyAccess::MetaObject(), VekISpecAttrAccess::MetaObject(), &VekCreateExtension<SpyAccess>, nullptr, 1},
+        {ProbeGeoms::MetaObject(), VekIMoxProfileGeoms::MetaObject(), &VekCreateExtension<ProbeGeoms>, nullptr, 1},
+        {TstSectionSubViews::MetaObject(), VekIMoxSectionSubViewManager::MetaObject(),
+         &VekCreateExtension<TstSectionSubViews>, nullptr, 1},
+        {NoSubsetAccess::MetaObject(), VekISpecAttrAccess::MetaObject(), &VekCreateNothing, nullptr, 1},
+        {NoManagerAccess::MetaObject(), VekIMoxSubsetManagerAccess::MetaObject(), &VekCreateNothing, nullptr, 1},
+        {NoProfileAccess::MetaObject(), VekIMoxProfileAccess::MetaObject(), &VekCreateNothing, nullptr, 1},
+    };
+    for (const VekFillDictionary& row : rows) ASSERT_EQ(row.Result(), S_OK);
+    done = true;
+}
+
+VekISpecObject_var MakeTestFeature(const char* startUp, VekBaseUnknown* where) {
+    VekOsmSUHandler handler(startUp, "", TestCatalogName);
+    VekISpecObject_var made;
+    EXPECT_EQ(handler.Instanciate(made, where, ""), S_OK) << startUp;
+    return made;
+}
+
+SpyAccessState* SpyOf(VekBaseUnknown* subset) {
+    SpyAccess* spy = ExtensionOf<SpyAccess, VekISpecAttrAccess>(subset);
+    return spy ? &spy->state : nullptr;
+}
+
+std::vector<int>* ProbeOf(VekBaseUnknown* subset) {
+    ProbeGeoms* probe = ExtensionOf<ProbeGeoms, VekIMoxProfileGeoms>(subset);
+    return probe ? &probe->modes : nullptr;
+}
+
+int SubViewRemovals(VekBaseUnknown* section) {
+    TstSectionSubViews* subViews = ExtensionOf<TstSectionSubViews, VekIMoxSectionSubViewManager>(section);
+    return subViews ? subViews->removals : -1;
+}
+
+}  // namespace profile_test
