@@ -33,7 +33,8 @@ HRESULT VekGormMoxProfileToolbox::GetOriginView(VekBaseUnknown* profile, VekBase
     VekIMoxProfileAccess_var access(profile);
     VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
     VekBaseUnknown_var subset;
-    if (FAILED(access->GetSubset(VekOut<VekBaseUnknown>(subset))) || !subset) {
+    const HRESULT given = access->GetSubset(VekOut<VekBaseUnknown>(subset));
+    if (FAILED(given) || !subset) {
         VEK_ASSERT_MSG("no subset for this profile");
     } else if (VekISpecObject_var spec(subset); !spec) {
         VEK_ASSERT_MSG("no VekISpecObject for subset");

@@ -15,7 +15,8 @@ public:
         const HRESULT queried = profile->QueryInterface(IID_VekIMoxProfileAccess, VekOut(access));
         if (!access) return FAILED(queried) ? queried : E_FAIL;
         VekBaseUnknown_var subset;
-        if (access->GetSubset(VekOut<VekBaseUnknown>(subset)) != S_OK || !subset) return E_FAIL;
+        const HRESULT given = access->GetSubset(VekOut<VekBaseUnknown>(subset));
+        if (given != S_OK || !subset) return E_FAIL;
         VekVar<I> target;
         const HRESULT found = subset->QueryInterface(I::ClassId(), VekOut(target));
         subset = nullptr;

@@ -54,28 +54,70 @@ public:
     bool TestAttributeValue(VekISpecAttrKey* key) override { return Inner()->TestAttributeValue(key); }
     HRESULT GetType(VekISpecAttrKey* key, VekSpecAttrType& type) override { return Inner()->GetType(key, type); }
     HRESULT IsList(VekISpecAttrKey* key, bool& isList) override { return Inner()->IsList(key, isList); }
-    HRESULT GetQuality(VekISpecAttrKey* key, VekSpecAttrQuality& quality) override { return Inner()->GetQuality(key, quality); }
-    HRESULT ListAttrKeys(VekListValVekISpecAttrKey_var& keys, VekListOfInt& codes) override { return Inner()->ListAttrKeys(keys, codes); }
-    HRESULT GetInteger(VekISpecAttrKey* key, int& value, int pos) override { return Inner()->GetInteger(key, value, pos); }
-    HRESULT SetInteger(VekISpecAttrKey* key, int value, int pos) override { return Inner()->SetInteger(key, value, pos); }
-    HRESULT GetBoolean(VekISpecAttrKey* key, bool& value, int pos) override { return Inner()->GetBoolean(key, value, pos); }
-    HRESULT GetDouble(VekISpecAttrKey* key, double& value, int pos) override { return Inner()->GetDouble(key, value, pos); }
-    HRESULT SetDouble(VekISpecAttrKey* key, double value, int pos) override { return Inner()->SetDouble(key, value, pos); }
-    HRESULT GetString(VekISpecAttrKey* key, VekUnicodeString& value, int pos) override { return Inner()->GetString(key, value, pos); }
-    HRESULT SetString(VekISpecAttrKey* key, const VekUnicodeString& value, int pos) override { return Inner()->SetString(key, value, pos); }
-    HRESULT GetSpecObject(VekISpecAttrKey* key, VekISpecObject** value, int pos) override { return Inner()->GetSpecObject(key, value, pos); }
-    HRESULT SetSpecObject(VekISpecAttrKey* key, VekISpecObject* value, int pos) override { return Inner()->SetSpecObject(key, value, pos); }
-    HRESULT GetExternalObject(VekISpecAttrKey* key, VekBaseUnknown** value, int pos) override { return Inner()->GetExternalObject(key, value, pos); }
-    HRESULT SetExternalObject(VekISpecAttrKey* key, VekBaseUnknown* value, int pos) override { return Inner()->SetExternalObject(key, value, pos); }
-    HRESULT GetBRepLink(VekISpecAttrKey* key, VekBaseUnknown** value, int pos) override { return Inner()->GetBRepLink(key, value, pos); }
-    HRESULT SetBRepLink(VekISpecAttrKey* key, VekBaseUnknown* value, int pos) override { return Inner()->SetBRepLink(key, value, pos); }
-    HRESULT GetListOfIntegers(VekISpecAttrKey* key, VekListOfInt& values) override { return Inner()->GetListOfIntegers(key, values); }
-    HRESULT SetListOfIntegers(VekISpecAttrKey* key, const VekListOfInt& values) override { return Inner()->SetListOfIntegers(key, values); }
-    HRESULT GetListOfDoubles(VekISpecAttrKey* key, VekListOfDouble& values) override { return Inner()->GetListOfDoubles(key, values); }
-    HRESULT SetListOfDoubles(VekISpecAttrKey* key, const VekListOfDouble& values) override { return Inner()->SetListOfDoubles(key, values); }
-    HRESULT GetListOfSpecObjects(VekISpecAttrKey* key, VekListValVekISpecObject_var& values) override { return Inner()->GetListOfSpecObjects(key, values); }
+    HRESULT GetQuality(VekISpecAttrKey* key, VekSpecAttrQuality& quality) override {
+        return Inner()->GetQuality(key, quality);
+    }
+    HRESULT ListAttrKeys(VekListValVekISpecAttrKey_var& keys, VekListOfInt& codes) override {
+        return Inner()->ListAttrKeys(keys, codes);
+    }
+    HRESULT GetInteger(VekISpecAttrKey* key, int& value, int pos) override {
+        return Inner()->GetInteger(key, value, pos);
+    }
+    HRESULT SetInteger(VekISpecAttrKey* key, int value, int pos) override {
+        return Inner()->SetInteger(key, value, pos);
+    }
+    HRESULT GetBoolean(VekISpecAttrKey* key, bool& value, int pos) override {
+        return Inner()->GetBoolean(key, value, pos);
+    }
+    HRESULT GetDouble(VekISpecAttrKey* key, double& value, int pos) override {
+        return Inner()->GetDouble(key, value, pos);
+    }
+    HRESULT SetDouble(VekISpecAttrKey* key, double value, int pos) override {
+        return Inner()->SetDouble(key, value, pos);
+    }
+    HRESULT GetString(VekISpecAttrKey* key, VekUnicodeString& value, int pos) override {
+        return Inner()->GetString(key, value, pos);
+    }
+    HRESULT SetString(VekISpecAttrKey* key, const VekUnicodeString& value, int pos) override {
+        return Inner()->SetString(key, value, pos);
+    }
+    HRESULT GetSpecObject(VekISpecAttrKey* key, VekISpecObject** value, int pos) override {
+        return Inner()->GetSpecObject(key, value, pos);
+    }
+    HRESULT SetSpecObject(VekISpecAttrKey* key, VekISpecObject* value, int pos) override {
+        return Inner()->SetSpecObject(key, value, pos);
+    }
+    HRESULT GetExternalObject(VekISpecAttrKey* key, VekBaseUnknown** value, int pos) override {
+        return Inner()->GetExternalObject(key, value, pos);
+    }
+    HRESULT SetExternalObject(VekISpecAttrKey* key, VekBaseUnknown* value, int pos) override {
+        return Inner()->SetExternalObject(key, value, pos);
+    }
+    HRESULT GetBRepLink(VekISpecAttrKey* key, VekBaseUnknown** value, int pos) override {
+        return Inner()->GetBRepLink(key, value, pos);
+    }
+    HRESULT SetBRepLink(VekISpecAttrKey* key, VekBaseUnknown* value, int pos) override {
+        return Inner()->SetBRepLink(key, value, pos);
+    }
+    HRESULT GetListOfIntegers(VekISpecAttrKey* key, VekListOfInt& values) override {
+        return Inner()->GetListOfIntegers(key, values);
+    }
+    HRESULT SetListOfIntegers(VekISpecAttrKey* key, const VekListOfInt& values) override {
+        return Inner()->SetListOfIntegers(key, values);
+    }
+    HRESULT GetListOfDoubles(VekISpecAttrKey* key, VekListOfDouble& values) override {
+        return Inner()->GetListOfDoubles(key, values);
+    }
+    HRESULT SetListOfDoubles(VekISpecAttrKey* key, const VekListOfDouble& values) override {
+        return Inner()->SetListOfDoubles(key, values);
+    }
+    HRESULT GetListOfSpecObjects(VekISpecAttrKey* key, VekListValVekISpecObject_var& values) override {
+        return Inner()->GetListOfSpecObjects(key, values);
+    }
     HRESULT GetListSize(VekISpecAttrKey* key, int& size) override { return Inner()->GetListSize(key, size); }
-    HRESULT AddSpecObject(VekISpecAttrKey* key, VekISpecObject* value) override { return Inner()->AddSpecObject(key, value); }
+    HRESULT AddSpecObject(VekISpecAttrKey* key, VekISpecObject* value) override {
+        return Inner()->AddSpecObject(key, value);
+    }
     HRESULT RemoveValue(VekISpecAttrKey* key, int pos) override { return Inner()->RemoveValue(key, pos); }
     HRESULT RemoveAll(VekISpecAttrKey* key) override { return Inner()->RemoveAll(key); }
     HRESULT UnsetAttributeValue(VekISpecAttrKey* key) override { return Inner()->UnsetAttributeValue(key); }

@@ -21,9 +21,9 @@ VekISpecObject_var MakeTestFeature(const char* startUp, VekBaseUnknown* where);
 
 // What the spy access of a SpySubsetMox records and how it behaves.
 struct SpyAccessState {
-    bool hideAttributes = false;  // GetAttrKey null, HasAttribute false
-    bool failQuality = false;     // SetQuality answers E_FAIL, writing nothing
-    bool failValue = false;       // SetBoolean answers E_FAIL, writing nothing
+    bool hideAttributes = false;      // GetAttrKey null, HasAttribute false
+    bool failQuality = false;         // SetQuality answers E_FAIL, writing nothing
+    bool failValue = false;           // SetBoolean answers E_FAIL, writing nothing
     std::vector<std::string> writes;  // "quality <name> <n>", "boolean <name> <0|1>"
 };
 // The spy state of a SpySubsetMox; null for any other feature.

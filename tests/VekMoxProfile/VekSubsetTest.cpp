@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "VekCallbacks.h"
-#include "VekIDescendants.h"
 #include "VekEnvironment.h"
 #include "VekI2DExportedGeometrySet.h"
+#include "VekIDescendants.h"
 #include "VekIMoxProfileGeoms.h"
 #include "VekIMoxProfileGetProperties.h"
 #include "VekIMoxProfileSetProperties.h"
@@ -48,22 +48,28 @@ protected:
     enum State { NoAccess, NoKey, Unvaluated, Valuated };
     static const char* Describe(State s) {
         switch (s) {
-            case NoAccess: return "no attribute access";
-            case NoKey: return "no key";
-            case Unvaluated: return "not valuated";
-            case Valuated: return "valuated";
+            case NoAccess:
+                return "no attribute access";
+            case NoKey:
+                return "no key";
+            case Unvaluated:
+                return "not valuated";
+            case Valuated:
+                return "valuated";
         }
         return "?";
     }
     VekISpecObject_var SubsetIn(State s) {
         switch (s) {
-            case NoAccess: return MakeTestFeature("NoAccessSubsetMox", View().get());
+            case NoAccess:
+                return MakeTestFeature("NoAccessSubsetMox", View().get());
             case NoKey: {
                 VekISpecObject_var spy = MakeTestFeature("SpySubsetMox", View().get());
                 SpyOf(spy.get())->hideAttributes = true;
                 return spy;
             }
-            case Unvaluated: return MakeBareSubset(View());
+            case Unvaluated:
+                return MakeBareSubset(View());
             case Valuated: {
                 VekISpecObject_var subset = MakeSubset(View(), {line1_, line2_}, 2);
                 VekIZandorSubsetDataManager_var data(subset);
@@ -85,7 +91,9 @@ protected:
     VekISpecObject_var point_;
 };
 
-TEST_F(SubsetTest, ThisProgramChoseTheSolveManagerSwitchBeforeItWasRead) { EXPECT_EQ(switchChosen, S_OK); }
+TEST_F(SubsetTest, ThisProgramChoseTheSolveManagerSwitchBeforeItWasRead) {
+    EXPECT_EQ(switchChosen, S_OK);
+}
 
 // What each reader answers in each state: the status, and what it gives (the caller's 7 when untouched).
 TEST_F(SubsetTest, ReadersAnswerByAttributeFamily) {
@@ -118,11 +126,11 @@ TEST_F(SubsetTest, ReadersAnswerByAttributeFamily) {
         {"GetEvaluationMode",
          [](VekBaseUnknown* s, int& out) { return VekIMoxProfileGeoms_var(s)->GetEvaluationMode(out); }, false, 2},
         {"GetOutputDimension",
-         [](VekBaseUnknown* s, int& out) { return VekIZandorSubsetDataManager_var(s)->GetOutputDimension(out); },
-         true, 1},
+         [](VekBaseUnknown* s, int& out) { return VekIZandorSubsetDataManager_var(s)->GetOutputDimension(out); }, true,
+         1},
         {"GetOutputDomainsNb",
-         [](VekBaseUnknown* s, int& out) { return VekIZandorSubsetDataManager_var(s)->GetOutputDomainsNb(out); },
-         true, 3},
+         [](VekBaseUnknown* s, int& out) { return VekIZandorSubsetDataManager_var(s)->GetOutputDomainsNb(out); }, true,
+         3},
     };
     for (State state : {NoAccess, NoKey, Unvaluated, Valuated}) {
         VekISpecObject_var subset = SubsetIn(state);
@@ -180,7 +188,8 @@ TEST_F(SubsetTest, DimensionAndDomainsStoreWhatIsNotNegativeAndUnvaluateOtherwis
         Get get;
     };
     const Family families[] = {
-        {"dimension", &VekIZandorSubsetDataManager::SetOutputDimension, &VekIZandorSubsetDataManager::GetOutputDimension},
+        {"dimension", &VekIZandorSubsetDataManager::SetOutputDimension,
+         &VekIZandorSubsetDataManager::GetOutputDimension},
         {"domains", &VekIZandorSubsetDataManager::SetOutputDomainsNb, &VekIZandorSubsetDataManager::GetOutputDomainsNb},
     };
     for (const Family& f : families) {
@@ -409,7 +418,7 @@ TEST_F(SubsetTest, ExportedGeometriesAreTheInputsThenTheOutputsEachOnce) {
     int dimension = 0, domains = 0;
     unsigned char f[7] = {};
     ASSERT_EQ(VekIMoxProfileGeoms_var(subset)->Evaluate(result, dimension, domains, f[0], f[1], f[2], f[3], f[4], f[5],
-                                                         f[6], 0),
+                                                        f[6], 0),
               S_OK);
     geometries = List({point_});
     EXPECT_EQ(exported->GetExportedGeometries(geometries), S_OK);
