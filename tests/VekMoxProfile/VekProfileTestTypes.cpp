@@ -22,12 +22,16 @@ type SpySubsetMox : SubsetMox
 type NoAccessSubsetMox : SubsetMox
 type ProbeSubsetMox : SubsetMox
 type NoAccessManagerMox : SubsetManagerMox
+type SpyManagerMox : SubsetManagerMox
+type NoAttrManagerMox : SubsetManagerMox
 type BareProfileMox : ProfileMox
 type TstSectionMox
 startup SpySubsetMox SpySubsetMox
 startup NoAccessSubsetMox NoAccessSubsetMox
 startup ProbeSubsetMox ProbeSubsetMox
 startup NoAccessManagerMox NoAccessManagerMox
+startup SpyManagerMox SpyManagerMox
+startup NoAttrManagerMox NoAttrManagerMox
 startup BareProfileMox BareProfileMox
 startup TstSectionMox TstSectionMox
 )";
@@ -174,6 +178,10 @@ class NoSubsetAccess : public VekExtension {
     VEK_DECLARE_CLASS(NoSubsetAccess)
 };
 VEK_DEFINE_CLASS(NoSubsetAccess, 4, VekExtension::MetaObject(), "NoAccessSubsetMox", "VekTests")
+class NoManagerAttrAccess : public VekExtension {
+    VEK_DECLARE_CLASS(NoManagerAttrAccess)
+};
+VEK_DEFINE_CLASS(NoManagerAttrAccess, 4, VekExtension::MetaObject(), "NoAttrManagerMox", "VekTests")
 class NoManagerAccess : public VekExtension {
     VEK_DECLARE_CLASS(NoManagerAccess)
 };
@@ -198,12 +206,15 @@ void RegisterTestTypes() {
     // The layout catalog declares the types these derive from.
     ASSERT_NE(VekSpecCatalog::Load("Pellwise.feat"), nullptr) << VekSpecCatalog::LastError();
     ASSERT_NE(VekSpecCatalog::LoadText(TestCatalogName, TestCatalog), nullptr) << VekSpecCatalog::LastError();
+    // The spy access serves a manager type too.
+    const_cast<VekMetaClass*>(SpyAccess::MetaObject())->SetExtensionOf(VekDeclareLateType("SpyManagerMox"));
     static const VekFillDictionary rows[] = {
         {SpyAccess::MetaObject(), VekISpecAttrAccess::MetaObject(), &VekCreateExtension<SpyAccess>, nullptr, 1},
         {ProbeGeoms::MetaObject(), VekIMoxProfileGeoms::MetaObject(), &VekCreateExtension<ProbeGeoms>, nullptr, 1},
         {TstSectionSubViews::MetaObject(), VekIMoxSectionSubViewManager::MetaObject(),
          &VekCreateExtension<TstSectionSubViews>, nullptr, 1},
         {NoSubsetAccess::MetaObject(), VekISpecAttrAccess::MetaObject(), &VekCreateNothing, nullptr, 1},
+        {NoManagerAttrAccess::MetaObject(), VekISpecAttrAccess::MetaObject(), &VekCreateNothing, nullptr, 1},
         {NoManagerAccess::MetaObject(), VekIMoxSubsetManagerAccess::MetaObject(), &VekCreateNothing, nullptr, 1},
         {NoProfileAccess::MetaObject(), VekIMoxProfileAccess::MetaObject(), &VekCreateNothing, nullptr, 1},
     };

@@ -4,6 +4,8 @@
 //   NoAccessSubsetMox   a subset without attribute access
 //   ProbeSubsetMox      a subset whose geometry only records the evaluation modes it is evaluated with
 //   NoAccessManagerMox  a subset manager that answers no manager access
+//   SpyManagerMox       a subset manager with the spy attribute access of SpySubsetMox
+//   NoAttrManagerMox    a subset manager without attribute access
 //   BareProfileMox      a profile without profile access
 //   TstSectionMox       a section of a sheet: it answers the sub-view manager, whose removal of sub-views succeeds
 #pragma once
@@ -26,7 +28,7 @@ struct SpyAccessState {
     bool failValue = false;           // SetBoolean answers E_FAIL, writing nothing
     std::vector<std::string> writes;  // "quality <name> <n>", "boolean <name> <0|1>"
 };
-// The spy state of a SpySubsetMox; null for any other feature.
+// The spy state of a SpySubsetMox or SpyManagerMox; null for any other feature.
 SpyAccessState* SpyOf(VekBaseUnknown* subset);
 
 // The evaluation modes a ProbeSubsetMox was evaluated with; null for any other feature.
