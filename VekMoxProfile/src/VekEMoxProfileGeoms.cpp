@@ -35,7 +35,6 @@ HRESULT VekEMoxProfileGeoms::Evaluate(VekListValVekBaseUnknown_var& result, int&
                                       unsigned char& flag4, unsigned char& flag5, unsigned char& flag6,
                                       unsigned char& flag7, int evaluationMode) {
     return VekMoxProfileForwarding::ToSubset<Geoms>(GetOwner(), [&](Geoms* s) {
-        return s->Evaluate(result, dimension, domains, flag1, flag2, flag3, flag4, flag5, flag6, flag7,
-                           evaluationMode);
+        return s->Evaluate(result, dimension, domains, flag1, flag2, flag3, flag4, flag5, flag6, flag7, evaluationMode);
     });
 }

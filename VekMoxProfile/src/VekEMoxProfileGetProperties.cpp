@@ -30,7 +30,8 @@ HRESULT VekEMoxProfileGetProperties::GetCheckManifold(bool& value) {
 }
 
 HRESULT VekEMoxProfileGetProperties::GetCheckNoIntersection(bool& value) {
-    return VekMoxProfileForwarding::ToSubset<Props>(GetOwner(), [&](Props* s) { return s->GetCheckNoIntersection(value); });
+    return VekMoxProfileForwarding::ToSubset<Props>(GetOwner(),
+                                                    [&](Props* s) { return s->GetCheckNoIntersection(value); });
 }
 
 HRESULT VekEMoxProfileGetProperties::GetInverted(bool& value) {

@@ -6,7 +6,8 @@
 #include "VekExtension.h"
 #include "VekIMoxProfileGetProperties.h"
 
-class VEK_TESTED_INTERNAL VekEMoxProfileGetProperties : public VekImplements<VekExtension, VekIMoxProfileGetProperties> {
+class VEK_TESTED_INTERNAL VekEMoxProfileGetProperties
+    : public VekImplements<VekExtension, VekIMoxProfileGetProperties> {
     VEK_DECLARE_CLASS(VekEMoxProfileGetProperties)
 public:
     VekEMoxProfileGetProperties() = default;

@@ -30,7 +30,8 @@ HRESULT VekEMoxProfileSetProperties::SetCheckManifold(bool value) {
 }
 
 HRESULT VekEMoxProfileSetProperties::SetCheckNoIntersection(bool value) {
-    return VekMoxProfileForwarding::ToSubset<Props>(GetOwner(), [&](Props* s) { return s->SetCheckNoIntersection(value); });
+    return VekMoxProfileForwarding::ToSubset<Props>(GetOwner(),
+                                                    [&](Props* s) { return s->SetCheckNoIntersection(value); });
 }
 
 HRESULT VekEMoxProfileSetProperties::SetInverted(bool value) {

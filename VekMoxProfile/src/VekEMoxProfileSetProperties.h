@@ -6,7 +6,8 @@
 #include "VekExtension.h"
 #include "VekIMoxProfileSetProperties.h"
 
-class VEK_TESTED_INTERNAL VekEMoxProfileSetProperties : public VekImplements<VekExtension, VekIMoxProfileSetProperties> {
+class VEK_TESTED_INTERNAL VekEMoxProfileSetProperties
+    : public VekImplements<VekExtension, VekIMoxProfileSetProperties> {
     VEK_DECLARE_CLASS(VekEMoxProfileSetProperties)
 public:
     VekEMoxProfileSetProperties() = default;

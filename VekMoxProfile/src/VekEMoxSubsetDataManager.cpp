@@ -28,8 +28,10 @@ HRESULT VekEMoxSubsetDataManager::Write(VekISpecAttrKey* key, int value) {
     VekISpecAttrAccess_var access(GetOwner());
     if (!access || !access->HasAttribute(key)) return E_INVALIDARG;
     HRESULT rc = S_OK;
-    if (value >= 0) rc = access->SetInteger(key, value);
-    else if (access->TestAttributeValue(key)) rc = access->UnsetAttributeValue(key);
+    if (value >= 0)
+        rc = access->SetInteger(key, value);
+    else if (access->TestAttributeValue(key))
+        rc = access->UnsetAttributeValue(key);
     return FAILED(rc) ? rc : S_OK;
 }
 

@@ -6,8 +6,7 @@
 #include "VekExtension.h"
 #include "VekI2DExportedGeometrySet.h"
 
-class VEK_TESTED_INTERNAL VekEMoxSubsetExportedGeomSet
-    : public VekImplements<VekExtension, VekI2DExportedGeometrySet> {
+class VEK_TESTED_INTERNAL VekEMoxSubsetExportedGeomSet : public VekImplements<VekExtension, VekI2DExportedGeometrySet> {
     VEK_DECLARE_CLASS(VekEMoxSubsetExportedGeomSet)
 public:
     VekEMoxSubsetExportedGeomSet() = default;

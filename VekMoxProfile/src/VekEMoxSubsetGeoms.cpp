@@ -43,8 +43,8 @@ HRESULT VekEMoxSubsetGeoms::SetInputGeoms(VekListValVekBaseUnknown_var& items, i
         VekI2DWFGeometry_var geometry(item);
         VekISpecObject_var feature(item);
         if (!geometry || !feature) continue;
-        const HRESULT rc = mode == 1 ? access->SetSpecObject(key, feature.get(), 0)
-                                     : access->AddSpecObject(key, feature.get());
+        const HRESULT rc =
+            mode == 1 ? access->SetSpecObject(key, feature.get(), 0) : access->AddSpecObject(key, feature.get());
         if (SUCCEEDED(rc)) ++handled;
     }
     return handled > 0 ? S_OK : E_INVALIDARG;
@@ -73,8 +73,8 @@ HRESULT VekEMoxSubsetGeoms::Evaluate(VekListValVekBaseUnknown_var& result, int& 
                                      unsigned char& flag1, unsigned char& flag2, unsigned char& flag3,
                                      unsigned char& flag4, unsigned char& flag5, unsigned char& flag6,
                                      unsigned char& flag7, int evaluationMode) {
-    if (FAILED(VekMoxServices::EvaluateSubset(GetOwner(), result, dimension, domains, flag1, flag2, flag3, flag4,
-                                              flag5, flag6, flag7, evaluationMode)))
+    if (FAILED(VekMoxServices::EvaluateSubset(GetOwner(), result, dimension, domains, flag1, flag2, flag3, flag4, flag5,
+                                              flag6, flag7, evaluationMode)))
         result.RemoveAll();
     return SetOutputGeoms(result);
 }

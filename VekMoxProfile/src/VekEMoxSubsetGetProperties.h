@@ -4,11 +4,10 @@
 #include "VekClass.h"
 #include "VekExport.h"
 #include "VekExtension.h"
-#include "VekISpecAttrKey.h"
 #include "VekIMoxProfileGetProperties.h"
+#include "VekISpecAttrKey.h"
 
-class VEK_TESTED_INTERNAL VekEMoxSubsetGetProperties
-    : public VekImplements<VekExtension, VekIMoxProfileGetProperties> {
+class VEK_TESTED_INTERNAL VekEMoxSubsetGetProperties : public VekImplements<VekExtension, VekIMoxProfileGetProperties> {
     VEK_DECLARE_CLASS(VekEMoxSubsetGetProperties)
 public:
     VekEMoxSubsetGetProperties() = default;

@@ -30,7 +30,8 @@ HRESULT VekEMoxSubsetManagerAccess::SetSubsetList(VekListValVekBaseUnknown_var& 
     for (const VekBaseUnknown_var& item : subsets) {
         VekISpecObject_var subset(item);
         if (!subset) continue;
-        const HRESULT rc = mode == 1 ? access->SetSpecObject(key, subset.get(), 0) : access->AddSpecObject(key, subset.get());
+        const HRESULT rc =
+            mode == 1 ? access->SetSpecObject(key, subset.get(), 0) : access->AddSpecObject(key, subset.get());
         if (SUCCEEDED(rc)) ++handled;
     }
     return handled > 0 ? S_OK : E_INVALIDARG;

@@ -21,9 +21,15 @@ HRESULT VekEMoxSubsetSetProperties::SetBooleanAttribute(bool value, const char* 
     return S_OK;
 }
 
-HRESULT VekEMoxSubsetSetProperties::SetCheckG0(bool value) { return SetBooleanAttribute(value, "CheckG0"); }
-HRESULT VekEMoxSubsetSetProperties::SetCheckG1(bool value) { return SetBooleanAttribute(value, "CheckG1"); }
-HRESULT VekEMoxSubsetSetProperties::SetCheckG2(bool value) { return SetBooleanAttribute(value, "CheckG2"); }
+HRESULT VekEMoxSubsetSetProperties::SetCheckG0(bool value) {
+    return SetBooleanAttribute(value, "CheckG0");
+}
+HRESULT VekEMoxSubsetSetProperties::SetCheckG1(bool value) {
+    return SetBooleanAttribute(value, "CheckG1");
+}
+HRESULT VekEMoxSubsetSetProperties::SetCheckG2(bool value) {
+    return SetBooleanAttribute(value, "CheckG2");
+}
 HRESULT VekEMoxSubsetSetProperties::SetCheckConnexity(bool value) {
     return SetBooleanAttribute(value, "CheckConnexity");
 }
@@ -33,4 +39,6 @@ HRESULT VekEMoxSubsetSetProperties::SetCheckManifold(bool value) {
 HRESULT VekEMoxSubsetSetProperties::SetCheckNoIntersection(bool value) {
     return SetBooleanAttribute(value, "CheckNoIntersection");
 }
-HRESULT VekEMoxSubsetSetProperties::SetInverted(bool value) { return SetBooleanAttribute(value, "Inverted"); }
+HRESULT VekEMoxSubsetSetProperties::SetInverted(bool value) {
+    return SetBooleanAttribute(value, "Inverted");
+}

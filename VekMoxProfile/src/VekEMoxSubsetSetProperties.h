@@ -8,8 +8,7 @@
 #include "VekExtension.h"
 #include "VekIMoxProfileSetProperties.h"
 
-class VEK_TESTED_INTERNAL VekEMoxSubsetSetProperties
-    : public VekImplements<VekExtension, VekIMoxProfileSetProperties> {
+class VEK_TESTED_INTERNAL VekEMoxSubsetSetProperties : public VekImplements<VekExtension, VekIMoxProfileSetProperties> {
     VEK_DECLARE_CLASS(VekEMoxSubsetSetProperties)
 public:
     VekEMoxSubsetSetProperties() = default;

@@ -5,8 +5,7 @@
 #include "VekISpecObject.h"
 #include "VekLayoutClass.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetSketchElement, 4, VekISketchElement::MetaObject(), "SubsetMox",
-                        "SubsetManagerMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetSketchElement, 4, VekISketchElement::MetaObject(), "SubsetMox", "SubsetManagerMox")
 
 HRESULT VekEMoxSubsetSketchElement::GetSketch(const VekIID& iid, void** sketch) {
     VEK_ENSURE_POINTER(sketch, E_INVALIDARG);

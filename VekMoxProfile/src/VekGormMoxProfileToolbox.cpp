@@ -16,7 +16,9 @@
 namespace {
 
 // View types that take no profile: the sheet's two fixed views and two host types.
-bool TakesNoProfile(int viewType) { return viewType == 0 || viewType == 8 || viewType == 11 || viewType == 13; }
+bool TakesNoProfile(int viewType) {
+    return viewType == 0 || viewType == 8 || viewType == 11 || viewType == 13;
+}
 
 HRESULT Refuse(VekListValVekBaseUnknown_var& curves, VekListValVekBaseUnknown_var& points) {
     curves.RemoveAll();
@@ -54,9 +56,10 @@ HRESULT VekGormMoxProfileToolbox::TestGeometriesInput(const VekListValVekBaseUnk
     VekBaseUnknown_var origin;
     if (profile != nullptr) {
         VekIMoxProfileGeoms_var geoms(profile);
-        if (!geoms || FAILED(geoms->GetEvaluationMode(mode)) || FAILED(GetOriginView(profile, origin)))
-            return E_FAIL;
+        if (!geoms || FAILED(geoms->GetEvaluationMode(mode)) || FAILED(GetOriginView(profile, origin))) return E_FAIL;
     }
+    // What this call keeps decides the answer, not what the caller's lists held before.
+    int kept = 0;
     for (const VekBaseUnknown_var& candidate : candidates) {
         VekI2DWFGeometry_var geometry(candidate);
         if (!geometry) return Refuse(curves, points);
@@ -65,20 +68,22 @@ HRESULT VekGormMoxProfileToolbox::TestGeometriesInput(const VekListValVekBaseUnk
         (void)geometry->GetSketch(sketch);
         if (!origin) {
             VekIView_var view(sketch);
-            if (!view) VEK_ASSERT_MSG("no VekIView on geometry sketch");
-            else if (!TakesNoProfile(view->GetViewType())) origin = view;
+            if (!view)
+                VEK_ASSERT_MSG("no VekIView on geometry sketch");
+            else if (!TakesNoProfile(view->GetViewType()))
+                origin = view;
         }
         if (!origin || !VekIsEqual(sketch.get(), origin.get())) return Refuse(curves, points);
         VekI2DProperties_var properties(candidate);
         int type = -1;
         if (!properties || FAILED(properties->GetElementType(type)) || type != EltType_GEOM) continue;
         if (VekI2DCurve_var(candidate)) {
-            if (mode == -1 || mode > 0) curves.Append(candidate);
+            if (mode == -1 || mode > 0) curves.Append(candidate), ++kept;
         } else if (VekI2DPoint_var(candidate)) {
-            if (mode == -1 || mode == 0) points.Append(candidate);
+            if (mode == -1 || mode == 0) points.Append(candidate), ++kept;
         }
     }
-    if (curves.IsEmpty() && points.IsEmpty()) return S_FALSE;
+    if (kept == 0) return S_FALSE;
     originView = origin;
     return S_OK;
 }

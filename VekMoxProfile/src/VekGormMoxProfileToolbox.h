@@ -13,9 +13,9 @@ public:
     // Sorts candidate 2D geometry of one view into curves and points. With a profile, only what its evaluation
     // mode takes is kept (curves for 1 and 2, points for 0) and the view is the profile's. Imported geometry and
     // construction elements are skipped. A candidate that is no 2D geometry, lies in another view, or in a view
-    // that takes no profile (types 0, 8, 11, 13), refuses the whole input: both lists emptied, 1. 0 with the view
-    // written when something was kept; 1 (the view untouched) when nothing was; E_FAIL when the profile's mode or
-    // view cannot be read.
+    // that takes no profile (types 0, 8, 11, 13), refuses the whole input: both lists emptied, 1. Otherwise what is
+    // kept is appended to the lists: 0 with the view written when something was kept by this call; 1 with lists
+    // and view untouched when nothing was. E_FAIL when the profile's mode or view cannot be read.
     static HRESULT TestGeometriesInput(const VekListValVekBaseUnknown_var& candidates,
                                        VekListValVekBaseUnknown_var& curves, VekListValVekBaseUnknown_var& points,
                                        VekBaseUnknown_var& originView, VekBaseUnknown* profile);
