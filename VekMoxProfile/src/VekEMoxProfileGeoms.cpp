@@ -2,8 +2,10 @@
 
 #include "VekLayoutClass.h"
 #include "VekMoxProfileForwarding.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxProfileGeoms, 4, VekIMoxProfileGeoms::MetaObject(), "ProfileMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxProfileGeoms, VekMetaClass::KindStatelessExtension, VekIMoxProfileGeoms::MetaObject(),
+                        VekTypeName::ProfileMox)
 
 namespace {
 using Geoms = VekIMoxProfileGeoms;

@@ -2,8 +2,10 @@
 
 #include "VekLayoutClass.h"
 #include "VekMoxProfileForwarding.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxProfileGetProperties, 4, VekIMoxProfileGetProperties::MetaObject(), "ProfileMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxProfileGetProperties, VekMetaClass::KindStatelessExtension,
+                        VekIMoxProfileGetProperties::MetaObject(), VekTypeName::ProfileMox)
 
 namespace {
 using Props = VekIMoxProfileGetProperties;

@@ -2,8 +2,10 @@
 
 #include "VekLayoutClass.h"
 #include "VekMoxProfileForwarding.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxProfileSetProperties, 4, VekIMoxProfileSetProperties::MetaObject(), "ProfileMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxProfileSetProperties, VekMetaClass::KindStatelessExtension,
+                        VekIMoxProfileSetProperties::MetaObject(), VekTypeName::ProfileMox)
 
 namespace {
 using Props = VekIMoxProfileSetProperties;

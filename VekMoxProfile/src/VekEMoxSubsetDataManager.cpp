@@ -4,8 +4,10 @@
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetDataManager, 4, VekIZandorSubsetDataManager::MetaObject(), "SubsetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetDataManager, VekMetaClass::KindStatelessExtension,
+                        VekIZandorSubsetDataManager::MetaObject(), VekTypeName::SubsetMox)
 
 HRESULT VekEMoxSubsetDataManager::DeleteSubset() {
     return FAILED(VekDftModelToolbox::DeleteSpec(GetOwner())) ? E_FAIL : S_OK;

@@ -3,8 +3,10 @@
 #include "VekIMoxProfileGeoms.h"
 #include "VekLayoutClass.h"
 #include "VekMoxProfileListToolbox.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetExportedGeomSet, 4, VekI2DExportedGeometrySet::MetaObject(), "SubsetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetExportedGeomSet, VekMetaClass::KindStatelessExtension,
+                        VekI2DExportedGeometrySet::MetaObject(), VekTypeName::SubsetMox)
 
 HRESULT VekEMoxSubsetExportedGeomSet::GetExportedGeometries(VekListValVekBaseUnknown_var& geometries) {
     geometries.RemoveAll();

@@ -6,8 +6,10 @@
 #include "VekLayoutClass.h"
 #include "VekMoxProfileListToolbox.h"
 #include "VekMoxServices.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetGeoms, 4, VekIMoxProfileGeoms::MetaObject(), "SubsetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetGeoms, VekMetaClass::KindStatelessExtension, VekIMoxProfileGeoms::MetaObject(),
+                        VekTypeName::SubsetMox)
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetGetProperties, 4, VekIMoxProfileGetProperties::MetaObject(), "SubsetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetGetProperties, VekMetaClass::KindStatelessExtension,
+                        VekIMoxProfileGetProperties::MetaObject(), VekTypeName::SubsetMox)
 
 HRESULT VekEMoxSubsetGetProperties::Read(VekISpecAttrKey* key, bool& value) {
     VekISpecAttrAccess_var access(GetOwner());

@@ -1,5 +1,7 @@
 #include "VekEMoxSubsetLifeCycle.h"
 
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetLifeCycle, 4, VekSpecLifeCycleObjectExt::MetaObject(), "SubsetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetLifeCycle, VekMetaClass::KindStatelessExtension,
+                        VekSpecLifeCycleObjectExt::MetaObject(), VekTypeName::SubsetMox)

@@ -5,8 +5,10 @@
 #include "VekKeySetPellwise.h"
 #include "VekLayoutClass.h"
 #include "VekMoxProfileListToolbox.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetManagerAccess, 4, VekIMoxSubsetManagerAccess::MetaObject(), "SubsetManagerMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetManagerAccess, VekMetaClass::KindStatelessExtension,
+                        VekIMoxSubsetManagerAccess::MetaObject(), VekTypeName::SubsetManagerMox)
 
 HRESULT VekEMoxSubsetManagerAccess::GetSubsetList(VekListValVekBaseUnknown_var& subsets) {
     VekISpecAttrAccess_var access(GetOwner());

@@ -4,8 +4,10 @@
 #include "VekIMoxSubsetManagerAccess.h"
 #include "VekLayoutClass.h"
 #include "VekMoxSubsetManagerToolbox.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetManagerBuild, 4, VekIBuild::MetaObject(), "SubsetManagerMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetManagerBuild, VekMetaClass::KindStatelessExtension, VekIBuild::MetaObject(),
+                        VekTypeName::SubsetManagerMox)
 
 HRESULT VekEMoxSubsetManagerBuild::Build() {
     VekIMoxSubsetManagerAccess_var access(GetOwner());

@@ -3,8 +3,10 @@
 #include "VekISketchElement.h"
 #include "VekIView.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetManagerDrwSubscriber, 2, VekBaseUnknown::MetaObject(), "SubsetManagerMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetManagerDrwSubscriber, VekMetaClass::KindDataExtension,
+                        VekBaseUnknown::MetaObject(), VekTypeName::SubsetManagerMox)
 
 VekISheetViewsObservable_var VekEMoxSubsetManagerDrwSubscriber::SheetViews() {
     VekISketchElement_var element(GetOwner());

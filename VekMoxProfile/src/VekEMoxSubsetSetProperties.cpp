@@ -3,8 +3,10 @@
 #include "VekAssert.h"
 #include "VekISpecAttrAccess.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetSetProperties, 4, VekIMoxProfileSetProperties::MetaObject(), "SubsetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetSetProperties, VekMetaClass::KindStatelessExtension,
+                        VekIMoxProfileSetProperties::MetaObject(), VekTypeName::SubsetMox)
 
 HRESULT VekEMoxSubsetSetProperties::SetBooleanAttribute(bool value, const char* name) {
     VekISpecAttrAccess_var access(GetOwner());
@@ -22,23 +24,23 @@ HRESULT VekEMoxSubsetSetProperties::SetBooleanAttribute(bool value, const char* 
 }
 
 HRESULT VekEMoxSubsetSetProperties::SetCheckG0(bool value) {
-    return SetBooleanAttribute(value, "CheckG0");
+    return SetBooleanAttribute(value, VekAttrName::CheckG0);
 }
 HRESULT VekEMoxSubsetSetProperties::SetCheckG1(bool value) {
-    return SetBooleanAttribute(value, "CheckG1");
+    return SetBooleanAttribute(value, VekAttrName::CheckG1);
 }
 HRESULT VekEMoxSubsetSetProperties::SetCheckG2(bool value) {
-    return SetBooleanAttribute(value, "CheckG2");
+    return SetBooleanAttribute(value, VekAttrName::CheckG2);
 }
 HRESULT VekEMoxSubsetSetProperties::SetCheckConnexity(bool value) {
-    return SetBooleanAttribute(value, "CheckConnexity");
+    return SetBooleanAttribute(value, VekAttrName::CheckConnexity);
 }
 HRESULT VekEMoxSubsetSetProperties::SetCheckManifold(bool value) {
-    return SetBooleanAttribute(value, "CheckManifold");
+    return SetBooleanAttribute(value, VekAttrName::CheckManifold);
 }
 HRESULT VekEMoxSubsetSetProperties::SetCheckNoIntersection(bool value) {
-    return SetBooleanAttribute(value, "CheckNoIntersection");
+    return SetBooleanAttribute(value, VekAttrName::CheckNoIntersection);
 }
 HRESULT VekEMoxSubsetSetProperties::SetInverted(bool value) {
-    return SetBooleanAttribute(value, "Inverted");
+    return SetBooleanAttribute(value, VekAttrName::Inverted);
 }

@@ -4,8 +4,10 @@
 #include "VekISketch.h"
 #include "VekISpecObject.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetSketchElement, 4, VekISketchElement::MetaObject(), "SubsetMox", "SubsetManagerMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetSketchElement, VekMetaClass::KindStatelessExtension,
+                        VekISketchElement::MetaObject(), VekTypeName::SubsetMox, VekTypeName::SubsetManagerMox)
 
 HRESULT VekEMoxSubsetSketchElement::GetSketch(const VekIID& iid, void** sketch) {
     VEK_ENSURE_POINTER(sketch, E_INVALIDARG);

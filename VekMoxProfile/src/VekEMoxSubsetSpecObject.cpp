@@ -6,8 +6,10 @@
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetYELT.h"
 #include "VekLayoutClass.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetSpecObject, 2, VekBaseUnknown::MetaObject(), "SubsetMox")
+VEK_DEFINE_LAYOUT_CLASS(VekEMoxSubsetSpecObject, VekMetaClass::KindDataExtension, VekBaseUnknown::MetaObject(),
+                        VekTypeName::SubsetMox)
 
 namespace {
 

@@ -1,11 +1,15 @@
 #include "VekLayoutObjectAccessExt.h"
 
 #include "VekAssert.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekMoxProfileAccessExt, 4, VekExtension::MetaObject(), "ProfileMox", "VekMechanical")
-VEK_DEFINE_CLASS(VekMoxPlaneAccessExt, 4, VekExtension::MetaObject(), "PlaneMox", "VekMechanical")
-VEK_DEFINE_CLASS(VekMoxAxisAccessExt, 4, VekExtension::MetaObject(), "AxisMox", "VekMechanical")
+VEK_DEFINE_CLASS(VekMoxProfileAccessExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 VekTypeName::ProfileMox, "VekMechanical")
+VEK_DEFINE_CLASS(VekMoxPlaneAccessExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "PlaneMox",
+                 "VekMechanical")
+VEK_DEFINE_CLASS(VekMoxAxisAccessExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "AxisMox",
+                 "VekMechanical")
 
 namespace {
 
@@ -31,7 +35,9 @@ HRESULT GiveDefiningElement(VekBaseUnknown* object, const char* subsetAttribute,
 
 }  // namespace
 
-HRESULT VekMoxProfileAccessExt::GetSubset(VekBaseUnknown** subset) { return GiveLink(GetOwner(), "ProfileSubset", subset); }
+HRESULT VekMoxProfileAccessExt::GetSubset(VekBaseUnknown** subset) {
+    return GiveLink(GetOwner(), "ProfileSubset", subset);
+}
 
 HRESULT VekMoxProfileAccessExt::GetProfilePlane(VekBaseUnknown** plane) {
     return GiveLink(GetOwner(), "ProfilePlane", plane);

@@ -49,4 +49,6 @@ const bool registered = Register();
 
 }  // namespace
 
-bool VekMechanicalRegistered() { return registered; }
+bool VekMechanicalRegistered() {
+    return registered;
+}

@@ -1,8 +1,11 @@
 #include "VekMf3DBehaviorExt.h"
 
 #include "VekAssert.h"
+#include "VekSharedNames.h"
 
-VEK_DEFINE_CLASS(VekMf3DBehaviorExt, 2, VekExtension::MetaObject(), "ProfileMox", "VekMechanical")
+VEK_DEFINE_CLASS(VekMf3DBehaviorExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(),
+                 VekTypeName::ProfileMox, "VekMechanical")
+VEK_DEFINE_FROM_UNKNOWN(VekMf3DBehaviorExt, VekImplements, VekIMf3DBehavior)
 
 int VekMf3DBehaviorExt::IsASolid() {
     (void)VekNotImplemented();
@@ -15,9 +18,9 @@ int VekMf3DBehaviorExt::IsADatum() {
 }
 
 HRESULT VekMf3DBehaviorExt::SetActive(VekBaseUnknown* object, bool active) {
-    VekIMf3DBehavior_var behavior(object);
     // Only this class keeps the flag.
-    VEK_ENSURE(behavior && behavior->GetMetaObject() == MetaObject(), "No layout object behaviour", E_INVALIDARG);
-    static_cast<VekMf3DBehaviorExt*>(behavior.get())->active_ = active;
+    VekMf3DBehaviorExt* behavior = FromUnknown(object);
+    VEK_ENSURE(behavior, "No layout object behaviour", E_INVALIDARG);
+    behavior->active_ = active;
     return S_OK;
 }

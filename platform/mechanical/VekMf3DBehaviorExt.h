@@ -4,10 +4,14 @@
 #pragma once
 #include "VekClass.h"
 #include "VekExtension.h"
+#include "VekFromUnknown.h"
 #include "VekIMf3DBehavior.h"
+
+inline constexpr VekIID CLSID_VekMf3DBehaviorExt = VekIID::Parse("{FE261D18-89B0-4C89-AD86-B97C1A3FAA00}");
 
 class VekMf3DBehaviorExt : public VekImplements<VekExtension, VekIMf3DBehavior> {
     VEK_DECLARE_CLASS(VekMf3DBehaviorExt)
+    VEK_DECLARE_FROM_UNKNOWN(VekMf3DBehaviorExt)
 public:
     int IsASolid() override;
     int IsADatum() override;

@@ -6,14 +6,17 @@
 #include "VekIDescendants.h"
 #include "VekIPrtContainer.h"
 #include "VekOsmSUHandler.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 
-VEK_DEFINE_CLASS(VekZandorObjectFactoryExt, 2, VekExtension::MetaObject(), "VekPrtCont", "VekMechanical")
+VEK_DEFINE_CLASS(VekZandorObjectFactoryExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekPrtCont",
+                 "VekMechanical")
+VEK_DEFINE_FROM_UNKNOWN(VekZandorObjectFactoryExt, VekImplements, VekIZandorObjectFactory)
 
 namespace {
 
-constexpr const char* LayoutCatalog = "Pellwise.feat";
+constexpr const char* LayoutCatalog = VekCatalogName::Pellwise;
 
 // Makes a feature of a start-up of the layout catalog next to where, points it at the subset and appends it to
 // father's children; whatever fails takes the new feature back.
@@ -42,10 +45,10 @@ HRESULT MakeOn(const char* startUp, VekBaseUnknown* where, const char* subsetAtt
 }  // namespace
 
 HRESULT VekZandorObjectFactoryExt::SetRefusing(VekBaseUnknown* partContainer, bool refusing) {
-    VekIZandorObjectFactory_var factory(partContainer);
     // Only this class keeps the switch.
-    VEK_ENSURE(factory && factory->GetMetaObject() == MetaObject(), "No layout object factory", E_INVALIDARG);
-    static_cast<VekZandorObjectFactoryExt*>(factory.get())->refusing_ = refusing;
+    VekZandorObjectFactoryExt* factory = FromUnknown(partContainer);
+    VEK_ENSURE(factory, "No layout object factory", E_INVALIDARG);
+    factory->refusing_ = refusing;
     return S_OK;
 }
 
@@ -55,8 +58,8 @@ HRESULT VekZandorObjectFactoryExt::CheckSubset(VekBaseUnknown* subset, VekBaseUn
     *out = nullptr;
     VEK_ENSURE(!refusing_, "The layout object factory refused", E_FAIL);
     subsetFeature = subset;
-    VEK_ENSURE(subsetFeature && !subsetFeature->IsNull() && subsetFeature->IsAKindOfType("SubsetMox"), "Not a subset",
-               E_INVALIDARG);
+    VEK_ENSURE(subsetFeature && !subsetFeature->IsNull() && subsetFeature->IsAKindOfType(VekTypeName::SubsetMox),
+               "Not a subset", E_INVALIDARG);
     VekFeature* feature = VekFeature::FromUnknown(subset);
     VekContainer* part = VekContainer::FromUnknown(GetOwner());
     VEK_ENSURE(feature && part && feature->GetDocument() == part->GetDocument(), "The subset is not of this part",
@@ -72,7 +75,7 @@ HRESULT VekZandorObjectFactoryExt::CreateProfile(VekBaseUnknown* subset, VekBase
     VekISpecObject_var view = subsetFeature->GetFather();
     VEK_ENSURE(view, "The subset lies in no view", E_FAIL);
     VekISpecObject_var made;
-    HRESULT rc = MakeOn("ProfileMox", subset, "ProfileSubset", subset, view.get(), made);
+    HRESULT rc = MakeOn(VekTypeName::ProfileMox, subset, "ProfileSubset", subset, view.get(), made);
     if (FAILED(rc)) return rc;
     if (support != nullptr) {
         rc = VekSpecAttrByName::SetLink(made.get(), "ProfilePlane", support);

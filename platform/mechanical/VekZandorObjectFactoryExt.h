@@ -11,11 +11,15 @@
 #pragma once
 #include "VekClass.h"
 #include "VekExtension.h"
+#include "VekFromUnknown.h"
 #include "VekISpecObject.h"
 #include "VekIZandorObjectFactory.h"
 
+inline constexpr VekIID CLSID_VekZandorObjectFactoryExt = VekIID::Parse("{30226C8C-B59B-4A9E-941F-D8B5B1A06E2C}");
+
 class VekZandorObjectFactoryExt : public VekImplements<VekExtension, VekIZandorObjectFactory> {
     VEK_DECLARE_CLASS(VekZandorObjectFactoryExt)
+    VEK_DECLARE_FROM_UNKNOWN(VekZandorObjectFactoryExt)
 public:
     HRESULT CreateProfile(VekBaseUnknown* subset, VekBaseUnknown* support, VekBaseUnknown** profile) override;
     HRESULT CreatePlane(VekBaseUnknown* subset, VekBaseUnknown** plane) override;

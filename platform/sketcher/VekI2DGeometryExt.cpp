@@ -4,7 +4,8 @@
 #include "VekISpecObject.h"
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekI2DGeometryExt, 4, VekExtension::MetaObject(), "Point2D", "VekSketcher")
+VEK_DEFINE_CLASS(VekI2DGeometryExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "Point2D",
+                 "VekSketcher")
 
 namespace {
 constexpr const char* TypeAttr = "EltType";
@@ -21,10 +22,7 @@ HRESULT VekI2DGeometryExt::GetSketch(VekISketch_var& sketch) {
 }
 
 HRESULT VekI2DGeometryExt::SetElementType(int type) {
-    if (type != EltType_GEOM && type != EltType_CONSTRUCTION) {
-        VEK_ASSERT_INT(type, "Unknown 2D element type");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_INT(type == EltType_GEOM || type == EltType_CONSTRUCTION, type, "Unknown 2D element type", E_INVALIDARG);
     return VekSpecAttrByName::SetInt(GetOwner(), TypeAttr, type);
 }
 

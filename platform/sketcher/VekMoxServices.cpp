@@ -11,10 +11,8 @@ HRESULT VekMoxServices::EvaluateSubset(VekBaseUnknown* subset, VekListValVekBase
                                        unsigned char& flag4, unsigned char& flag5, unsigned char& flag6,
                                        unsigned char& flag7, int evaluationMode) {
     VEK_ENSURE_POINTER(subset, E_INVALIDARG);
-    if (evaluationMode != 0 && evaluationMode != 1) {
-        VEK_ASSERT_INT(evaluationMode, "Unknown subset evaluation mode");
-        return E_INVALIDARG;
-    }
+    VEK_ENSURE_INT(evaluationMode == 0 || evaluationMode == 1, evaluationMode, "Unknown subset evaluation mode",
+                   E_INVALIDARG);
     VEK_ENSURE(VekSpecAttrByName::Has(subset, "InputGeoms") && VekSpecAttrByName::Has(subset, "EvaluationMode"),
                "Not a subset", E_INVALIDARG);
     VekListValVekISpecObject_var inputs;
@@ -25,7 +23,8 @@ HRESULT VekMoxServices::EvaluateSubset(VekBaseUnknown* subset, VekListValVekBase
     VekListValVekBaseUnknown_var found;
     for (const VekISpecObject_var& input : inputs) {
         if (!input || input->IsNull()) return E_FAIL;
-        const bool kept = points ? static_cast<bool>(VekI2DPoint_var(input)) : static_cast<bool>(VekI2DCurve_var(input));
+        const bool kept =
+            points ? static_cast<bool>(VekI2DPoint_var(input)) : static_cast<bool>(VekI2DCurve_var(input));
         if (kept) found.Append(VekBaseUnknown_var(input->GetImpl()));
     }
     if (found.IsEmpty()) return E_FAIL;

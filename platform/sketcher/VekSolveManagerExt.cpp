@@ -2,12 +2,22 @@
 
 #include "VekAssert.h"
 
-VEK_DEFINE_CLASS(VekSolveManagerExt, 2, VekExtension::MetaObject(), "SketchSolveManager", "VekSketcher")
+VEK_DEFINE_CLASS(VekSolveManagerExt, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "SketchSolveManager",
+                 "VekSketcher")
+VEK_DEFINE_FROM_UNKNOWN(VekSolveManagerExt, VekImplements, VekISMSolveUnits)
 
-HRESULT VekSolveManagerExt::AddSolveUnit(VekBaseUnknown*) { return VekNotImplemented(); }
-HRESULT VekSolveManagerExt::RemoveSolveUnit(VekBaseUnknown*) { return VekNotImplemented(); }
-HRESULT VekSolveManagerExt::ListSolveUnits(VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
-HRESULT VekSolveManagerExt::SolveUnits() { return VekNotImplemented(); }
+HRESULT VekSolveManagerExt::AddSolveUnit(VekBaseUnknown*) {
+    return VekNotImplemented();
+}
+HRESULT VekSolveManagerExt::RemoveSolveUnit(VekBaseUnknown*) {
+    return VekNotImplemented();
+}
+HRESULT VekSolveManagerExt::ListSolveUnits(VekListValVekBaseUnknown_var&) {
+    return VekNotImplemented();
+}
+HRESULT VekSolveManagerExt::SolveUnits() {
+    return VekNotImplemented();
+}
 
 HRESULT VekSolveManagerExt::UpdateSolveUnits(const VekListValVekBaseUnknown_var& units) {
     std::vector<VekBaseUnknown_WR> kept;
@@ -19,10 +29,9 @@ HRESULT VekSolveManagerExt::UpdateSolveUnits(const VekListValVekBaseUnknown_var&
 
 std::vector<VekListValVekBaseUnknown_var> VekSolveManagerExt::Received(VekBaseUnknown* solveManager) {
     std::vector<VekListValVekBaseUnknown_var> lists;
-    VekISMSolveUnits_var units(solveManager);
     // Only this class's answer carries the record.
-    if (!units || units->GetMetaObject() != MetaObject()) return lists;
-    auto* self = static_cast<VekSolveManagerExt*>(units.get());
+    VekSolveManagerExt* self = FromUnknown(solveManager);
+    if (self == nullptr) return lists;
     for (const auto& received : self->received_) {
         VekListValVekBaseUnknown_var list;
         for (const VekBaseUnknown_WR& unit : received) list.Append(VekBaseUnknown_var(unit.Get()));

@@ -7,11 +7,15 @@
 
 #include "VekClass.h"
 #include "VekExtension.h"
+#include "VekFromUnknown.h"
 #include "VekISMSolveUnits.h"
 #include "VekWeakRef.h"
 
+inline constexpr VekIID CLSID_VekSolveManagerExt = VekIID::Parse("{9EF397DF-16E5-4AB4-91DE-C2EC861D42B4}");
+
 class VekSolveManagerExt : public VekImplements<VekExtension, VekISMSolveUnits> {
     VEK_DECLARE_CLASS(VekSolveManagerExt)
+    VEK_DECLARE_FROM_UNKNOWN(VekSolveManagerExt)
 public:
     HRESULT AddSolveUnit(VekBaseUnknown* unit) override;
     HRESULT RemoveSolveUnit(VekBaseUnknown* unit) override;

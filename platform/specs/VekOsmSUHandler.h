@@ -28,5 +28,5 @@ private:
 
 // Start-up names the host defines as constants.
 inline constexpr const char* DfViewSetMox = VekTypeName::ViewSetMox;
-inline constexpr const char* DfSubsetMox = "SubsetMox";
-inline constexpr const char* DfSubsetManagerMox = "SubsetManagerMox";
+inline constexpr const char* DfSubsetMox = VekTypeName::SubsetMox;
+inline constexpr const char* DfSubsetManagerMox = VekTypeName::SubsetManagerMox;

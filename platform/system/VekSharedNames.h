@@ -13,6 +13,10 @@ inline constexpr const char* ViewSetMox = "ViewSetMox";
 inline constexpr const char* SectionSubViewMox = "SectionSubViewMox";
 inline constexpr const char* LayoutProxy = "LayoutProxy";
 inline constexpr const char* VekMoxCont = "VekMoxCont";
+inline constexpr const char* SubsetMox = "SubsetMox";
+inline constexpr const char* SubsetManagerMox = "SubsetManagerMox";
+// The host's profile the layout object factory makes on a subset.
+inline constexpr const char* ProfileMox = "ProfileMox";
 // Host features the library extends or looks for.
 inline constexpr const char* MechanicalPart = "MechanicalPart";
 inline constexpr const char* ASMPRODUCT = "ASMPRODUCT";
@@ -37,6 +41,14 @@ inline constexpr const char* ViewBoxPrimaryView = "ViewBoxPrimaryView";
 inline constexpr const char* Detail = "Detail";
 inline constexpr const char* ViewType = "ViewType";
 inline constexpr const char* AxisManager = "AxisManager";
+// The check flags of a subset, written by name.
+inline constexpr const char* CheckG0 = "CheckG0";
+inline constexpr const char* CheckG1 = "CheckG1";
+inline constexpr const char* CheckG2 = "CheckG2";
+inline constexpr const char* CheckConnexity = "CheckConnexity";
+inline constexpr const char* CheckManifold = "CheckManifold";
+inline constexpr const char* CheckNoIntersection = "CheckNoIntersection";
+inline constexpr const char* Inverted = "Inverted";
 }  // namespace VekAttrName
 
 namespace VekCatalogName {

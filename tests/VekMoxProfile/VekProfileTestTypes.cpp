@@ -5,6 +5,7 @@
 #include "VekClass.h"
 #include "VekDictionary.h"
 #include "VekExtension.h"
+#include "VekFromUnknown.h"
 #include "VekIMoxProfileAccess.h"
 #include "VekIMoxProfileGeoms.h"
 #include "VekIMoxSectionSubViewManager.h"
@@ -38,8 +39,11 @@ startup TstSectionMox TstSectionMox
 constexpr const char* TestCatalogName = "VekProfileTest.feat";
 
 // Forwards to the platform's access of the same feature, except what the test chose.
+inline constexpr VekIID CLSID_SpyAccess = VekIID::Parse("{66F3C60B-AADB-47F0-966F-811D475C68C3}");
+
 class SpyAccess : public VekImplements<VekExtension, VekISpecAttrAccess> {
     VEK_DECLARE_CLASS(SpyAccess)
+    VEK_DECLARE_FROM_UNKNOWN(SpyAccess)
 public:
     SpyAccessState state;
 
@@ -141,11 +145,15 @@ private:
     }
     VekISpecAttrAccess* inner_ = nullptr;
 };
-VEK_DEFINE_CLASS(SpyAccess, 2, VekExtension::MetaObject(), "SpySubsetMox", "VekTests")
+VEK_DEFINE_CLASS(SpyAccess, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "SpySubsetMox", "VekTests")
 
+VEK_DEFINE_FROM_UNKNOWN(SpyAccess, VekImplements, VekISpecAttrAccess)
 // Records the evaluation modes; the other operations are not what these tests use.
+inline constexpr VekIID CLSID_ProbeGeoms = VekIID::Parse("{AB46AC9F-7479-4C1B-AA94-D8B74170041E}");
+
 class ProbeGeoms : public VekImplements<VekExtension, VekIMoxProfileGeoms> {
     VEK_DECLARE_CLASS(ProbeGeoms)
+    VEK_DECLARE_FROM_UNKNOWN(ProbeGeoms)
 public:
     std::vector<int> modes;
     HRESULT GetInputGeoms(VekListValVekBaseUnknown_var&) override { return E_NOTIMPL; }
@@ -159,10 +167,14 @@ public:
         return S_OK;
     }
 };
-VEK_DEFINE_CLASS(ProbeGeoms, 2, VekExtension::MetaObject(), "ProbeSubsetMox", "VekTests")
+VEK_DEFINE_CLASS(ProbeGeoms, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "ProbeSubsetMox", "VekTests")
+
+VEK_DEFINE_FROM_UNKNOWN(ProbeGeoms, VekImplements, VekIMoxProfileGeoms)
+inline constexpr VekIID CLSID_TstSectionSubViews = VekIID::Parse("{B85260FC-B6F4-4602-AD1B-291FDBDB0D43}");
 
 class TstSectionSubViews : public VekImplements<VekExtension, VekIMoxSectionSubViewManager> {
     VEK_DECLARE_CLASS(TstSectionSubViews)
+    VEK_DECLARE_FROM_UNKNOWN(TstSectionSubViews)
 public:
     int removals = 0;
     HRESULT RemoveSubViews() override {
@@ -171,32 +183,31 @@ public:
     }
     HRESULT UpdateSubViews(VekBaseUnknown*, VekMoxSectionProfile*) override { return E_NOTIMPL; }
 };
-VEK_DEFINE_CLASS(TstSectionSubViews, 2, VekExtension::MetaObject(), "TstSectionMox", "VekTests")
+VEK_DEFINE_CLASS(TstSectionSubViews, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "TstSectionMox",
+                 "VekTests")
 
+VEK_DEFINE_FROM_UNKNOWN(TstSectionSubViews, VekImplements, VekIMoxSectionSubViewManager)
 // Classes that only mark an interface as refused on their type.
 class NoSubsetAccess : public VekExtension {
     VEK_DECLARE_CLASS(NoSubsetAccess)
 };
-VEK_DEFINE_CLASS(NoSubsetAccess, 4, VekExtension::MetaObject(), "NoAccessSubsetMox", "VekTests")
+VEK_DEFINE_CLASS(NoSubsetAccess, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "NoAccessSubsetMox",
+                 "VekTests")
 class NoManagerAttrAccess : public VekExtension {
     VEK_DECLARE_CLASS(NoManagerAttrAccess)
 };
-VEK_DEFINE_CLASS(NoManagerAttrAccess, 4, VekExtension::MetaObject(), "NoAttrManagerMox", "VekTests")
+VEK_DEFINE_CLASS(NoManagerAttrAccess, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 "NoAttrManagerMox", "VekTests")
 class NoManagerAccess : public VekExtension {
     VEK_DECLARE_CLASS(NoManagerAccess)
 };
-VEK_DEFINE_CLASS(NoManagerAccess, 4, VekExtension::MetaObject(), "NoAccessManagerMox", "VekTests")
+VEK_DEFINE_CLASS(NoManagerAccess, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 "NoAccessManagerMox", "VekTests")
 class NoProfileAccess : public VekExtension {
     VEK_DECLARE_CLASS(NoProfileAccess)
 };
-VEK_DEFINE_CLASS(NoProfileAccess, 4, VekExtension::MetaObject(), "BareProfileMox", "VekTests")
-
-template <class Ext, class I>
-Ext* ExtensionOf(VekBaseUnknown* object) {
-    VekVar<I> itf(object);
-    if (!itf || itf->GetMetaObject() != Ext::MetaObject()) return nullptr;
-    return static_cast<Ext*>(itf.get());
-}
+VEK_DEFINE_CLASS(NoProfileAccess, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "BareProfileMox",
+                 "VekTests")
 
 }  // namespace
 
@@ -230,17 +241,17 @@ VekISpecObject_var MakeTestFeature(const char* startUp, VekBaseUnknown* where) {
 }
 
 SpyAccessState* SpyOf(VekBaseUnknown* subset) {
-    SpyAccess* spy = ExtensionOf<SpyAccess, VekISpecAttrAccess>(subset);
+    SpyAccess* spy = SpyAccess::FromUnknown(subset);
     return spy ? &spy->state : nullptr;
 }
 
 std::vector<int>* ProbeOf(VekBaseUnknown* subset) {
-    ProbeGeoms* probe = ExtensionOf<ProbeGeoms, VekIMoxProfileGeoms>(subset);
+    ProbeGeoms* probe = ProbeGeoms::FromUnknown(subset);
     return probe ? &probe->modes : nullptr;
 }
 
 int SubViewRemovals(VekBaseUnknown* section) {
-    TstSectionSubViews* subViews = ExtensionOf<TstSectionSubViews, VekIMoxSectionSubViewManager>(section);
+    TstSectionSubViews* subViews = TstSectionSubViews::FromUnknown(section);
     return subViews ? subViews->removals : -1;
 }
 

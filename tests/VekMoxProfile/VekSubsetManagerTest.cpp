@@ -58,8 +58,7 @@ protected:
     }
     // The live listeners of the views of the view's sheet.
     int SheetListeners() const {
-        VekISheetViewsObservable_var views(FirstSheet());
-        auto* sheet = dynamic_cast<VekSheetAdapter*>(views.get());
+        VekSheetAdapter* sheet = VekSheetAdapter::FromUnknown(FirstSheet().get());
         return sheet ? sheet->GetViewsObservable().GetListenersCount() : -1;
     }
     static void Unevaluate(const VekISpecObject_var& subset) {

@@ -5,11 +5,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "VekAssert.h"
 #include "VekContainer.h"
@@ -200,12 +202,18 @@ TEST_F(CatalogFolderTest, ADuplicatedStartUpInTheLayoutCatalogBlocksNothingOnceC
                                        "type DrwSheet\n  attr ViewList list feature aggregating\n"
                                        "type DrwViewMakeUp\n"),
               nullptr);
-    // The layout's own catalog, copied under another name with its types renamed, and one start-up line doubled.
+    // The layout's own catalog, copied under another name with every type it declares renamed, and one start-up line
+    // doubled.
     std::ifstream in(std::string(saved_) + "/Pellwise.feat");
     ASSERT_TRUE(in);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const char* type : {"LayoutMox", "SheetMox", "ViewMakeUpMox", "ViewSetMox", "ViewMox", "AxisManagerMox"}) {
-        const std::string from = type;
+    std::vector<std::string> declared;
+    for (std::size_t at = 0; (at = text.find("\ntype ", at)) != std::string::npos; ++at)
+        declared.push_back(text.substr(at + 6, text.find_first_of(" \n", at + 6) - (at + 6)));
+    ASSERT_GE(declared.size(), 6u);
+    // Longer names first, so that no name is renamed inside another.
+    std::sort(declared.begin(), declared.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    for (const std::string& from : declared) {
         for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += from.size() + 3)
             text.replace(at, from.size(), "Tst" + from);
     }

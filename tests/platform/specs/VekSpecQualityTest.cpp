@@ -41,7 +41,7 @@ public:
         return answer;
     }
 };
-VEK_DEFINE_CLASS(QltBuild, 4, VekIBuild::MetaObject(), "QltBuilt", "VekTest")
+VEK_DEFINE_CLASS(QltBuild, VekMetaClass::KindStatelessExtension, VekIBuild::MetaObject(), "QltBuilt", "VekTest")
 
 VekISpecAttrKey* Key(const char* name) { return VekSpecAttrKey::Intern(name); }
 
