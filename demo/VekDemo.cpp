@@ -1,23 +1,33 @@
 // The demo driver: plays the layout's main road on the stand-in host and prints the result in a stable text form.
 // The host loads the layout library, a part gets its layout through the toolbox object created by name, a second
 // sheet is added and taken back by undo, a view on a plane follows the plane, the first sheet gets view sets and
-// views that are then deleted, and the tree is printed after each step with the failed checks logged.
+// views that are then deleted, 2D geometry of a view is tested for a profile and gathered into a subset that its
+// manager evaluates, and the tree is printed after each step with the failed checks logged.
 // It reaches the library as the host does: objects created by name, the exported toolboxes, interfaces only.
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "VekAssert.h"
 #include "VekContainer.h"
 #include "VekDictionary.h"
 #include "VekDocument.h"
+#include "VekGormMoxProfileToolbox.h"
 #include "VekI2DElementFactory.h"
+#include "VekIBuild.h"
+#include "VekIDescendants.h"
 #include "VekIDftStandardManager.h"
 #include "VekIDftViewMakeUp.h"
 #include "VekIDrawing.h"
+#include "VekIDrwSubscriber.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekILayoutComponentsToolbox.h"
 #include "VekIMfPlane.h"
+#include "VekIMoxProfileGeoms.h"
+#include "VekIMoxProfileSetProperties.h"
+#include "VekIMoxSubsetManagerAccess.h"
+#include "VekIPrtPart.h"
 #include "VekISheet.h"
 #include "VekISketchFactory.h"
 #include "VekIView.h"
@@ -230,6 +240,123 @@ void PlayViewSets(VekBaseUnknown* part, VekIDrawing* drawing) {
     PrintTree("the set went with its last view", drawing);
 }
 
+// The names a demo step gives its 2D elements, to print lists of them.
+struct Named {
+    VekISpecObject_var element;
+    const char* name;
+};
+
+std::string NamesOf(const VekListValVekBaseUnknown_var& items, const std::vector<Named>& known) {
+    std::string out;
+    for (const VekBaseUnknown_var& item : items) {
+        const char* name = "?";
+        for (const Named& k : known)
+            if (VekIsEqual(item.get(), k.element.get())) name = k.name;
+        out += std::string(out.empty() ? "" : ", ") + name;
+    }
+    return out.empty() ? "none" : out;
+}
+
+VekISpecObject_var Line(const VekISpecObject_var& view, double x1, double y1, double x2, double y2) {
+    VekISpecObject_var line;
+    (void)VekI2DElementFactory_var(view)->CreateLine(x1, y1, x2, y2, VekOut<VekISpecObject>(line));
+    return line;
+}
+
+// A feature of a start-up of the layout's catalog, a child of the view: how the host makes a subset or its manager
+// while no exported entry point makes them.
+HRESULT MakeUnderView(const char* startUp, const VekISpecObject_var& view, VekISpecObject_var& made) {
+    HRESULT rc = VekOsmSUHandler(startUp, "", VekCatalogName::Pellwise).Instanciate(made, view.get(), "");
+    if (SUCCEEDED(rc)) rc = VekIDescendants_var(view)->Append(made.get());
+    return rc;
+}
+
+// A subset on the lines of a view with the view's subset manager, made as the view's profile factory will make
+// them: the subset's inputs, its seven check flags written false, its evaluation mode 1 (curves); the manager as the
+// sketch's output manager, with the view's solve manager, listing the subset and subscribed to the sheet.
+HRESULT MakeSubsetAndManager(const VekISpecObject_var& view, const std::vector<VekISpecObject_var>& inputs,
+                             VekISpecObject_var& subset, VekISpecObject_var& manager) {
+    HRESULT rc = MakeUnderView(DfSubsetMox, view, subset);
+    if (FAILED(rc)) return rc;
+    VekListValVekBaseUnknown_var items;
+    for (const auto& input : inputs) items.Append(VekBaseUnknown_var(input.get()));
+    VekIMoxProfileGeoms_var geoms(subset);
+    rc = geoms->SetInputGeoms(items, 1);
+    VekIMoxProfileSetProperties_var flags(subset);
+    for (auto set : {&VekIMoxProfileSetProperties::SetCheckG2, &VekIMoxProfileSetProperties::SetCheckConnexity,
+                     &VekIMoxProfileSetProperties::SetInverted, &VekIMoxProfileSetProperties::SetCheckManifold,
+                     &VekIMoxProfileSetProperties::SetCheckNoIntersection, &VekIMoxProfileSetProperties::SetCheckG0,
+                     &VekIMoxProfileSetProperties::SetCheckG1})
+        if (SUCCEEDED(rc)) rc = ((*flags).*set)(false);
+    if (SUCCEEDED(rc)) rc = geoms->SetEvaluationMode(1);
+    if (SUCCEEDED(rc)) rc = MakeUnderView(DfSubsetManagerMox, view, manager);
+    if (FAILED(rc)) return rc;
+    rc = VekSpecAttrByName::SetLink(view.get(), "SketchOutputManager", manager.get());
+    if (SUCCEEDED(rc))
+        rc = VekSpecAttrByName::SetLink(manager.get(), "SolveManager",
+                                        VekSpecAttrByName::GetLink(view.get(), "SolveManager").get());
+    VekListValVekBaseUnknown_var subsets;
+    subsets.Append(VekBaseUnknown_var(subset.get()));
+    if (SUCCEEDED(rc)) rc = VekIMoxSubsetManagerAccess_var(manager)->SetSubsetList(subsets, 1);
+    if (SUCCEEDED(rc)) rc = VekIDrwSubscriber_var(manager)->Subscribe();
+    return rc;
+}
+
+// Two lines and a point in a view of type 1 are tested as a profile's candidates, alone and with a line of another
+// view; a subset on the two lines with its manager is made, the manager's build evaluates it, and the subset's
+// result is printed.
+void PlayProfiles(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing) {
+    std::printf("-- profiles\n");
+    VekISheet_var sheet(drawing->GetSheetList()[1]);
+    VekListValVekISpecObject_var planes;
+    if (!sheet || FAILED(VekIPrtPart_var(part)->ListPlanes(planes)) || planes.IsEmpty()) return;
+    const VekISpecObject_var plane = planes[1];  // the xy plane
+    VekISpecObject_var view, other;
+    Step("place a view of type 1 on the xy plane at (60, 150)",
+         PlaceViewOnPlane(sheet.get(), 1, plane.get(), 60.0, 150.0, view));
+    Step("place another view of type 1 on the xy plane at (200, 150)",
+         PlaceViewOnPlane(sheet.get(), 1, plane.get(), 200.0, 150.0, other));
+    if (!view || !other) return;
+    const VekISpecObject_var first = Line(view, 0.0, 0.0, 40.0, 0.0);
+    const VekISpecObject_var second = Line(view, 40.0, 0.0, 40.0, 30.0);
+    VekISpecObject_var point;
+    (void)VekI2DElementFactory_var(view)->CreatePoint(10.0, 10.0, VekOut<VekISpecObject>(point));
+    const VekISpecObject_var elsewhere = Line(other, 0.0, 0.0, 20.0, 0.0);
+    const std::vector<Named> known = {{first, "first line"},    {second, "second line"},
+                                      {point, "point"},         {elsewhere, "line of the other view"},
+                                      {view, "the first view"}, {other, "the other view"}};
+    std::printf("drawn: two lines and a point in the first view, a line in the other: %s\n",
+                first && second && point && elsewhere ? "yes" : "no");
+
+    VekListValVekBaseUnknown_var candidates;
+    for (const auto& c : {first, second, point}) candidates.Append(VekBaseUnknown_var(c.get()));
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) candidates.Append(VekBaseUnknown_var(elsewhere.get()));
+        VekListValVekBaseUnknown_var curves, points, origin;
+        VekBaseUnknown_var originView;
+        Step(round == 0 ? "test the two lines and the point" : "test them with the line of the other view",
+             VekGormMoxProfileToolbox::TestGeometriesInput(candidates, curves, points, originView, nullptr));
+        if (originView) origin.Append(originView);
+        std::printf("  curves: %s; points: %s; origin view: %s\n", NamesOf(curves, known).c_str(),
+                    NamesOf(points, known).c_str(), NamesOf(origin, known).c_str());
+    }
+
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Subset"));
+    VekISpecObject_var subset, manager;
+    Step("make a subset on the two lines with its manager",
+         MakeSubsetAndManager(view, {first, second}, subset, manager));
+    Step("commit", VekSpecObjServices::CommitTransaction(doc));
+    if (!subset || !manager) return;
+    // Nothing evaluated it yet: its result cannot be read.
+    VekListValVekBaseUnknown_var outputs;
+    Step("read OutputGeoms before the build", VekIMoxProfileGeoms_var(subset)->GetOutputGeoms(outputs));
+    Step("build the subset manager", VekIBuild_var(manager)->Build());
+    outputs.RemoveAll();
+    Step("read OutputGeoms", VekIMoxProfileGeoms_var(subset)->GetOutputGeoms(outputs));
+    std::printf("OutputGeoms: %s\n", NamesOf(outputs, known).c_str());
+    PrintTree("after the profiles", drawing);
+}
+
 }  // namespace
 
 int main() {
@@ -301,6 +428,7 @@ int main() {
 
     PlayDrawingUpdate(part.get(), drawing.get());
     PlayViewSets(part.get(), drawing.get());
+    PlayProfiles(doc.get(), part.get(), drawing.get());
 
     drawing = nullptr;
     components = nullptr;
