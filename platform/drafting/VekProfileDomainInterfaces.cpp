@@ -24,11 +24,13 @@ VEK_DEFINE_INTERFACE(VekIZandorObjectFactory, "VekMoxInterfaces")
 namespace {
 // A view's subsets, managers and profiles are found among its children by these names, so they are known from load
 // on.
-const bool known = (VekIMoxProfileGeoms::MetaObject(), VekIMoxProfileGetProperties::MetaObject(),
-                    VekIMoxProfileSetProperties::MetaObject(), VekIZandorSubsetDataManager::MetaObject(),
-                    VekIMoxSubsetManagerAccess::MetaObject(), VekIMoxProfileAccess::MetaObject(),
-                    VekIMoxPlaneAccess::MetaObject(), VekIMoxAxisAccess::MetaObject(),
-                    VekIZandorObjectFactory::MetaObject(), true);
+const bool known =
+    (VekIMoxProfileGeoms::MetaObject(), VekIMoxProfileGetProperties::MetaObject(),
+     VekIMoxProfileSetProperties::MetaObject(), VekIZandorSubsetDataManager::MetaObject(),
+     VekIMoxSubsetManagerAccess::MetaObject(), VekIMoxProfileAccess::MetaObject(), VekIMoxPlaneAccess::MetaObject(),
+     VekIMoxAxisAccess::MetaObject(), VekIZandorObjectFactory::MetaObject(), true);
 }  // namespace
 
-bool VekProfileDomainInterfacesKnown() { return known; }
+bool VekProfileDomainInterfacesKnown() {
+    return known;
+}

@@ -4,7 +4,8 @@
 
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekI2DLineExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "Line2D", "VekSketcher")
+VEK_DEFINE_CLASS(VekI2DLineExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "Line2D",
+                 "VekSketcher")
 
 namespace {
 constexpr const char* DataAttr = "Line2DData";

@@ -2,7 +2,8 @@
 
 #include "VekSpecAttrByName.h"
 
-VEK_DEFINE_CLASS(VekI2DPointExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "Point2D", "VekSketcher")
+VEK_DEFINE_CLASS(VekI2DPointExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "Point2D",
+                 "VekSketcher")
 
 HRESULT VekI2DPointExt::GetCoordinates(double& x, double& y) {
     VekListOfDouble values;

@@ -25,7 +25,8 @@ namespace {
 // from load on.
 const bool known = (VekISpecObject::MetaObject(), VekISpecAttrKey::MetaObject(), VekISpecAttrAccess::MetaObject(),
                     VekIDescendants::MetaObject(), VekISpecEvents::MetaObject(), VekIUpdateError::MetaObject(),
-                    VekISpecModification::MetaObject(), VekISpecRemovalHook::MetaObject(), VekIBuild::MetaObject(), true);
+                    VekISpecModification::MetaObject(), VekISpecRemovalHook::MetaObject(), VekIBuild::MetaObject(),
+                    true);
 }  // namespace
 
 bool VekSpecInterfacesKnown() { return known; }

@@ -6,8 +6,8 @@
 #include "VekClass.h"
 #include "VekContainer.h"
 #include "VekFeature.h"
-#include "VekIBuild.h"
 #include "VekIAlias.h"
+#include "VekIBuild.h"
 #include "VekMfErrUpdate.h"
 #include "VekSpecModeler.h"
 

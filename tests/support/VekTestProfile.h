@@ -30,7 +30,8 @@ public:
     static VekISpecObject_var MakeBareSubset(const VekBaseUnknown_var& view, bool underView = true);
     // The view's subset manager listing these subsets: under the view, its sketch's output manager, with the view's
     // solve manager, subscribed. Null (and a failed test) when a step fails.
-    static VekISpecObject_var MakeManager(const VekBaseUnknown_var& view, const std::vector<VekISpecObject_var>& subsets);
+    static VekISpecObject_var MakeManager(const VekBaseUnknown_var& view,
+                                          const std::vector<VekISpecObject_var>& subsets);
     // A profile of the part's layout object factory on the subset, with the support when one is given.
     VekISpecObject_var MakeProfile(const VekBaseUnknown_var& subset, const VekBaseUnknown_var& support = nullptr) const;
 

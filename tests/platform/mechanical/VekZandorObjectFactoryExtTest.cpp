@@ -140,7 +140,8 @@ TEST_F(LayoutObjectFactory, PlanesAndAxesLieUnderThePartAndGiveTheSubsetsElement
         EXPECT_EQ(static_cast<bool>(axisAccess), !c.plane);
         EXPECT_FALSE(VekIMoxProfileAccess_var(made));
         VekBaseUnknown_var element;
-        EXPECT_EQ(c.plane ? planeAccess->Get2DElement(VekOut<VekBaseUnknown>(element)) : axisAccess->Get2DElement(VekOut<VekBaseUnknown>(element)),
+        EXPECT_EQ(c.plane ? planeAccess->Get2DElement(VekOut<VekBaseUnknown>(element))
+                          : axisAccess->Get2DElement(VekOut<VekBaseUnknown>(element)),
                   S_OK);
         EXPECT_TRUE(VekIsEqual(element.get(), line_.get()));
     }

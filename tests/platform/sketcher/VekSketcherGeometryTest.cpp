@@ -108,8 +108,9 @@ TEST_F(SketcherGeometry, EachElementAnswersAsTheGeometryItIs) {
     VekISpecObject_var set;
     ASSERT_EQ(factory_->CreateImportSet("ProjectedGeometryMox", nullptr, VekOut<VekISpecObject>(set)), S_OK);
     VekISpecObject_var importedArc;
-    ASSERT_EQ(factory_->CreateImportedArc(set.get(), nullptr, 0.0, 0.0, 2.0, 0.0, M_PI, VekOut<VekISpecObject>(importedArc)),
-              S_OK);
+    ASSERT_EQ(
+        factory_->CreateImportedArc(set.get(), nullptr, 0.0, 0.0, 2.0, 0.0, M_PI, VekOut<VekISpecObject>(importedArc)),
+        S_OK);
     VekISpecObject_var importedLine;
     ASSERT_EQ(factory_->CreateImportedLine(nullptr, nullptr, 0.0, 0.0, 0.0, 4.0, VekOut<VekISpecObject>(importedLine)),
               S_OK);
