@@ -258,10 +258,14 @@ HRESULT VekDrwUpdateObservableComp::RemoveUpdateDependency(VekIDrwUpdateObservab
 
 HRESULT VekDrwUpdateObservableComp::DoChangeComponentState(int oldState, int newState, VekBaseUnknown*) {
     VEK_ENSURE_POINTER(owner_, E_UNEXPECTED);
-    if (oldState == VekBaseUnknown::ComponentExisting && newState == VekBaseUnknown::ComponentDeleted)
+    if (oldState == VekBaseUnknown::ComponentExisting && newState == VekBaseUnknown::ComponentDeleted) {
         garbage_ = 1;
-    else if (oldState == VekBaseUnknown::ComponentDeleted && newState == VekBaseUnknown::ComponentExisting)
+        cacheBeforeDeletion_ = cache_;
+    } else if (oldState == VekBaseUnknown::ComponentDeleted && newState == VekBaseUnknown::ComponentExisting) {
         garbage_ = 0;
+        // Brought back by an undo or redo: the status it had, restored like a record's and told after the step.
+        if (OwnerIsReplaying(owner_)) DuringUndoRedo(cacheBeforeDeletion_);
+    }
     return S_OK;
 }
 

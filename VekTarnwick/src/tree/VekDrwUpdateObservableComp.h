@@ -99,6 +99,9 @@ private:
     int dispatching_ = 0;
     int cache_ = DrwUpdateStatusUnknown;
     VekCallbackHandle undoRedoCallback_ = 0;
+    // The cache when the owner was deleted: the owner then forces it to up to date, a value no undo record holds,
+    // so a revival by undo or redo gives this one back.
+    int cacheBeforeDeletion_ = DrwUpdateStatusUnknown;
     // Where the pending callback lives, so that a component destroyed before the notification can withdraw it.
     VekBaseUnknown_WR undoRedoEvents_;
     // One following is listed on both sides, each entry knowing the position of the other, so that either side

@@ -201,6 +201,33 @@ TEST_F(DrwUpdateComponentTest, NodeBeingDeletedAnswersUpToDateTellsItsImpactsAnd
     for (const std::string& line : journal_) EXPECT_EQ(line.rfind("app ", 0), std::string::npos) << line;
 }
 
+// A node made in a transaction whose status was first known outside it (or never) is deleted by the undo, which
+// forces it up to date without a record; the redo brings it back with the status it had, not the forced one.
+TEST_F(DrwUpdateComponentTest, NodeRevivedByRedoGetsBackTheStatusItHadWhenUndoDeletedIt) {
+    for (const bool askedBeforeUndo : {true, false}) {
+        SCOPED_TRACE(askedBeforeUndo ? "asked before the undo" : "never asked");
+        VekISpecObject_var leaf = MakeLeaf("L", false);
+        ASSERT_EQ(VekSpecObjServices::OpenTransaction(Doc()), S_OK);
+        VekISpecObject_var node = MakeNode("M", {leaf});
+        ASSERT_EQ(VekSpecObjServices::CommitTransaction(Doc()), S_OK);
+        if (askedBeforeUndo) {
+            ASSERT_FALSE(Observable(node)->IsUpToDate());
+        }
+
+        ASSERT_EQ(VekSpecObjServices::Undo(Doc()), S_OK);
+        EXPECT_TRUE(Node(node)->GetComponent().IsGarbaged());
+        VekRedrawRecorder::Instance().Clear();
+        ASSERT_EQ(VekSpecObjServices::Redo(Doc()), S_OK);
+        EXPECT_FALSE(Node(node)->GetComponent().IsGarbaged());
+        EXPECT_FALSE(Observable(node)->IsUpToDate());
+        EXPECT_EQ(CacheOf(node.get()), 0);
+        EXPECT_EQ(Node(node)->GetComponent().GetPendingUndoRedoCallback(), 0u);
+        // Back in the tree with another status than the deleted node's: redrawn once, after the redo.
+        EXPECT_EQ(Redraws(), std::vector<std::string>{"M"});
+        VekRedrawRecorder::Instance().Clear();
+    }
+}
+
 // A free-standing owner for the component's own checks: it lives in a document but is no feature.
 class TstOwner : public VekImplements<VekBaseObject, VekILinkableObject> {
 public:
