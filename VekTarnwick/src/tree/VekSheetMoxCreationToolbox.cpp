@@ -44,7 +44,11 @@ HRESULT VekSheetMoxCreationToolbox::Create(VekBaseUnknown* drawing, const VekUni
         DiscardSheet(sheet.get());
         return E_FAIL;
     }
-    if (FAILED(layout->AppendSheet(sheet.get(), VekIDrawing::DfsStandardSheet, VekIDrawing::DfsKeepCurrent))) {
+    // Keeping the current sheet current needs one: a drawing that lists sheets but has none current (its sheets
+    // were all deleted and one added since) refuses to keep it, and so would refuse every later sheet.
+    const bool noCurrent = !layout->GetSheetList().IsEmpty() && !layout->GetCurrentSheet();
+    const VekIDrawing::DfsSheetParam param = noCurrent ? VekIDrawing::DfsMakeCurrent : VekIDrawing::DfsKeepCurrent;
+    if (FAILED(layout->AppendSheet(sheet.get(), VekIDrawing::DfsStandardSheet, param))) {
         VEK_ASSERT_MSG("Pb au AppendSheet en Mox");
         DiscardSheet(sheet.get());
         return E_FAIL;

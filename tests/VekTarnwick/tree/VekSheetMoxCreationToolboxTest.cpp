@@ -7,6 +7,7 @@
 #include "VekIDftFormat.h"
 #include "VekIDftSheetFormat.h"
 #include "VekIView.h"
+#include "VekLayoutMoxExt.h"
 #include "VekSheetMoxCreationToolbox.h"
 #include "VekSheetMoxExtTestSupport.h"
 
@@ -168,8 +169,10 @@ TEST_F(SheetCreation, ARefusedAppendTakesTheNewSheetAndItsViewsBack) {
     VekIDrawing_var drawing = MakeDrawing();
     VekISheet_var first = MakeSheet(drawing.get());
     ASSERT_TRUE(first);
-    ASSERT_FALSE(drawing->GetCurrentSheet());
-    // With sheets but no current sheet, the layout refuses a sheet that keeps the current one.
+    // A drawing being removed refuses every sheet.
+    VekLayoutMoxExt* layout = VekLayoutMoxExt::FromUnknown(drawing.get());
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->SetBeingRemoved(1), S_OK);
     VekBaseUnknown* raw = nullptr;
     EXPECT_EQ(VekSheetMoxCreationToolbox::CreateSheetMox(drawing.get(), "A4", IID_VekISheet, &raw), E_FAIL);
     EXPECT_EQ(LogCount("", "Pb au AppendSheet en Mox"), 1);
@@ -178,6 +181,25 @@ TEST_F(SheetCreation, ARefusedAppendTakesTheNewSheetAndItsViewsBack) {
     EXPECT_EQ(CountOfType("SheetMox"), 1);
     EXPECT_EQ(CountOfType("ViewMox"), 2);
     EXPECT_EQ(CountOfType("ViewMakeUpMox"), 2);
+    (void)layout->SetBeingRemoved(0);
+}
+
+// A drawing that lists sheets but has none current (its sheets were all deleted and one added since) has no current
+// sheet to keep: the new sheet becomes current, and the drawing takes sheets again.
+TEST_F(SheetCreation, ANewSheetOfADrawingWithSheetsButNoCurrentOneBecomesCurrent) {
+    VekIDrawing_var drawing = MakeDrawing();
+    VekISheet_var first = MakeSheet(drawing.get());
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(drawing->GetCurrentSheet());
+    VekISheet_var second = MakeSheet(drawing.get(), "A3");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(drawing->GetSheetList().Size(), 2);
+    ASSERT_TRUE(drawing->GetCurrentSheet());
+    EXPECT_TRUE(VekIsEqual(drawing->GetCurrentSheet().get(), second.get()));
+    VekISheet_var third = MakeSheet(drawing.get(), "A2");
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(VekIsEqual(drawing->GetCurrentSheet().get(), second.get()));
+    EXPECT_EQ(LogCount("", "Pb au AppendSheet en Mox"), 0);
 }
 
 }  // namespace
