@@ -1,0 +1,66 @@
+// The part and its layout a round trip plays on, and the host's own actions on them (planes, sketch supports,
+// imported arcs, views placed by the creation toolbox). This is the only file that knows how the part is set up.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "VekDocument.h"
+#include "VekIDrawing.h"
+#include "VekISpecObject.h"
+#include "VekList.h"
+#include "VekVar.h"
+
+namespace roundtrip {
+
+class Host {
+public:
+    // Views of these types do not follow their sketch's support: the two fixed views of a sheet, a view not typed
+    // yet, and 14.
+    static bool FollowsSketchSupport(int viewType);
+    static constexpr int PlaneCount = 3;
+
+    // A part with its planes and a layout with its first sheet, none of it undoable: the round trip starts here.
+    Host();
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    VekDocument* Doc() const { return doc_.get(); }
+    VekIDrawing* Layout() const { return layout_.get(); }
+    // Planes of the part the views and arcs may follow, 1-based; null out of range.
+    VekISpecObject* Plane(int position) const;
+    std::string PlaneName(VekBaseUnknown* plane) const;
+
+    // The tree, 1-based positions; empty handles out of range.
+    VekListValVekBaseUnknown_var Sheets() const;
+    VekISpecObject_var Sheet(int position) const;
+    VekListValVekBaseUnknown_var Views(VekBaseUnknown* sheet) const;
+    VekISpecObject_var View(int sheet, int view) const;
+    // The imported arcs of a view's sketch, in creation order.
+    VekListValVekISpecObject_var Arcs(VekBaseUnknown* view) const;
+    VekISpecObject_var Arc(int sheet, int view, int arc) const;
+    // The planar support of a view's sketch, and the plane it follows (null when attached to none).
+    VekISpecObject_var Support(VekBaseUnknown* view) const;
+    VekBaseUnknown_var SupportPlane(VekBaseUnknown* view) const;
+    static int ViewType(VekBaseUnknown* view);
+
+    bool TransactionOpen() const;
+    int OpenRecordCount() const;
+    int UndoCount() const;
+    int RedoCount() const;
+
+    // The host's actions, each answering the library's or the platform's status.
+    HRESULT PlaceView(VekISpecObject* sheet, int viewType, double x, double y, double scale);
+    HRESULT AttachToPlane(VekBaseUnknown* view, VekBaseUnknown* plane);
+    // The plane moves to the height z along its normal.
+    HRESULT MovePlane(VekBaseUnknown* plane, double z);
+    HRESULT ImportArc(VekBaseUnknown* view, VekBaseUnknown* plane, double cx, double cy, double radius);
+
+private:
+    VekVar<VekDocument> doc_;
+    VekISpecObject_var part_;
+    std::vector<VekISpecObject_var> planes_;
+    VekIDrawing_var layout_;
+};
+
+}  // namespace roundtrip

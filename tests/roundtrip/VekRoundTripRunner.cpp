@@ -1,0 +1,564 @@
+#include "VekRoundTripRunner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <map>
+#include <set>
+
+#include "VekAssert.h"
+#include "VekCallbackManager.h"
+#include "VekFeature.h"
+#include "VekRedrawRecorder.h"
+#include "VekRoundTripEntry.h"
+#include "VekRoundTripKnownFaults.h"
+#include "VekRoundTripState.h"
+#include "VekSpecObjServices.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#define VEK_ROUNDTRIP_DEATH_CALLBACK 1
+#endif
+
+namespace roundtrip {
+
+namespace {
+
+// Steps that make or delete a node: their undo and redo take a node out of the tree or bring it back.
+bool ChangesLife(const std::string& op) {
+    static const std::set<std::string> ops = {"CreateSheet", "CreateDetailSheet", "DeleteSheet", "PlaceView",
+                                              "DeleteView",  "ImportArc",         "DeleteArc"};
+    return ops.count(op) != 0;
+}
+
+std::string Status(HRESULT rc) {
+    switch (rc) {
+        case S_OK: return "S_OK";
+        case S_FALSE: return "S_FALSE";
+        case E_FAIL: return "E_FAIL";
+        case E_NOTIMPL: return "E_NOTIMPL";
+        case E_UNEXPECTED: return "E_UNEXPECTED";
+        case E_ACCESSDENIED: return "E_ACCESSDENIED";
+        case E_INVALIDARG: return "E_INVALIDARG";
+        case E_NOINTERFACE: return "E_NOINTERFACE";
+        default: {
+            char text[16];
+            std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(rc));
+            return text;
+        }
+    }
+}
+
+// VEK_ROUNDTRIP_TRACE=1 prints every step with the state it leaves.
+bool Tracing() {
+    static const bool on = std::getenv("VEK_ROUNDTRIP_TRACE") != nullptr;
+    return on;
+}
+
+std::string Quoted(const Check& check) { return "[" + check.kind + "] \"" + check.message + "\""; }
+
+// What a view without use-edge owner logs on the normal road, while that is a known fault.
+bool KnownNoise(const VekLogRecord& record) {
+    if (!Allowed(KnownFault::ViewLogsWithoutUseEdgeOwner)) return false;
+    if (record.check.empty() && record.message == "Could not retrieve use-edges") return true;
+    return record.check == VekCheckPointer && record.message == VekNullHandler &&
+           record.line.find("VekEViewMoxDrwUpdate.cpp") != std::string::npos;
+}
+
+// Sees the end of an undo or redo step before any node does: the nodes register their own callbacks while the step
+// replays, after this one. What was asked of the host by then was asked during the replay.
+class Probe {
+public:
+    explicit Probe(VekDocument* doc) : doc_(doc) {
+        handle_ = doc_->GetCallbackManager()->AddCallback(doc_->GetEndUndoRedoEventName(), &Probe::Fire, this);
+    }
+    ~Probe() { Remove(); }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+    void Remove() {
+        if (handle_ != 0) (void)doc_->GetCallbackManager()->RemoveCallback(handle_);
+        handle_ = 0;
+    }
+    int fired = 0;
+    std::size_t redrawsBefore = 0;
+
+private:
+    static void Fire(const std::string&, void*, VekBaseUnknown*, void* self, VekCallbackHandle) {
+        auto* probe = static_cast<Probe*>(self);
+        if (probe->fired++ == 0) probe->redrawsBefore = VekRedrawRecorder::Instance().Requests().size();
+    }
+    VekDocument* doc_;
+    VekCallbackHandle handle_ = 0;
+};
+
+class Player {
+public:
+    Player() {
+        VekAssertionLog::Instance().Clear();
+        VekRedrawRecorder::Instance().Clear();
+        previous_ = Observe(host_);
+        levels_.push_back(previous_.text);
+        levelLife_.push_back(false);
+    }
+
+    const Host& HostOf() const { return host_; }
+
+    Failure PlayStep(const Step& step, int index) {
+        index_ = index;
+        const Entry* entry = FindEntry(step.op);
+        if (entry == nullptr) return Fail("step", "no operation named \"" + step.op + "\"");
+        VekAssertionLog::Instance().Clear();
+        VekRedrawRecorder::Instance().Clear();
+        const int undoBefore = host_.UndoCount(), redoBefore = host_.RedoCount();
+        const bool openBefore = host_.TransactionOpen();
+        const int recordsBefore = host_.OpenRecordCount();
+        const bool wrapped = entry->kind == EntryKind::Change && !openBefore;
+        // Callbacks an abort left pending run at the next undo or redo before anything registered later.
+        staleCallbacks_ = allowedPending_ > 0;
+
+        Expectation expect;
+        HRESULT answer = S_OK;
+        bool ran = false;
+        Probe probe(host_.Doc());
+        try {
+            if (wrapped) (void)VekSpecObjServices::OpenTransaction(host_.Doc(), step.op);
+            ran = entry->run(host_, step.args, expect, answer);
+            if (wrapped) (void)VekSpecObjServices::CommitTransaction(host_.Doc());
+        } catch (const std::exception& error) {
+            return Fail("exception", std::string("the step threw: ") + error.what());
+        } catch (...) {
+            return Fail("exception", "the step threw");
+        }
+        probe.Remove();
+        // Nothing at the positions given: a step left without target by shrinking; nothing ran.
+        if (!ran) return {};
+
+        const State now = Observe(host_);
+        if (Tracing())
+            std::fprintf(stderr, "-- step %d %s: %s\n%s", index, step.ToCode().c_str(), Status(answer).c_str(),
+                         now.text.c_str());
+        Failure failure = CheckAnswer(expect, answer);
+        if (!failure) failure = CheckLog(expect);
+        if (!failure) failure = CheckStatuses(now);
+        if (!failure && expect.refusal) failure = CheckRefusal(now, undoBefore, redoBefore);
+        if (!failure && !expect.updated.empty() && SUCCEEDED(answer)) failure = CheckUpdate(now, expect.updated);
+        if (!failure) failure = Book(*entry, step, answer, now, undoBefore, openBefore, recordsBefore, probe);
+        if (!failure) failure = CheckPending(step, answer);
+        if (!failure && host_.UndoCount() + host_.RedoCount() + 1 != static_cast<int>(levels_.size()))
+            failure = Fail("histories", "the undo and redo histories hold " + std::to_string(host_.UndoCount()) +
+                                            " and " + std::to_string(host_.RedoCount()) +
+                                            " steps, not what the steps played make");
+        previous_ = now;
+        return failure;
+    }
+
+    // Commits what is open, undoes every step (giving back the start), redoes them (giving back the end), then
+    // redoes what the sequence itself had undone.
+    Failure Finish(int index) {
+        const Step commit("Commit"), undo("Undo"), redo("Redo");
+        if (host_.TransactionOpen())
+            if (Failure f = PlayStep(commit, ++index)) return Final(f, "committing the open transaction");
+        const std::string end = previous_.text;
+        const int steps = host_.UndoCount();
+        for (int i = 1; i <= steps; ++i)
+            if (Failure f = PlayStep(undo, ++index)) return Final(f, "undo " + std::to_string(i) + " of " +
+                                                                         std::to_string(steps));
+        if (host_.UndoCount() != 0) return Fail("undo all", "undo left steps in the undo history");
+        if (previous_.text != levels_.front())
+            return Fail("undo all", "undoing every step does not give back the start:\n" +
+                                        Difference(levels_.front(), previous_.text));
+        const int redone = host_.RedoCount();
+        for (int i = 1; i <= redone; ++i) {
+            if (Failure f = PlayStep(redo, ++index)) return Final(f, "redo " + std::to_string(i) + " of " +
+                                                                         std::to_string(redone));
+            if (i == steps && previous_.text != end)
+                return Fail("redo all", "redoing every step does not give back the end:\n" +
+                                            Difference(end, previous_.text));
+        }
+        return {};
+    }
+
+private:
+    Failure Fail(const std::string& check, const std::string& detail) const { return {index_, check, detail}; }
+
+    static Failure Final(Failure failure, const std::string& when) {
+        failure.detail = "while " + when + ": " + failure.detail;
+        return failure;
+    }
+
+    Failure CheckAnswer(const Expectation& expect, HRESULT answer) const {
+        if (answer == expect.answer) return {};
+        return Fail("answer", "answered " + Status(answer) + ", expected " + Status(expect.answer));
+    }
+
+    Failure CheckLog(const Expectation& expect) const {
+        std::multiset<std::pair<std::string, std::string>> expected, logged;
+        for (const Check& c : expect.checks) expected.insert({c.kind, c.message});
+        for (const VekLogRecord& r : VekAssertionLog::Instance().Records())
+            if (KnownNoise(r))
+                Met(KnownFault::ViewLogsWithoutUseEdgeOwner);
+            else
+                logged.insert({r.check, r.message});
+        if (expected == logged) return {};
+        std::string detail;
+        for (const auto& [kind, message] : logged)
+            if (expected.count({kind, message}) < logged.count({kind, message}))
+                detail += "\n      logged " + Quoted({kind, message});
+        for (const auto& [kind, message] : expected)
+            if (logged.count({kind, message}) < expected.count({kind, message}))
+                detail += "\n      not logged " + Quoted({kind, message});
+        return Fail("failed checks", "the failed checks logged are not those expected:" + detail);
+    }
+
+    Failure CheckStatuses(const State& now) const {
+        std::string detail;
+        for (const Node& node : now.nodes)
+            if (!node.hasNode)
+                detail += "\n      " + node.name + " is no node of the graph";
+            else if (node.graph != node.recomputed)
+                detail += "\n      " + node.name + " answers " + (node.graph ? "up to date" : "out of date") +
+                          ", the tree says " + (node.recomputed ? "up to date" : "out of date");
+        if (detail.empty()) return {};
+        return Fail("statuses", "the graph does not answer what a recomputation from the tree gives:" + detail);
+    }
+
+    Failure CheckRefusal(const State& now, int undoBefore, int redoBefore) const {
+        if (now.text != previous_.text)
+            return Fail("refusal", "the refused step changed the tree:\n" + Difference(previous_.text, now.text));
+        if (host_.UndoCount() != undoBefore || host_.RedoCount() != redoBefore)
+            return Fail("refusal", "the refused step changed the undo or redo history");
+        return {};
+    }
+
+    Failure CheckUpdate(const State& now, const std::string& updated) const {
+        const Node* target = now.Find(updated);
+        if (target == nullptr) return {};
+        std::string detail;
+        for (const Node& node : now.nodes) {
+            if (!node.Under(*target) || (node.graph && node.recomputed)) continue;
+            if (node.kind == Node::Kind::View && SkippedStaleView(node)) continue;
+            if (node.kind != Node::Kind::View && UnderSkippedView(now, node)) continue;
+            detail += "\n      " + node.name + " is out of date";
+        }
+        if (detail.empty()) return {};
+        return Fail("update", "the update of " + updated + " answered success and left:" + detail);
+    }
+
+    // A view whose own feature was up to date while an imported arc of it was not, as long as updates skip it.
+    bool SkippedStaleView(const Node& view) const {
+        if (!Allowed(KnownFault::UpdateSkipsStaleView)) return false;
+        const Node* before = previous_.Find(view.name);
+        if (before == nullptr || !before->feature) return false;
+        for (const Node& node : previous_.nodes)
+            if (node.kind == Node::Kind::Arc && node.Under(*before) && !node.recomputed) {
+                Met(KnownFault::UpdateSkipsStaleView);
+                return true;
+            }
+        return false;
+    }
+
+    // An arc, sheet or layout out of date because of a view the update skipped.
+    bool UnderSkippedView(const State& now, const Node& node) const {
+        for (const Node& view : now.nodes) {
+            if (view.kind != Node::Kind::View || view.recomputed) continue;
+            const bool related = node.kind == Node::Kind::Arc || node.kind == Node::Kind::Support
+                                     ? node.Under(view)
+                                     : view.Under(node);
+            if (related && SkippedStaleView(view)) return true;
+        }
+        return false;
+    }
+
+    // Keeps the states by undo depth, and checks that undo, redo and abort give them back.
+    Failure Book(const Entry& entry, const Step& step, HRESULT answer, const State& now, int undoBefore,
+                 bool openBefore, int recordsBefore, const Probe& probe) {
+        const int undoAfter = host_.UndoCount();
+        auto push = [&](const std::string& text, bool life) {
+            levels_.resize(static_cast<std::size_t>(undoBefore) + 1);
+            levelLife_.resize(static_cast<std::size_t>(undoBefore) + 1);
+            levels_.push_back(text);
+            levelLife_.push_back(life);
+        };
+        const bool life = ChangesLife(step.op) && SUCCEEDED(answer);
+        if (entry.kind != EntryKind::Control) {
+            if (undoAfter == undoBefore + 1)
+                push(now.text, life);
+            else if (openBefore)
+                openLife_ = openLife_ || life;
+            return {};
+        }
+        bool replayed = false;
+        bool replayedLife = false;
+        int level = undoAfter;
+        if (step.op == "Open") {
+            if (answer == S_OK) openLife_ = false;
+        } else if (step.op == "Commit") {
+            if (undoAfter == undoBefore + 1) push(now.text, openLife_);
+            openLife_ = false;
+        } else if (step.op == "Abort") {
+            replayed = answer == S_OK;
+            replayedLife = openLife_;
+            openLife_ = false;
+        } else if (step.op == "Undo" || step.op == "Redo") {
+            // An open transaction that changed something is committed first.
+            if (openBefore && recordsBefore > 0) {
+                push(previous_.text, openLife_);
+                ++undoBefore;
+            }
+            openLife_ = false;
+            replayed = answer == S_OK;
+            const int replayedLevel = step.op == "Undo" ? undoBefore : undoAfter;
+            if (replayed) replayedLife = levelLife_[static_cast<std::size_t>(replayedLevel)];
+        }
+        if (!replayed) return {};
+        if (now.text != levels_[static_cast<std::size_t>(level)])
+            return Fail(step.op == "Abort" ? "abort" : "undo levels",
+                        step.op + " does not give back the state of its undo depth " + std::to_string(level) + ":\n" +
+                            Difference(levels_[static_cast<std::size_t>(level)], now.text));
+        return CheckRedraws(step, probe, replayedLife);
+    }
+
+    Failure CheckRedraws(const Step& step, const Probe& probe, bool replayedLife) const {
+        const auto& requests = VekRedrawRecorder::Instance().Requests();
+        const std::size_t during = probe.fired ? probe.redrawsBefore : requests.size();
+        const KnownFault around =
+            staleCallbacks_ ? KnownFault::AbortLeavesCallbacks : KnownFault::DeletionToldDuringReplay;
+        const bool stepAround = (staleCallbacks_ || replayedLife) && Allowed(around);
+        if (during > 0) {
+            if (!stepAround)
+                return Fail("replay", step.op + " asked " + std::to_string(during) +
+                                          " redraws while its step was replayed");
+            Met(around);
+        }
+        std::map<VekBaseUnknown*, int> told;
+        for (std::size_t i = during; i < requests.size(); ++i) {
+            VekBaseUnknown* object = requests[i].object.Peek();
+            VekFeature* feature = VekFeature::FromUnknown(object);
+            if (feature != nullptr && feature->IsDeleted())
+                return Fail("replay", step.op + " asked a deleted object to be redrawn");
+            if (++told[object] > 1) {
+                if (!stepAround) return Fail("replay", step.op + " asked an object to be redrawn twice");
+                Met(around);
+            }
+        }
+        return {};
+    }
+
+    Failure CheckPending(const Step& step, HRESULT answer) {
+        VekDocument* doc = host_.Doc();
+        const int pending = doc->GetCallbackManager()->CountCallbacks(doc->GetEndUndoRedoEventName());
+        // An undo or redo ends every callback left pending before it.
+        if ((step.op == "Undo" || step.op == "Redo") && answer == S_OK) allowedPending_ = 0;
+        if (step.op == "Abort" && Allowed(KnownFault::AbortLeavesCallbacks) && pending > allowedPending_) {
+            Met(KnownFault::AbortLeavesCallbacks);
+            allowedPending_ = pending;
+        }
+        if (pending <= allowedPending_) return {};
+        return Fail("pending", std::to_string(pending - allowedPending_) +
+                                   " end-of-undo callbacks are still pending after the step");
+    }
+
+    Host host_;
+    State previous_;
+    int index_ = 0;
+    // The state when the undo history held k steps, for k = 0 .. undo + redo; and whether the step that took the
+    // history to k made or deleted a node.
+    std::vector<std::string> levels_;
+    std::vector<bool> levelLife_;
+    bool openLife_ = false;
+    int allowedPending_ = 0;
+    bool staleCallbacks_ = false;
+};
+
+#ifdef VEK_ROUNDTRIP_DEATH_CALLBACK
+// What a sanitizer's report cannot say: which sequence was running.
+const Sequence* playing = nullptr;
+std::uint64_t playingSeed = 0;
+void OnDeath() {
+    if (playing == nullptr) return;
+    if (playingSeed != 0)
+        std::fprintf(stderr, "\nround trip: the sequence of seed %llu died after these steps:\n%s",
+                     static_cast<unsigned long long>(playingSeed), ToCode(*playing).c_str());
+    else
+        std::fprintf(stderr, "\nround trip: this sequence died:\n%s", ToCode(*playing).c_str());
+}
+struct Watch {
+    Watch(const Sequence& steps, std::uint64_t seed) {
+        static const bool installed = [] {
+            __sanitizer_set_death_callback(&OnDeath);
+            return true;
+        }();
+        (void)installed;
+        playing = &steps;
+        playingSeed = seed;
+    }
+    ~Watch() { playing = nullptr; }
+};
+#else
+struct Watch {
+    Watch(const Sequence&, std::uint64_t) {}
+};
+#endif
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return fallback;
+    char* end = nullptr;
+    const long parsed = std::strtol(value, &end, 10);
+    return end != value && *end == '\0' && parsed > 0 ? static_cast<int>(parsed) : fallback;
+}
+
+}  // namespace
+
+Failure Play(const Sequence& steps) {
+    Watch watch(steps, 0);
+    Player player;
+    int index = 0;
+    for (const Step& step : steps)
+        if (Failure f = player.PlayStep(step, ++index)) return f;
+    return player.Finish(index);
+}
+
+Failure Draw(std::uint64_t seed, int steps, const std::vector<std::string>& testOnly, Sequence& drawn) {
+    drawn.clear();
+    Watch watch(drawn, seed);
+    Random random(seed);
+    std::vector<const Entry*> entries;
+    int total = 0;
+    for (const Entry& entry : Entries()) {
+        if (entry.kind == EntryKind::TestOnly &&
+            std::find(testOnly.begin(), testOnly.end(), entry.op) == testOnly.end())
+            continue;
+        entries.push_back(&entry);
+        total += entry.weight;
+    }
+    Player player;
+    for (int index = 1; index <= steps; ++index) {
+        Step step;
+        // An entry the state offers nothing to is drawn again; transactions always draw.
+        for (bool drawnOne = false; !drawnOne;) {
+            int pick = random.Below(total);
+            const Entry* entry = entries.front();
+            for (const Entry* e : entries) {
+                if (pick < e->weight) {
+                    entry = e;
+                    break;
+                }
+                pick -= e->weight;
+            }
+            step = Step(entry->op);
+            drawnOne = entry->draw(random, player.HostOf(), step.args);
+        }
+        drawn.push_back(step);
+        if (Failure f = player.PlayStep(step, index)) return f;
+    }
+    return player.Finish(steps);
+}
+
+namespace {
+
+// A candidate that fails the same check replaces the sequence.
+bool Keeps(Sequence& current, const Sequence& candidate, const Failure& failure, Failure& last) {
+    const Failure f = Play(candidate);
+    if (!f || f.check != failure.check) return false;
+    current = candidate;
+    if (f.step >= 1 && static_cast<std::size_t>(f.step) < current.size()) current.resize(static_cast<std::size_t>(f.step));
+    last = f;
+    return true;
+}
+
+// Drops chunks of steps, halving the chunk down to single steps; true when something went.
+bool DropSteps(Sequence& current, const Failure& failure, Failure& last) {
+    bool any = false;
+    for (std::size_t chunk = std::max<std::size_t>(current.size() / 2, 1);;) {
+        bool removed = false;
+        for (std::size_t start = 0; start < current.size();) {
+            Sequence candidate = current;
+            candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(start),
+                            candidate.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, current.size())));
+            if (Keeps(current, candidate, failure, last))
+                removed = any = true;
+            else
+                start += chunk;
+        }
+        if (removed) continue;
+        if (chunk == 1) return any;
+        chunk /= 2;
+    }
+}
+
+// Brings positions down to the first sheet, view, arc and plane where the failure stays.
+bool LowerPositions(Sequence& current, const Failure& failure, Failure& last) {
+    bool any = false;
+    // Every step at once first: steps that name the same object keep naming one object.
+    for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::plane})
+        for (int value = 2; value <= 9; ++value) {
+            Sequence candidate = current;
+            bool changed = false;
+            for (Step& step : candidate)
+                if (step.args.*field == value) step.args.*field = 1, changed = true;
+            if (changed && Keeps(current, candidate, failure, last)) any = true;
+        }
+    for (std::size_t i = 0; i < current.size(); ++i)
+        for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::plane}) {
+            if (current[i].args.*field <= 1) continue;
+            Sequence candidate = current;
+            candidate[i].args.*field = 1;
+            if (Keeps(current, candidate, failure, last)) any = true;
+        }
+    return any;
+}
+
+}  // namespace
+
+Sequence Shrink(const Sequence& steps, const Failure& failure, Failure& last) {
+    last = failure;
+    Sequence current = steps;
+    if (failure.step >= 1 && static_cast<std::size_t>(failure.step) < current.size())
+        current.resize(static_cast<std::size_t>(failure.step));
+    (void)DropSteps(current, failure, last);
+    // Lower positions may free more steps to go.
+    while (LowerPositions(current, failure, last) && DropSteps(current, failure, last)) {
+    }
+    return current;
+}
+
+Budget BudgetFromEnvironment() {
+    Budget budget;
+    budget.sequences = FromEnvironment("VEK_ROUNDTRIP_SEQUENCES", budget.sequences);
+    budget.steps = FromEnvironment("VEK_ROUNDTRIP_STEPS", budget.steps);
+    budget.firstSeed = static_cast<std::uint64_t>(FromEnvironment("VEK_ROUNDTRIP_SEED", 1));
+    return budget;
+}
+
+Found RunBudget(const Budget& budget) {
+    Found found;
+    for (int i = 0; i < budget.sequences; ++i) {
+        const std::uint64_t seed = budget.firstSeed + static_cast<std::uint64_t>(i);
+        Sequence drawn;
+        const Failure failure = Draw(seed, budget.steps, budget.testOnly, drawn);
+        if (!failure) continue;
+        found.seed = seed;
+        found.drawn = drawn;
+        found.shrunk = Shrink(drawn, failure, found.failure);
+        return found;
+    }
+    return found;
+}
+
+std::string Found::Report() const {
+    if (seed == 0) return "every sequence held\n";
+    std::string text = "round trip failed from seed " + std::to_string(seed) + " (VEK_ROUNDTRIP_SEED=" +
+                       std::to_string(seed) + " VEK_ROUNDTRIP_SEQUENCES=1 draws it again) after " +
+                       std::to_string(drawn.size()) + " steps drawn:\n";
+    if (drawn.size() <= 200) text += ToCode(drawn, "  ");
+    text += "shortest failing sequence (" + std::to_string(shrunk.size()) + " steps), ready to paste into a test:\n";
+    text += "    const Sequence steps = {\n" + ToCode(shrunk, "        ") + "    };\n";
+    text += "it fails at step " + std::to_string(failure.step) +
+            (static_cast<std::size_t>(failure.step) > shrunk.size() ? " (the final undo and redo)" : "") +
+            ", check \"" + failure.check + "\": " + failure.detail + "\n";
+    return text;
+}
+
+}  // namespace roundtrip

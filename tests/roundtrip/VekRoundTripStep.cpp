@@ -1,0 +1,41 @@
+#include "VekRoundTripStep.h"
+
+#include <cstdio>
+
+namespace roundtrip {
+
+namespace {
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+}  // namespace
+
+std::string Step::ToCode() const {
+    const Args defaults;
+    std::string code = "Step(\"" + op + "\")";
+    auto add = [&](const char* name, const std::string& value) { code += std::string(".") + name + "(" + value + ")"; };
+    if (args.sheet != defaults.sheet) add("Sheet", std::to_string(args.sheet));
+    if (args.view != defaults.view) add("View", std::to_string(args.view));
+    if (args.arc != defaults.arc) add("Arc", std::to_string(args.arc));
+    if (args.plane != defaults.plane) add("Plane", std::to_string(args.plane));
+    if (args.type != defaults.type) add("Type", std::to_string(args.type));
+    if (args.x != defaults.x) add("X", Number(args.x));
+    if (args.y != defaults.y) add("Y", Number(args.y));
+    if (args.z != defaults.z) add("Z", Number(args.z));
+    if (args.scale != defaults.scale) add("Scale", Number(args.scale));
+    if (args.radius != defaults.radius) add("Radius", Number(args.radius));
+    if (args.format != defaults.format) add("Format", "\"" + args.format + "\"");
+    return code;
+}
+
+std::string ToCode(const Sequence& steps, const std::string& indent) {
+    std::string code;
+    for (const Step& step : steps) code += indent + step.ToCode() + ",\n";
+    return code;
+}
+
+}  // namespace roundtrip

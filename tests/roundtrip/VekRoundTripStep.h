@@ -1,0 +1,63 @@
+// One step of a round trip: an operation by name and its arguments. Positions are 1-based and read in the tree as
+// it stands when the step runs (sheet in the layout, view in its sheet, arc among its view's imported arcs, plane
+// of the part). A step prints as the C++ that makes it, so that a sequence pastes into an ordinary test:
+//   Step("PlaceView").Sheet(1).Type(2).X(120).Y(80).Scale(0.5),
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace roundtrip {
+
+struct Args {
+    int sheet = 0;
+    int view = 0;
+    int arc = 0;
+    int plane = 0;
+    int type = -1;  // a view type; 0 is one
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    double scale = 0.0;
+    double radius = 0.0;
+    std::string format;
+};
+
+struct Step {
+    Step() = default;
+    explicit Step(std::string name) : op(std::move(name)) {}
+
+    // Each answers a copy with one argument set.
+    Step Sheet(int position) const { return With(&Args::sheet, position); }
+    Step View(int position) const { return With(&Args::view, position); }
+    Step Arc(int position) const { return With(&Args::arc, position); }
+    Step Plane(int position) const { return With(&Args::plane, position); }
+    Step Type(int viewType) const { return With(&Args::type, viewType); }
+    Step X(double value) const { return With(&Args::x, value); }
+    Step Y(double value) const { return With(&Args::y, value); }
+    Step Z(double value) const { return With(&Args::z, value); }
+    Step Scale(double value) const { return With(&Args::scale, value); }
+    Step Radius(double value) const { return With(&Args::radius, value); }
+    Step Format(std::string name) const { return With(&Args::format, std::move(name)); }
+
+    // The step as C++ (without the trailing comma); the arguments left at their defaults are not written.
+    std::string ToCode() const;
+
+    std::string op;
+    Args args;
+
+private:
+    template <class T, class V>
+    Step With(T Args::*field, V value) const {
+        Step copy = *this;
+        copy.args.*field = std::move(value);
+        return copy;
+    }
+};
+
+using Sequence = std::vector<Step>;
+
+// The sequence as C++, one step per line, ready to paste between the braces of a Sequence.
+std::string ToCode(const Sequence& steps, const std::string& indent = "    ");
+
+}  // namespace roundtrip
