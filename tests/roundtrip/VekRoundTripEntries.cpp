@@ -289,6 +289,10 @@ bool DrawOutsideAnyTransaction(Random& random, const Host& host, Args& args) {
     return true;
 }
 
+bool DrawViewOutsideAnyTransaction(Random& random, const Host& host, Args& args) {
+    return !host.TransactionOpen() && DrawView(random, host, args);
+}
+
 // Moves a view's make-up while no transaction is open: no undo record keeps the old position.
 bool RunMoveViewOutsideUndo(Host& host, const Args& args, Expectation&, HRESULT& answer) {
     VekISpecObject_var view = host.View(args.sheet, args.view);
@@ -307,6 +311,36 @@ bool RunFlipStatusOutsideUndo(Host& host, const Args& args, Expectation&, HRESUL
     if (node == nullptr) return false;
     const bool upToDate = observable->IsUpToDate();
     node->GetComponent().SetStatusCache(upToDate ? 0 : 1, 0);
+    answer = S_OK;
+    return true;
+}
+
+// An arc of no length, refused as expected, except that the failed check it logs is not declared.
+bool DrawRefusedArc(Random& random, const Host& host, Args& args) {
+    if (!DrawView(random, host, args)) return false;
+    args.plane = random.Position(Host::PlaneCount);
+    return true;
+}
+
+bool RunRefusalWithoutItsCheck(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekISpecObject_var view = host.View(args.sheet, args.view);
+    if (!view || host.Plane(args.plane) == nullptr) return false;
+    expect.answer = E_INVALIDARG;
+    expect.refusal = true;
+    answer = host.ImportArc(view.get(), host.Plane(args.plane), 0.0, 0.0, 0.0);
+    return true;
+}
+
+// A plane move that says it is refused.
+bool RunMoveCalledRefusal(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    if (!RunMovePlane(host, args, expect, answer)) return false;
+    expect.refusal = true;
+    return true;
+}
+
+// An update of the layout that updates nothing.
+bool RunUpdateDoingNothing(Host&, const Args&, Expectation& expect, HRESULT& answer) {
+    expect.updated = "layout";
     answer = S_OK;
     return true;
 }
@@ -335,7 +369,10 @@ const std::vector<Entry>& Entries() {
         {"Undo", EntryKind::Control, 6, &DrawNothing, &RunUndo},
         {"Redo", EntryKind::Control, 4, &DrawNothing, &RunRedo},
         {"MoveViewOutsideUndo", EntryKind::TestOnly, 4, &DrawOutsideAnyTransaction, &RunMoveViewOutsideUndo},
-        {"FlipStatusOutsideUndo", EntryKind::TestOnly, 4, &DrawOutsideAnyTransaction, &RunFlipStatusOutsideUndo},
+        {"FlipStatusOutsideUndo", EntryKind::TestOnly, 4, &DrawViewOutsideAnyTransaction, &RunFlipStatusOutsideUndo},
+        {"RefusalWithoutItsCheck", EntryKind::TestOnly, 4, &DrawRefusedArc, &RunRefusalWithoutItsCheck},
+        {"MoveCalledRefusal", EntryKind::TestOnly, 4, &DrawMovePlane, &RunMoveCalledRefusal},
+        {"UpdateDoingNothing", EntryKind::TestOnly, 4, &DrawNothing, &RunUpdateDoingNothing},
     };
     return entries;
 }

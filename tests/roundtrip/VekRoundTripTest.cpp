@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 
 #include "VekRoundTripKnownFaults.h"
 #include "VekRoundTripRunner.h"
@@ -31,6 +32,8 @@ struct Planted {
     const char* check;
 };
 
+void PrintTo(const Planted& planted, std::ostream* out) { *out << planted.op; }
+
 class RoundTripSelfTest : public ::testing::TestWithParam<Planted> {};
 
 TEST_P(RoundTripSelfTest, APlantedFaultIsFoundAndShrunk) {
@@ -48,7 +51,10 @@ TEST_P(RoundTripSelfTest, APlantedFaultIsFoundAndShrunk) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, RoundTripSelfTest,
                          ::testing::Values(Planted{"MoveViewOutsideUndo", "undo levels"},
-                                           Planted{"FlipStatusOutsideUndo", "statuses"}),
+                                           Planted{"FlipStatusOutsideUndo", "statuses"},
+                                           Planted{"RefusalWithoutItsCheck", "failed checks"},
+                                           Planted{"MoveCalledRefusal", "refusal"},
+                                           Planted{"UpdateDoingNothing", "update"}),
                          [](const auto& info) { return std::string(info.param.op); });
 
 }  // namespace
