@@ -92,12 +92,11 @@ bool RunCreateSheet(Host& host, const Args& args, Expectation& expect, HRESULT& 
         expect.answer = E_UNEXPECTED;
         expect.refusal = true;
     }
-    VekBaseUnknown* raw = nullptr;
+    VekBaseUnknown_var sheet;
     answer = Detail ? VekSheetMoxCreationToolbox::CreateDetailSheetMox(host.Layout(), args.format.c_str(),
-                                                                       IID_VekISheet, &raw)
+                                                                       IID_VekISheet, VekOut<VekBaseUnknown>(sheet))
                     : VekSheetMoxCreationToolbox::CreateSheetMox(host.Layout(), args.format.c_str(), IID_VekISheet,
-                                                                 &raw);
-    if (raw != nullptr) raw->Release();
+                                                                 VekOut<VekBaseUnknown>(sheet));
     return true;
 }
 
@@ -145,12 +144,9 @@ bool RunDeleteView(Host& host, const Args& args, Expectation& expect, HRESULT& a
     if (!view) return false;
     // A view that may be in a set asks its sheet's view-set manager for its set; a sheet without one refuses it.
     const int type = Host::ViewType(view.get());
-    void* manager = nullptr;
-    VekISpecObject_var sheet = host.Sheet(args.sheet);
-    if (type != 0 && type != 13 &&
-        (FAILED(sheet->QueryInterface(VekIViewSetManager::ClassId(), &manager)) || manager == nullptr))
-        expect.checks.push_back({VekCheckBool, "Internal error"});
-    if (manager != nullptr) static_cast<VekBaseUnknown*>(manager)->Release();
+    VekBaseUnknown_var manager;
+    const HRESULT asked = host.Sheet(args.sheet)->QueryInterface(VekIViewSetManager::ClassId(), VekOut(manager));
+    if (type != 0 && type != 13 && (FAILED(asked) || !manager)) expect.checks.push_back({VekCheckBool, "Internal error"});
     answer = VekSpecObjServices::Delete(view.get());
     return true;
 }
@@ -297,9 +293,8 @@ bool DrawViewOutsideAnyTransaction(Random& random, const Host& host, Args& args)
 bool RunMoveViewOutsideUndo(Host& host, const Args& args, Expectation&, HRESULT& answer) {
     VekISpecObject_var view = host.View(args.sheet, args.view);
     if (!view) return false;
-    void* raw = nullptr;
-    answer = VekDftModelToolbox::FindMakeup(view.get(), IID_VekIDftViewMakeUp, &raw);
-    VekIDftViewMakeUp_var makeUp = VekIDftViewMakeUp_var::Adopt(static_cast<VekIDftViewMakeUp*>(raw));
+    VekIDftViewMakeUp_var makeUp;
+    answer = VekDftModelToolbox::FindMakeup(view.get(), IID_VekIDftViewMakeUp, VekOut(makeUp));
     if (makeUp) answer = makeUp->SetAxisData(args.x, args.y);
     return true;
 }
@@ -307,7 +302,7 @@ bool RunMoveViewOutsideUndo(Host& host, const Args& args, Expectation&, HRESULT&
 // Turns a view's status over while no transaction is open, as a record that forgot to restore it would.
 bool RunFlipStatusOutsideUndo(Host& host, const Args& args, Expectation&, HRESULT& answer) {
     VekIDrwUpdateObservable_var observable(host.View(args.sheet, args.view));
-    auto* node = dynamic_cast<VekECompDrwUpdateAdapter*>(observable.get());
+    VekECompDrwUpdateAdapter* node = VekECompDrwUpdateAdapter::FromUnknown(observable.get());
     if (node == nullptr) return false;
     const bool upToDate = observable->IsUpToDate();
     node->GetComponent().SetStatusCache(upToDate ? 0 : 1, 0);

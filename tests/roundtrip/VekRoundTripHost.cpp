@@ -4,13 +4,10 @@
 #include "VekI2DElementFactory.h"
 #include "VekIDescendants.h"
 #include "VekIDftViewMakeUp.h"
-#include "VekIMfPlane.h"
 #include "VekISheet.h"
 #include "VekISketch.h"
 #include "VekIView.h"
-#include "VekLayoutMoxToolbox.h"
 #include "VekMathPlane.h"
-#include "VekPartStandIn.h"
 #include "VekSpecObjServices.h"
 #include "VekSpecTransaction.h"
 #include "VekViewMoxBasicCreationToolbox.h"
@@ -38,22 +35,7 @@ bool Host::FollowsSketchSupport(int viewType) {
 }
 
 Host::Host() {
-    (void)VekPartStandIn::CreatePart("Part1", doc_, part_);
-    for (int i = 1; i <= PlaneCount; ++i) {
-        VekISpecObject_var plane;
-        (void)VekPartStandIn::AddPlane(part_.get(), Horizontal(10.0 * i), "Plane " + std::to_string(i), plane);
-        planes_.push_back(plane);
-    }
-    VekBaseUnknown* raw = nullptr;
-    (void)VekLayoutMoxToolbox::CreateLayoutMox(part_.get(), "Layout", IID_VekIDrawing, &raw);
-    layout_ = VekIDrawing_var::Adopt(static_cast<VekIDrawing*>(raw));
-}
-
-Host::~Host() {
-    layout_ = nullptr;
-    planes_.clear();
-    part_ = nullptr;
-    if (doc_) doc_->Close();
+    for (int i = 1; i <= PlaneCount; ++i) planes_.push_back(part_.AddPlane("Plane " + std::to_string(i), Horizontal(10.0 * i)));
 }
 
 VekISpecObject* Host::Plane(int position) const {
@@ -65,7 +47,9 @@ std::string Host::PlaneName(VekBaseUnknown* plane) const {
     return spec ? spec->GetName().str() : std::string("?");
 }
 
-VekListValVekBaseUnknown_var Host::Sheets() const { return layout_ ? layout_->GetSheetList() : VekListValVekBaseUnknown_var(); }
+VekListValVekBaseUnknown_var Host::Sheets() const {
+    return Layout() ? Layout()->GetSheetList() : VekListValVekBaseUnknown_var();
+}
 
 VekISpecObject_var Host::Sheet(int position) const { return VekISpecObject_var(At(Sheets(), position)); }
 
@@ -113,27 +97,29 @@ int Host::ViewType(VekBaseUnknown* view) {
     return typed ? typed->GetViewType() : -1;
 }
 
-bool Host::TransactionOpen() const { return VekSpecObjServices::GetCurrentTransaction(static_cast<VekBaseObject*>(doc_.get())) != nullptr; }
+bool Host::TransactionOpen() const { return OpenTransaction() != nullptr; }
 
 int Host::OpenRecordCount() const {
-    VekSpecTransaction* open = VekSpecObjServices::GetCurrentTransaction(static_cast<VekBaseObject*>(doc_.get()));
+    VekSpecTransaction* open = OpenTransaction();
     return open ? open->GetRecordCount() : 0;
 }
 
-int Host::UndoCount() const { return VekSpecObjServices::GetUndoCount(doc_.get()); }
-int Host::RedoCount() const { return VekSpecObjServices::GetRedoCount(doc_.get()); }
+VekSpecTransaction* Host::OpenTransaction() const {
+    return VekSpecObjServices::GetCurrentTransaction(static_cast<VekBaseObject*>(Doc()));
+}
+
+int Host::UndoCount() const { return part_.UndoCount(); }
+int Host::RedoCount() const { return part_.RedoCount(); }
 
 HRESULT Host::PlaceView(VekISpecObject* sheet, int viewType, double x, double y, double scale) {
-    void* raw = nullptr;
+    VekISpecObject_var view;
     const HRESULT rc =
-        VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet, viewType, x, y, IID_VekISpecObject, &raw);
-    VekISpecObject_var view = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
+        VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet, viewType, x, y, IID_VekISpecObject, VekOut(view));
     if (FAILED(rc) || !view) return rc;
-    void* makeUp = nullptr;
-    if (FAILED(VekDftModelToolbox::FindMakeup(view.get(), IID_VekIDftViewMakeUp, &makeUp)) || makeUp == nullptr)
-        return E_FAIL;
-    VekIDftViewMakeUp_var held = VekIDftViewMakeUp_var::Adopt(static_cast<VekIDftViewMakeUp*>(makeUp));
-    return held->SetScale(scale);
+    VekIDftViewMakeUp_var makeUp;
+    const HRESULT found = VekDftModelToolbox::FindMakeup(view.get(), IID_VekIDftViewMakeUp, VekOut(makeUp));
+    if (FAILED(found) || !makeUp) return E_FAIL;
+    return makeUp->SetScale(scale);
 }
 
 HRESULT Host::AttachToPlane(VekBaseUnknown* view, VekBaseUnknown* plane) {
@@ -141,18 +127,13 @@ HRESULT Host::AttachToPlane(VekBaseUnknown* view, VekBaseUnknown* plane) {
     return sketch ? sketch->AttachToPlane(plane) : E_NOINTERFACE;
 }
 
-HRESULT Host::MovePlane(VekBaseUnknown* plane, double z) {
-    VekIMfPlane_var target(plane);
-    return target ? target->SetPlane(Horizontal(z)) : E_NOINTERFACE;
-}
+HRESULT Host::MovePlane(VekBaseUnknown* plane, double z) { return VekTestLayout::MovePlane(plane, z); }
 
 HRESULT Host::ImportArc(VekBaseUnknown* view, VekBaseUnknown* plane, double cx, double cy, double radius) {
     VekI2DElementFactory_var factory(view);
     if (!factory) return E_NOINTERFACE;
-    VekISpecObject* raw = nullptr;
-    const HRESULT rc = factory->CreateImportedArc(nullptr, plane, cx, cy, radius, 0.0, 90.0, &raw);
-    VekISpecObject_var::Adopt(raw);
-    return rc;
+    VekISpecObject_var arc;
+    return factory->CreateImportedArc(nullptr, plane, cx, cy, radius, 0.0, 90.0, VekOut<VekISpecObject>(arc));
 }
 
 }  // namespace roundtrip

@@ -1,5 +1,6 @@
-// The part and its layout a round trip plays on, and the host's own actions on them (planes, sketch supports,
-// imported arcs, views placed by the creation toolbox). This is the only file that knows how the part is set up.
+// The part and its layout a round trip plays on (the test layout: a part with its layout and first sheet made as the
+// host makes them, and three planes of its own), and the host's own actions on them (planes, sketch supports,
+// imported arcs, views placed by the creation toolbox), each answering the library's or the platform's status.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,7 +9,10 @@
 #include "VekIDrawing.h"
 #include "VekISpecObject.h"
 #include "VekList.h"
+#include "VekTestLayout.h"
 #include "VekVar.h"
+
+class VekSpecTransaction;
 
 namespace roundtrip {
 
@@ -21,12 +25,12 @@ public:
 
     // A part with its planes and a layout with its first sheet, none of it undoable: the round trip starts here.
     Host();
-    ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    VekDocument* Doc() const { return doc_.get(); }
-    VekIDrawing* Layout() const { return layout_.get(); }
+    VekDocument* Doc() const { return part_.Doc(); }
+    VekIDrawing* Layout() const { return part_.Layout().get(); }
+    std::string Dump() const { return part_.Dump(); }
     // Planes of the part the views and arcs may follow, 1-based; null out of range.
     VekISpecObject* Plane(int position) const;
     std::string PlaneName(VekBaseUnknown* plane) const;
@@ -45,6 +49,7 @@ public:
     static int ViewType(VekBaseUnknown* view);
 
     bool TransactionOpen() const;
+    VekSpecTransaction* OpenTransaction() const;
     int OpenRecordCount() const;
     int UndoCount() const;
     int RedoCount() const;
@@ -57,10 +62,8 @@ public:
     HRESULT ImportArc(VekBaseUnknown* view, VekBaseUnknown* plane, double cx, double cy, double radius);
 
 private:
-    VekVar<VekDocument> doc_;
-    VekISpecObject_var part_;
+    VekTestLayout part_;
     std::vector<VekISpecObject_var> planes_;
-    VekIDrawing_var layout_;
 };
 
 }  // namespace roundtrip

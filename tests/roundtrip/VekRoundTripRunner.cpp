@@ -189,7 +189,10 @@ private:
 
     Failure CheckAnswer(const Expectation& expect, HRESULT answer) const {
         if (answer == expect.answer) return {};
-        return Fail("answer", "answered " + Status(answer) + ", expected " + Status(expect.answer));
+        std::string logged;
+        for (const VekLogRecord& r : VekAssertionLog::Instance().Records())
+            logged += "\n      logged " + Quoted({r.check, r.message});
+        return Fail("answer", "answered " + Status(answer) + ", expected " + Status(expect.answer) + logged);
     }
 
     Failure CheckLog(const Expectation& expect) const {

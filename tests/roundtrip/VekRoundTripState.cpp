@@ -10,8 +10,8 @@
 #include "VekIMfPlane.h"
 #include "VekIUseEdgeOwner.h"
 #include "VekRoundTripKnownFaults.h"
+#include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
-#include "VekTreeDump.h"
 
 namespace roundtrip {
 
@@ -49,7 +49,7 @@ public:
 
     State Run() {
         VekIDrawing* layout = host_.Layout();
-        state_.text = VekDumpLayoutTree(layout);
+        state_.text = host_.Dump();
         for (int p = 1; p <= Host::PlaneCount; ++p) Plane(p);
         Node root{Node::Kind::Layout, "layout"};
         const VekListValVekBaseUnknown_var sheets = host_.Sheets();
@@ -95,7 +95,7 @@ private:
             (void)owner->ListAggregated(useEdges);
             for (const VekBaseUnknown_var& useEdge : useEdges) fromOwner = Leaf(useEdge.get()) && fromOwner;
         }
-        if (VekBaseUnknown_var axisManager = VekSpecAttrByName::GetFeature(view, "AxisManager"))
+        if (VekBaseUnknown_var axisManager = VekSpecAttrByName::GetFeature(view, VekAttrName::AxisManager))
             fromOwner = Leaf(axisManager.get()) && fromOwner;
         if (Host::FollowsSketchSupport(type)) {
             VekISpecObject_var support = host_.Support(view);
