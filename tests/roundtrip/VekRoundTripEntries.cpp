@@ -119,9 +119,21 @@ bool DrawPlaceView(Random& random, const Host& host, Args& args) {
     return true;
 }
 
-bool RunPlaceView(Host& host, const Args& args, Expectation&, HRESULT& answer) {
+bool RunPlaceView(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
     VekISpecObject_var sheet = host.Sheet(args.sheet);
     if (!sheet) return false;
+    // A sheet has one main view (0) and one background view (13).
+    if (args.type == 0 || args.type == 13) {
+        for (const VekBaseUnknown_var& view : host.Views(sheet.get())) {
+            if (Host::ViewType(view.get()) != args.type) continue;
+            expect.answer = E_INVALIDARG;
+            expect.checks.push_back(
+                {"ON INT VALUE (VAL=" + std::to_string(args.type) + ")", "The sheet has a view of this type already"});
+            expect.checks.push_back({VekCheckBool, ""});
+            expect.refusal = true;
+            break;
+        }
+    }
     answer = host.PlaceView(sheet.get(), args.type, args.x, args.y, args.scale);
     return true;
 }

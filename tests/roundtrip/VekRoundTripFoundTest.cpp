@@ -2,6 +2,8 @@
 // hold under every check of a round trip.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "VekRoundTripRunner.h"
 
 namespace roundtrip {
@@ -32,6 +34,42 @@ TEST(RoundTripFound, ALayoutWhoseSheetsWereAllDeletedTakesNewSheetsAgain) {
     const Failure failure = Play(steps);
     EXPECT_FALSE(failure) << Why(failure);
 }
+
+// Found while their mends were under way elsewhere; kept as the round trip found them.
+struct Mended {
+    const char* name;
+    Sequence steps;
+};
+
+void PrintTo(const Mended& mended, std::ostream* out) { *out << mended.name; }
+
+class RoundTripMended : public ::testing::TestWithParam<Mended> {};
+
+TEST_P(RoundTripMended, HoldsUnderEveryCheck) {
+    const Failure failure = Play(GetParam().steps);
+    EXPECT_FALSE(failure) << Why(failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RoundTripMended,
+    ::testing::Values(
+        // A view of a type that follows its sketch's support goes out of date when the support does.
+        Mended{"ViewFollowsItsSupport",
+               {Step("PlaceView").Sheet(1).Type(10).X(170).Y(50).Scale(1), Step("AttachView").Sheet(1).View(3).Plane(1)}},
+        // Placing a view logs nothing.
+        Mended{"PlacingLogsNothing", {Step("PlaceView").Sheet(1).Type(2).X(20).Y(350).Scale(2)}},
+        // The redo of a sheet deletion tells nobody while it replays.
+        Mended{"RedoOfADeletionTellsAfterTheReplay",
+               {Step("ImportArc").Sheet(1).View(1).Plane(1).Y(40).Radius(10), Step("DeleteSheet").Sheet(1)}},
+        // An abort leaves no end-of-undo callback pending.
+        Mended{"AbortEndsLikeAnUndo",
+               {Step("ImportArc").Sheet(1).View(1).Plane(1).X(40).Y(40).Radius(10), Step("Open"),
+                Step("UpdateView").Sheet(1).View(1), Step("Abort")}},
+        // An update reaches a view whose imported arc went out of date after the last update.
+        Mended{"UpdateReachesAViewOfAStaleArc",
+               {Step("ImportArc").Sheet(1).View(1).Plane(1).X(25).Y(20).Radius(2), Step("UpdateLayout"),
+                Step("MovePlane").Plane(1).Z(15), Step("UpdateView").Sheet(1).View(1)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace roundtrip

@@ -31,6 +31,8 @@ public:
     VekDocument* Doc() const { return part_.Doc(); }
     VekIDrawing* Layout() const { return part_.Layout().get(); }
     std::string Dump() const { return part_.Dump(); }
+    // Late types of the layout container's features.
+    std::vector<std::string> MemberTypes() const { return part_.MemberTypes(); }
     // Planes of the part the views and arcs may follow, 1-based; null out of range.
     VekISpecObject* Plane(int position) const;
     std::string PlaneName(VekBaseUnknown* plane) const;

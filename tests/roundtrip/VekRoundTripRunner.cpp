@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "VekAssert.h"
@@ -12,7 +13,6 @@
 #include "VekFeature.h"
 #include "VekRedrawRecorder.h"
 #include "VekRoundTripEntry.h"
-#include "VekRoundTripKnownFaults.h"
 #include "VekRoundTripState.h"
 #include "VekSpecObjServices.h"
 
@@ -24,13 +24,6 @@
 namespace roundtrip {
 
 namespace {
-
-// Steps that make or delete a node: their undo and redo take a node out of the tree or bring it back.
-bool ChangesLife(const std::string& op) {
-    static const std::set<std::string> ops = {"CreateSheet", "CreateDetailSheet", "DeleteSheet", "PlaceView",
-                                              "DeleteView",  "ImportArc",         "DeleteArc"};
-    return ops.count(op) != 0;
-}
 
 std::string Status(HRESULT rc) {
     switch (rc) {
@@ -57,14 +50,6 @@ bool Tracing() {
 }
 
 std::string Quoted(const Check& check) { return "[" + check.kind + "] \"" + check.message + "\""; }
-
-// What a view without use-edge owner logs on the normal road, while that is a known fault.
-bool KnownNoise(const VekLogRecord& record) {
-    if (!Allowed(KnownFault::ViewLogsWithoutUseEdgeOwner)) return false;
-    if (record.check.empty() && record.message == "Could not retrieve use-edges") return true;
-    return record.check == VekCheckPointer && record.message == VekNullHandler &&
-           record.line.find("VekEViewMoxDrwUpdate.cpp") != std::string::npos;
-}
 
 // Sees the end of an undo or redo step before any node does: the nodes register their own callbacks while the step
 // replays, after this one. What was asked of the host by then was asked during the replay.
@@ -99,7 +84,6 @@ public:
         VekRedrawRecorder::Instance().Clear();
         previous_ = Observe(host_);
         levels_.push_back(previous_.text);
-        levelLife_.push_back(false);
     }
 
     const Host& HostOf() const { return host_; }
@@ -114,17 +98,19 @@ public:
         const bool openBefore = host_.TransactionOpen();
         const int recordsBefore = host_.OpenRecordCount();
         const bool wrapped = entry->kind == EntryKind::Change && !openBefore;
-        // Callbacks an abort left pending run at the next undo or redo before anything registered later.
-        staleCallbacks_ = allowedPending_ > 0;
 
         Expectation expect;
         HRESULT answer = S_OK;
         bool ran = false;
         Probe probe(host_.Doc());
+        // A host command that fails leaves nothing: its transaction is aborted, once what it did was seen.
+        std::optional<State> refused;
         try {
             if (wrapped) (void)VekSpecObjServices::OpenTransaction(host_.Doc(), step.op);
             ran = entry->run(host_, step.args, expect, answer);
-            if (wrapped) (void)VekSpecObjServices::CommitTransaction(host_.Doc());
+            if (wrapped && ran && FAILED(answer)) refused = Observe(host_);
+            if (wrapped) (void)(FAILED(answer) ? VekSpecObjServices::AbortTransaction(host_.Doc())
+                                               : VekSpecObjServices::CommitTransaction(host_.Doc()));
         } catch (const std::exception& error) {
             return Fail("exception", std::string("the step threw: ") + error.what());
         } catch (...) {
@@ -141,10 +127,11 @@ public:
         Failure failure = CheckAnswer(expect, answer);
         if (!failure) failure = CheckLog(expect);
         if (!failure) failure = CheckStatuses(now);
+        if (!failure && expect.refusal && refused) failure = CheckRefusal(*refused, undoBefore, redoBefore);
         if (!failure && expect.refusal) failure = CheckRefusal(now, undoBefore, redoBefore);
         if (!failure && !expect.updated.empty() && SUCCEEDED(answer)) failure = CheckUpdate(now, expect.updated);
         if (!failure) failure = Book(*entry, step, answer, now, undoBefore, openBefore, recordsBefore, probe);
-        if (!failure) failure = CheckPending(step, answer);
+        if (!failure) failure = CheckPending();
         if (!failure && host_.UndoCount() + host_.RedoCount() + 1 != static_cast<int>(levels_.size()))
             failure = Fail("histories", "the undo and redo histories hold " + std::to_string(host_.UndoCount()) +
                                             " and " + std::to_string(host_.RedoCount()) +
@@ -197,12 +184,9 @@ private:
 
     Failure CheckLog(const Expectation& expect) const {
         std::multiset<std::pair<std::string, std::string>> expected, logged;
-        for (const Check& c : expect.checks) expected.insert({c.kind, c.message});
-        for (const VekLogRecord& r : VekAssertionLog::Instance().Records())
-            if (KnownNoise(r))
-                Met(KnownFault::ViewLogsWithoutUseEdgeOwner);
-            else
-                logged.insert({r.check, r.message});
+        // As the log keeps them: the first 32 characters of the kind, 40 of the message.
+        for (const Check& c : expect.checks) expected.insert({c.kind.substr(0, 32), c.message.substr(0, 40)});
+        for (const VekLogRecord& r : VekAssertionLog::Instance().Records()) logged.insert({r.check, r.message});
         if (expected == logged) return {};
         std::string detail;
         for (const auto& [kind, message] : logged)
@@ -238,140 +222,68 @@ private:
         const Node* target = now.Find(updated);
         if (target == nullptr) return {};
         std::string detail;
-        for (const Node& node : now.nodes) {
-            if (!node.Under(*target) || (node.graph && node.recomputed)) continue;
-            if (node.kind == Node::Kind::View && SkippedStaleView(node)) continue;
-            if (node.kind != Node::Kind::View && UnderSkippedView(now, node)) continue;
-            detail += "\n      " + node.name + " is out of date";
-        }
+        for (const Node& node : now.nodes)
+            if (node.Under(*target) && !(node.graph && node.recomputed)) detail += "\n      " + node.name + " is out of date";
         if (detail.empty()) return {};
         return Fail("update", "the update of " + updated + " answered success and left:" + detail);
-    }
-
-    // A view whose own feature was up to date while an imported arc of it was not, as long as updates skip it.
-    bool SkippedStaleView(const Node& view) const {
-        if (!Allowed(KnownFault::UpdateSkipsStaleView)) return false;
-        const Node* before = previous_.Find(view.name);
-        if (before == nullptr || !before->feature) return false;
-        for (const Node& node : previous_.nodes)
-            if (node.kind == Node::Kind::Arc && node.Under(*before) && !node.recomputed) {
-                Met(KnownFault::UpdateSkipsStaleView);
-                return true;
-            }
-        return false;
-    }
-
-    // An arc, sheet or layout out of date because of a view the update skipped.
-    bool UnderSkippedView(const State& now, const Node& node) const {
-        for (const Node& view : now.nodes) {
-            if (view.kind != Node::Kind::View || view.recomputed) continue;
-            const bool related = node.kind == Node::Kind::Arc || node.kind == Node::Kind::Support
-                                     ? node.Under(view)
-                                     : view.Under(node);
-            if (related && SkippedStaleView(view)) return true;
-        }
-        return false;
     }
 
     // Keeps the states by undo depth, and checks that undo, redo and abort give them back.
     Failure Book(const Entry& entry, const Step& step, HRESULT answer, const State& now, int undoBefore,
                  bool openBefore, int recordsBefore, const Probe& probe) {
         const int undoAfter = host_.UndoCount();
-        auto push = [&](const std::string& text, bool life) {
+        // A new step at the top of the undo history drops the redo history.
+        auto push = [&](const std::string& text) {
             levels_.resize(static_cast<std::size_t>(undoBefore) + 1);
-            levelLife_.resize(static_cast<std::size_t>(undoBefore) + 1);
             levels_.push_back(text);
-            levelLife_.push_back(life);
         };
-        const bool life = ChangesLife(step.op) && SUCCEEDED(answer);
-        if (entry.kind != EntryKind::Control) {
-            if (undoAfter == undoBefore + 1)
-                push(now.text, life);
-            else if (openBefore)
-                openLife_ = openLife_ || life;
+        const bool replay = entry.kind == EntryKind::Control && (step.op == "Abort" || step.op == "Undo" ||
+                                                                 step.op == "Redo");
+        // Undo and redo commit an open transaction that changed something first.
+        if (replay && step.op != "Abort" && openBefore && recordsBefore > 0) {
+            push(previous_.text);
+            ++undoBefore;
+        }
+        if (!replay || answer != S_OK) {
+            if (undoAfter == undoBefore + 1) push(now.text);
             return {};
         }
-        bool replayed = false;
-        bool replayedLife = false;
-        int level = undoAfter;
-        if (step.op == "Open") {
-            if (answer == S_OK) openLife_ = false;
-        } else if (step.op == "Commit") {
-            if (undoAfter == undoBefore + 1) push(now.text, openLife_);
-            openLife_ = false;
-        } else if (step.op == "Abort") {
-            replayed = answer == S_OK;
-            replayedLife = openLife_;
-            openLife_ = false;
-        } else if (step.op == "Undo" || step.op == "Redo") {
-            // An open transaction that changed something is committed first.
-            if (openBefore && recordsBefore > 0) {
-                push(previous_.text, openLife_);
-                ++undoBefore;
-            }
-            openLife_ = false;
-            replayed = answer == S_OK;
-            const int replayedLevel = step.op == "Undo" ? undoBefore : undoAfter;
-            if (replayed) replayedLife = levelLife_[static_cast<std::size_t>(replayedLevel)];
-        }
-        if (!replayed) return {};
-        if (now.text != levels_[static_cast<std::size_t>(level)])
+        const std::string& expected = levels_[static_cast<std::size_t>(undoAfter)];
+        if (now.text != expected)
             return Fail(step.op == "Abort" ? "abort" : "undo levels",
-                        step.op + " does not give back the state of its undo depth " + std::to_string(level) + ":\n" +
-                            Difference(levels_[static_cast<std::size_t>(level)], now.text));
-        return CheckRedraws(step, probe, replayedLife);
+                        step.op + " does not give back the state of its undo depth " + std::to_string(undoAfter) +
+                            ":\n" + Difference(expected, now.text));
+        return CheckRedraws(step, probe);
     }
 
-    Failure CheckRedraws(const Step& step, const Probe& probe, bool replayedLife) const {
+    Failure CheckRedraws(const Step& step, const Probe& probe) const {
         const auto& requests = VekRedrawRecorder::Instance().Requests();
         const std::size_t during = probe.fired ? probe.redrawsBefore : requests.size();
-        const KnownFault around =
-            staleCallbacks_ ? KnownFault::AbortLeavesCallbacks : KnownFault::DeletionToldDuringReplay;
-        const bool stepAround = (staleCallbacks_ || replayedLife) && Allowed(around);
-        if (during > 0) {
-            if (!stepAround)
-                return Fail("replay", step.op + " asked " + std::to_string(during) +
-                                          " redraws while its step was replayed");
-            Met(around);
-        }
+        if (during > 0)
+            return Fail("replay", step.op + " asked " + std::to_string(during) + " redraws while its step was replayed");
         std::map<VekBaseUnknown*, int> told;
         for (std::size_t i = during; i < requests.size(); ++i) {
             VekBaseUnknown* object = requests[i].object.Peek();
             VekFeature* feature = VekFeature::FromUnknown(object);
             if (feature != nullptr && feature->IsDeleted())
                 return Fail("replay", step.op + " asked a deleted object to be redrawn");
-            if (++told[object] > 1) {
-                if (!stepAround) return Fail("replay", step.op + " asked an object to be redrawn twice");
-                Met(around);
-            }
+            if (++told[object] > 1) return Fail("replay", step.op + " asked an object to be redrawn twice");
         }
         return {};
     }
 
-    Failure CheckPending(const Step& step, HRESULT answer) {
+    Failure CheckPending() const {
         VekDocument* doc = host_.Doc();
         const int pending = doc->GetCallbackManager()->CountCallbacks(doc->GetEndUndoRedoEventName());
-        // An undo or redo ends every callback left pending before it.
-        if ((step.op == "Undo" || step.op == "Redo") && answer == S_OK) allowedPending_ = 0;
-        if (step.op == "Abort" && Allowed(KnownFault::AbortLeavesCallbacks) && pending > allowedPending_) {
-            Met(KnownFault::AbortLeavesCallbacks);
-            allowedPending_ = pending;
-        }
-        if (pending <= allowedPending_) return {};
-        return Fail("pending", std::to_string(pending - allowedPending_) +
-                                   " end-of-undo callbacks are still pending after the step");
+        if (pending == 0) return {};
+        return Fail("pending", std::to_string(pending) + " end-of-undo callbacks are still pending after the step");
     }
 
     Host host_;
     State previous_;
     int index_ = 0;
-    // The state when the undo history held k steps, for k = 0 .. undo + redo; and whether the step that took the
-    // history to k made or deleted a node.
+    // The state when the undo history held k steps, for k = 0 .. undo + redo.
     std::vector<std::string> levels_;
-    std::vector<bool> levelLife_;
-    bool openLife_ = false;
-    int allowedPending_ = 0;
-    bool staleCallbacks_ = false;
 };
 
 #ifdef VEK_ROUNDTRIP_DEATH_CALLBACK

@@ -1,6 +1,7 @@
 #include "VekRoundTripState.h"
 
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "VekI2DImportedGeometrySet.h"
@@ -9,7 +10,6 @@
 #include "VekIMechanicalProperties.h"
 #include "VekIMfPlane.h"
 #include "VekIUseEdgeOwner.h"
-#include "VekRoundTripKnownFaults.h"
 #include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 
@@ -51,6 +51,12 @@ public:
         VekIDrawing* layout = host_.Layout();
         state_.text = host_.Dump();
         for (int p = 1; p <= Host::PlaneCount; ++p) Plane(p);
+        // What the layout's container holds, so that a feature left behind shows even when no list names it.
+        std::map<std::string, int> members;
+        for (const std::string& type : host_.MemberTypes()) ++members[type];
+        std::string held = "members";
+        for (const auto& [type, count] : members) held += " " + type + " " + std::to_string(count);
+        Line(held);
         Node root{Node::Kind::Layout, "layout"};
         const VekListValVekBaseUnknown_var sheets = host_.Sheets();
         for (int s = 1; s <= sheets.Size(); ++s) root.recomputed = Sheet(s, sheets[s].get()) && root.recomputed;
@@ -88,28 +94,22 @@ private:
 
         // What the view's node depends on: its use-edges and their imported arcs, its axis manager, its sketch's
         // support unless its type keeps it free of one, and every imported arc or set of its sketch.
-        bool fromOwner = true;
         VekIUseEdgeOwner_var owner(view);
         if (owner) {
             VekListValVekBaseUnknown_var useEdges;
             (void)owner->ListAggregated(useEdges);
-            for (const VekBaseUnknown_var& useEdge : useEdges) fromOwner = Leaf(useEdge.get()) && fromOwner;
+            for (const VekBaseUnknown_var& useEdge : useEdges) node.recomputed = Leaf(useEdge.get()) && node.recomputed;
         }
         if (VekBaseUnknown_var axisManager = VekSpecAttrByName::GetFeature(view, VekAttrName::AxisManager))
-            fromOwner = Leaf(axisManager.get()) && fromOwner;
+            node.recomputed = Leaf(axisManager.get()) && node.recomputed;
         if (Host::FollowsSketchSupport(type)) {
             VekISpecObject_var support = host_.Support(view);
             if (support) {
                 Node leaf{Node::Kind::Support, "support " + at, s, v};
                 leaf.recomputed = Leaf(support.get());
-                fromOwner = Finish(leaf, support.get()) && fromOwner;
+                node.recomputed = Finish(leaf, support.get()) && node.recomputed;
             }
         }
-        if (!owner && Allowed(KnownFault::ViewNodeStopsWithoutUseEdgeOwner)) {
-            if (!fromOwner) Met(KnownFault::ViewNodeStopsWithoutUseEdgeOwner);
-            fromOwner = true;
-        }
-        node.recomputed = fromOwner;
 
         VekIDescendants_var children(view);
         VekListValVekISpecObject_var all;

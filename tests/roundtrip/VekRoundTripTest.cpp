@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <ostream>
 
-#include "VekRoundTripKnownFaults.h"
 #include "VekRoundTripRunner.h"
 
 namespace roundtrip {
@@ -14,12 +13,10 @@ namespace {
 
 TEST(RoundTrip, SequencesUndoneAndRedoneGiveBackEveryState) {
     const Budget budget = BudgetFromEnvironment();
-    ResetMet();
     const Found found = RunBudget(budget);
     EXPECT_EQ(found.seed, 0u) << found.Report();
     std::printf("round trip: %d sequences of %d steps from seed %llu\n", budget.sequences, budget.steps,
                 static_cast<unsigned long long>(budget.firstSeed));
-    if (const std::string met = MetSummary(); !met.empty()) std::printf("known faults stepped around:\n%s", met.c_str());
 }
 
 bool Holds(const Sequence& steps, const std::string& op) {
