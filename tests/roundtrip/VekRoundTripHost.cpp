@@ -85,13 +85,6 @@ VekISpecObject_var Host::Support(VekBaseUnknown* view) const {
     return support;
 }
 
-VekBaseUnknown_var Host::SupportPlane(VekBaseUnknown* view) const {
-    VekISketch_var sketch(view);
-    VekBaseUnknown_var plane;
-    if (sketch) (void)sketch->GetSupport(plane);
-    return plane;
-}
-
 int Host::ViewType(VekBaseUnknown* view) {
     VekIView_var typed(view);
     return typed ? typed->GetViewType() : -1;

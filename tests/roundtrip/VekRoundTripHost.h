@@ -45,9 +45,8 @@ public:
     // The imported arcs of a view's sketch, in creation order.
     VekListValVekISpecObject_var Arcs(VekBaseUnknown* view) const;
     VekISpecObject_var Arc(int sheet, int view, int arc) const;
-    // The planar support of a view's sketch, and the plane it follows (null when attached to none).
+    // The planar support of a view's sketch.
     VekISpecObject_var Support(VekBaseUnknown* view) const;
-    VekBaseUnknown_var SupportPlane(VekBaseUnknown* view) const;
     static int ViewType(VekBaseUnknown* view);
 
     bool TransactionOpen() const;

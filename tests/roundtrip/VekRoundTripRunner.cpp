@@ -108,7 +108,7 @@ public:
         try {
             if (wrapped) (void)VekSpecObjServices::OpenTransaction(host_.Doc(), step.op);
             ran = entry->run(host_, step.args, expect, answer);
-            if (wrapped && ran && FAILED(answer)) refused = Observe(host_);
+            if (wrapped && ran && FAILED(answer) && expect.refusal) refused = Observe(host_);
             if (wrapped) (void)(FAILED(answer) ? VekSpecObjServices::AbortTransaction(host_.Doc())
                                                : VekSpecObjServices::CommitTransaction(host_.Doc()));
         } catch (const std::exception& error) {

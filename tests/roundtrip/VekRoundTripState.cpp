@@ -88,7 +88,8 @@ private:
         const std::string at = std::to_string(s) + "." + std::to_string(v);
         Node node{Node::Kind::View, "view " + at, s, v};
         const int type = Host::ViewType(view);
-        VekBaseUnknown_var plane = host_.SupportPlane(view);
+        VekISpecObject_var support = host_.Support(view);
+        VekBaseUnknown_var plane = support ? VekSpecAttrByName::GetLink(support.get(), "Support") : nullptr;
         Line(node.name + " type " + std::to_string(type) + " support on " +
              (plane ? "\"" + host_.PlaneName(plane.get()) + "\"" : std::string("nothing")));
 
@@ -103,7 +104,6 @@ private:
         if (VekBaseUnknown_var axisManager = VekSpecAttrByName::GetFeature(view, VekAttrName::AxisManager))
             node.recomputed = Leaf(axisManager.get()) && node.recomputed;
         if (Host::FollowsSketchSupport(type)) {
-            VekISpecObject_var support = host_.Support(view);
             if (support) {
                 Node leaf{Node::Kind::Support, "support " + at, s, v};
                 leaf.recomputed = Leaf(support.get());
