@@ -1,5 +1,5 @@
 // The entries of the layout tree (sheets, views, planes, imported arcs, deletions, updates), of transactions, undo
-// and redo, and the two deliberate faults of the self-test.
+// and redo, and the faults the self-test plants.
 #include <algorithm>
 
 #include "VekAssert.h"
