@@ -8,9 +8,10 @@
 #include "VekIDftViewMakeUp.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekISheet.h"
-#include "VekIViewSetManager.h"
 #include "VekRoundTripEntry.h"
+#include "VekSharedNames.h"
 #include "VekSheetMoxCreationToolbox.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 
 namespace roundtrip {
@@ -151,14 +152,21 @@ bool RunAttachView(Host& host, const Args& args, Expectation&, HRESULT& answer) 
     return true;
 }
 
+// Whether a set of the sheet lists the view, read from the sheet's attributes.
+bool InSomeSet(VekBaseUnknown* sheet, VekBaseUnknown* view) {
+    for (const VekBaseUnknown_var& set : VekSpecAttrByName::GetList(sheet, VekAttrName::ViewSetsList))
+        for (const VekBaseUnknown_var& member : VekSpecAttrByName::GetList(set.get(), VekAttrName::ViewsInSet))
+            if (VekIsEqual(member.get(), view)) return true;
+    return false;
+}
+
 bool RunDeleteView(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
     VekISpecObject_var view = host.View(args.sheet, args.view);
     if (!view) return false;
-    // A view that may be in a set asks its sheet's view-set manager for its set; a sheet without one refuses it.
+    // A view that may be in a set asks for its set; one in no set logs the refusal and goes all the same.
     const int type = Host::ViewType(view.get());
-    VekBaseUnknown_var manager;
-    const HRESULT asked = host.Sheet(args.sheet)->QueryInterface(VekIViewSetManager::ClassId(), VekOut(manager));
-    if (type != 0 && type != 13 && (FAILED(asked) || !manager)) expect.checks.push_back({VekCheckBool, "Internal error"});
+    if (type != 0 && type != 13 && !InSomeSet(host.Sheet(args.sheet).get(), view.get()))
+        expect.checks.push_back({VekCheckBool, "Internal error"});
     answer = VekSpecObjServices::Delete(view.get());
     return true;
 }
