@@ -35,7 +35,8 @@ bool Host::FollowsSketchSupport(int viewType) {
 }
 
 Host::Host() {
-    for (int i = 1; i <= PlaneCount; ++i) planes_.push_back(part_.AddPlane("Plane " + std::to_string(i), Horizontal(10.0 * i)));
+    for (int i = 1; i <= PlaneCount; ++i)
+        planes_.push_back(part_.AddPlane("Plane " + std::to_string(i), Horizontal(10.0 * i)));
 }
 
 VekISpecObject* Host::Plane(int position) const {

@@ -223,7 +223,8 @@ private:
         if (target == nullptr) return {};
         std::string detail;
         for (const Node& node : now.nodes)
-            if (node.Under(*target) && !(node.graph && node.recomputed)) detail += "\n      " + node.name + " is out of date";
+            if (node.Under(*target) && !(node.graph && node.recomputed))
+                detail += "\n      " + node.name + " is out of date";
         if (detail.empty()) return {};
         return Fail("update", "the update of " + updated + " answered success and left:" + detail);
     }
@@ -260,7 +261,8 @@ private:
         const auto& requests = VekRedrawRecorder::Instance().Requests();
         const std::size_t during = probe.fired ? probe.redrawsBefore : requests.size();
         if (during > 0)
-            return Fail("replay", step.op + " asked " + std::to_string(during) + " redraws while its step was replayed");
+            return Fail("replay",
+                        step.op + " asked " + std::to_string(during) + " redraws while its step was replayed");
         std::map<VekBaseUnknown*, int> told;
         for (std::size_t i = during; i < requests.size(); ++i) {
             VekBaseUnknown* object = requests[i].object.Peek();
@@ -378,7 +380,8 @@ bool Keeps(Sequence& current, const Sequence& candidate, const Failure& failure,
     const Failure f = Play(candidate);
     if (!f || f.check != failure.check) return false;
     current = candidate;
-    if (f.step >= 1 && static_cast<std::size_t>(f.step) < current.size()) current.resize(static_cast<std::size_t>(f.step));
+    if (f.step >= 1 && static_cast<std::size_t>(f.step) < current.size())
+        current.resize(static_cast<std::size_t>(f.step));
     last = f;
     return true;
 }
