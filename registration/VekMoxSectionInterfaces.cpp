@@ -7,6 +7,7 @@
 #include "VekIMoxAlignedSectionUpdate.h"
 #include "VekIMoxAuxiliarySectionAssocManager.h"
 #include "VekIMoxAuxiliarySectionCreationParameter.h"
+#include "VekIMoxAuxiliarySectionProfile.h"
 #include "VekIMoxAuxiliarySectionUpdate.h"
 #include "VekIMoxAuxiliaryView.h"
 #include "VekIMoxAuxiliaryViewManager.h"
@@ -30,6 +31,7 @@ const VekInterfaceRun moxSectionInterfaces({
     &VekIMoxAlignedSectionUpdate::MetaObject,
     &VekIMoxAuxiliarySectionAssocManager::MetaObject,
     &VekIMoxAuxiliarySectionCreationParameter::MetaObject,
+    &VekIMoxAuxiliarySectionProfile::MetaObject,
     &VekIMoxAuxiliarySectionUpdate::MetaObject,
     &VekIMoxAuxiliaryView::MetaObject,
     &VekIMoxAuxiliaryViewManager::MetaObject,

@@ -38,6 +38,9 @@
 #include "VekEViewMox.h"
 #include "VekViewMUMoxExtIDftViewMakeUp.h"
 #include "VekViewMoxExt.h"
+#include "VekAuxViewMoxExtIMoxViewUpdate.h"
+#include "VekExtIISolateViewMox.h"
+#include "VekExtILinkPositionViewMox.h"
 #include "VekViewMoxExtIMoxViewInSet.h"
 // Sheets, their view-set managers and view sets.
 #include "VekSheetMoxExt.h"
@@ -98,6 +101,9 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekViewMoxExt, VekI2DElementFactory),
         VEK_ROW_DIRECT(VekEViewMox, VekIMoxView),
         VEK_ROW_DIRECT(VekViewMoxExtIMoxViewInSet, VekIMoxViewInSet),
+        VEK_ROW_DIRECT(VekAuxViewMoxExtIMoxViewUpdate, VekIMox3DPlaneSupportUpdate),
+        VEK_ROW_LINKED(VekExtIISolateViewMox, VekIIsolate),
+        VEK_ROW_DIRECT(VekExtILinkPositionViewMox, VekIDbiViewPositioningLink),
         // Sheets, their view-set managers and view sets.
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheet),
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheetViewsObservable),

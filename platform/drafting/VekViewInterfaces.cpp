@@ -2,6 +2,8 @@
 #include "VekClass.h"
 #include "VekDftViewMakeUpAdapter.h"
 #include "VekEViewSketchAppPlugAdapter.h"
+#include "VekIADrawingView.h"
+#include "VekIDbiViewPositioningLink.h"
 #include "VekIDftSktEltsObservable.h"
 #include "VekIDftSktEltsObserver.h"
 #include "VekIDftVMUObservable.h"
@@ -12,6 +14,7 @@
 #include "VekIDrwLock.h"
 #include "VekIDrwSubscriber.h"
 #include "VekIGenerSpec.h"
+#include "VekIIsolate.h"
 #include "VekIView.h"
 #include "VekIViewNameOwner.h"
 #include "VekIViewOperatorsObservable.h"
@@ -20,6 +23,9 @@
 #include "VekViewAdapter.h"
 
 VEK_DEFINE_INTERFACE(VekIView, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIADrawingView, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDbiViewPositioningLink, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIIsolate, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIGenerSpec, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIDrwDressUp, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIDrwLock, "VekDrafting")

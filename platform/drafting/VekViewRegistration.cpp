@@ -1,11 +1,14 @@
 // The drafting stand-in's view side: late types of make-ups, dress-ups and view names, and the default
 // implementations of views ("View"), make-ups ("DrwViewMakeUp") and the layout container ("VekMoxCont").
 #include "LifeCycleObject.h"
+#include "VekADrawingViewExt.h"
 #include "VekDftViewMakeUpAdapter.h"
 #include "VekDictionary.h"
 #include "VekDrwDressUpExt.h"
 #include "VekDrwFactoryExt.h"
 #include "VekEViewSketchAppPlugAdapter.h"
+#include "VekExtIISolateViewAdapter.h"
+#include "VekExtILinkPositionAdapter.h"
 #include "VekGenerSpecExt.h"
 #include "VekMakeUpSubscriberExt.h"
 #include "VekRegistrationRow.h"
@@ -26,6 +29,9 @@ type DrwViewMakeUp
   attr MakeUpFrame boolean = true
   attr MakeUpAxis boolean = false
   attr MakeUpViewLink feature reference
+  attr MakeUpAlignDirection list double
+  attr MakeUpPositionLinkMode integer = -1
+  attr MakeUpOrientLinkMode integer = -1
 type DrwDressUp
   attr DressUpLocked boolean = false
   attr DressUpComment string
@@ -59,6 +65,9 @@ bool Register() {
         VEK_ROW_DIRECT(VekMakeUpSubscriberExt, VekIDrwSubscriber),
         VEK_ROW_DIRECT(VekDrwDressUpExt, VekIDrwDressUp),
         VEK_ROW_DIRECT(VekDrwFactoryExt, VekIDrwFactory),
+        VEK_ROW_DIRECT(VekADrawingViewExt, VekIADrawingView),
+        VEK_ROW_DIRECT(VekExtIISolateViewAdapter, VekIIsolate),
+        VEK_ROW_DIRECT(VekExtILinkPositionAdapter, VekIDbiViewPositioningLink),
     });
     return true;
 }

@@ -25,7 +25,7 @@ struct SketchType {
 constexpr SketchType SketchTypes[] = {
     {SketchTypeView, VekCatalogName::Pellwise, VekTypeName::ViewMox},
     {SketchTypeSectionSubView, VekCatalogName::Korrun, VekTypeName::SectionSubViewMox},
-    {SketchTypeProfileView, "Stavel.feat", "ProfileView"},
+    {SketchTypeProfileView, VekCatalogName::Stavel, VekTypeName::ProfileView},
 };
 
 // Creates one feature of a late type in the container; null on failure.

@@ -11,6 +11,7 @@ inline constexpr const char* ViewMox = "ViewMox";
 inline constexpr const char* ViewMakeUpMox = "ViewMakeUpMox";
 inline constexpr const char* ViewSetMox = "ViewSetMox";
 inline constexpr const char* SectionSubViewMox = "SectionSubViewMox";
+inline constexpr const char* ProfileView = "ProfileView";
 inline constexpr const char* LayoutProxy = "LayoutProxy";
 inline constexpr const char* VekMoxCont = "VekMoxCont";
 inline constexpr const char* SubsetMox = "SubsetMox";
@@ -41,6 +42,8 @@ inline constexpr const char* ViewBoxPrimaryView = "ViewBoxPrimaryView";
 inline constexpr const char* Detail = "Detail";
 inline constexpr const char* ViewType = "ViewType";
 inline constexpr const char* AxisManager = "AxisManager";
+inline constexpr const char* AssocManager = "AssocManager";
+inline constexpr const char* AssocView = "AssocView";
 // The check flags of a subset, written by name.
 inline constexpr const char* CheckG0 = "CheckG0";
 inline constexpr const char* CheckG1 = "CheckG1";
@@ -54,6 +57,7 @@ inline constexpr const char* Inverted = "Inverted";
 namespace VekCatalogName {
 inline constexpr const char* Pellwise = "Pellwise.feat";
 inline constexpr const char* Korrun = "Korrun.feat";
+inline constexpr const char* Stavel = "Stavel.feat";
 inline constexpr const char* VekHost = "VekHost.feat";
 }  // namespace VekCatalogName
 

@@ -32,6 +32,7 @@ inline const std::vector<VekExpectedInterface> kVekExpectedInterfaces = {
     {"VekIMoxAuxiliaryProfileView", "{044EF09F-54DA-4DA4-A9D5-6180B987793C}", "Tarnwick"},
     {"VekIMoxAuxiliarySectionAssocManager", "{E2CBEFB3-0CB7-4E31-973D-365C8AD39F8C}", "Tarnwick"},
     {"VekIMoxAuxiliarySectionCreationParameter", "{20757FB0-5BF3-437A-90F1-B88F03B5EB90}", "Tarnwick"},
+    {"VekIMoxAuxiliarySectionProfile", "{A3F0C2D1-5B7E-4C19-8D26-3E4F5A6B7C81}", "Tarnwick"},
     {"VekIMoxAuxiliarySectionUpdate", "{939DA2F1-B6A2-45EA-A955-7C75201FF959}", "Tarnwick"},
     {"VekIMoxAuxiliaryView", "{FF9CB185-7289-4BD6-AF09-7B89AC4C8577}", "Tarnwick"},
     {"VekIMoxAuxiliaryViewManager", "{91479990-A661-47F5-ABE6-EE5B451A03C4}", "Tarnwick"},
@@ -56,6 +57,7 @@ inline const std::vector<VekExpectedInterface> kVekExpectedInterfaces = {
 
 // Entries of the library's classes, one per (class, interface), as DescribeEntry writes them.
 inline const std::vector<std::string> kVekExpectedEntries = {
+    "VekAuxViewMoxExtIMoxViewUpdate 4 VekIMox3DPlaneSupportUpdate ViewMox VekIMox3DPlaneSupportUpdate 0",
     "VekDrwUpdateModification 1 VekSpecModification VekNull VekISpecModification 6",
     "VekECompMoxDrwAppUpdateListener 4 VekIDrwAppUpdateListener ViewMox,SheetMox,LayoutMox VekIDrwAppUpdateListener 0",
     // Drawing-update nodes of the tree, the sketch plug of views, sheet views and the sheet marker.
@@ -83,6 +85,8 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekIDescendants 7",
     "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekIDrawing 7",
     "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox VekISpecObject 7",
+    "VekExtIISolateViewMox 2 VekExtIISolateViewAdapter ViewMox VekIIsolate 7",
+    "VekExtILinkPositionViewMox 4 VekIDbiViewPositioningLink ViewMox VekIDbiViewPositioningLink 0",
     "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox LifeCycleObject 7",
     "VekELayoutMoxDrwFactory 2 VekIDrwFactory LayoutMox VekIDrwFactory 0",
     "VekELayoutMoxJopCustomNaming 4 VekIJopCustomNaming LayoutMox VekIJopCustomNaming 0",
