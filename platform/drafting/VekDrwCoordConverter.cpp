@@ -8,7 +8,8 @@
 VekDrwCoordConverter::VekDrwCoordConverter(VekBaseUnknown* view) {
     if (view == nullptr) return;
     VekIDftViewMakeUp_var makeUp;
-    if (FAILED(VekDftModelToolbox::FindMakeup(view, IID_VekIDftViewMakeUp, VekOut(makeUp))) || !makeUp) return;
+    (void)VekDftModelToolbox::FindMakeup(view, IID_VekIDftViewMakeUp, VekOut(makeUp));
+    if (!makeUp) return;
     double x = 0.0, y = 0.0, angle = 0.0, scale = 1.0;
     if (FAILED(makeUp->GetAxisData(x, y)) || FAILED(makeUp->GetAngle(angle)) || FAILED(makeUp->GetScale(scale))) return;
     if (!(std::isfinite(scale) && scale != 0.0)) return;

@@ -96,8 +96,8 @@ HRESULT VekMoxViewsCreationToolbox::CreatePrimaryViewMox(VekIMoxSheet* sheet, co
     *view = nullptr;
     VEK_ENSURE_HANDLE(VekIViewSetManager_var(sheet), E_UNEXPECTED);
     VekIDbiViewBox_var box;
-    const bool made = SUCCEEDED(VekDbiViewBoxToolbox::CreateDbiViewBoxParam(VekOut<VekIDbiViewBox>(box))) && box &&
-                      SUCCEEDED(box->InitFromSheet(sheet));
+    const bool created = SUCCEEDED(VekDbiViewBoxToolbox::CreateDbiViewBoxParam(VekOut<VekIDbiViewBox>(box)));
+    const bool made = created && box && SUCCEEDED(box->InitFromSheet(sheet));
     VEK_ENSURE_HANDLE(made ? box : VekIDbiViewBox_var(), E_UNEXPECTED);
     return CreatePrimaryViewMox(sheet, box.get(), position, iid, view);
 }
@@ -136,7 +136,8 @@ HRESULT VekMoxViewsCreationToolbox::CreateRelatedViewMox(VekIMoxView* reference,
     VEK_ENSURE_HANDLE(referenceView, E_UNEXPECTED);
     VEK_ENSURE_HANDLE(inSet, E_UNEXPECTED);
     VekISpecObject_var setObject;
-    VEK_ENSURE_TRUE(inSet->GetViewSet(VekOut<VekISpecObject>(setObject)) == S_OK && setObject, "", E_UNEXPECTED);
+    VEK_ENSURE_TRUE(inSet->GetViewSet(VekOut<VekISpecObject>(setObject)) == S_OK, "", E_UNEXPECTED);
+    VEK_ENSURE_TRUE(setObject, "", E_UNEXPECTED);
     VekIViewSet_var set(setObject);
     VEK_ENSURE_HANDLE(set, E_UNEXPECTED);
     const HRESULT added = set->AddRelatedView(referenceView.get(), side, iid, reinterpret_cast<void**>(view));
@@ -169,7 +170,8 @@ void VekMoxViewsCreationToolbox::ComputeRelatedViewPosition(VekIMoxView* referen
     VEK_ENSURE_POINTER(reference, );
     double ox = 0.0, oy = 0.0;
     VekIDftViewMakeUp_var makeUp;
-    if (SUCCEEDED(VekDftModelToolbox::FindMakeup(reference, IID_VekIDftViewMakeUp, VekOut(makeUp))) && makeUp)
+    (void)VekDftModelToolbox::FindMakeup(reference, IID_VekIDftViewMakeUp, VekOut(makeUp));
+    if (makeUp)
         (void)makeUp->GetAxisData(ox, oy);
     else
         VEK_ASSERT_MSG("Unable to retrieve the mu.");

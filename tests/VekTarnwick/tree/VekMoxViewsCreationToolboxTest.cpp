@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "VekDrwTolerance.h"
+#include "VekIADrawingView.h"
+#include "VekIDbiViewPositioningLink.h"
+#include "VekIDftViewMakeUp.h"
+#include "VekIMoxSheet.h"
+#include "VekIMoxView.h"
+#include "VekIViewSetMox.h"
+#include "VekMoxViewsCreationToolbox.h"
+#include "VekSpecAttrByName.h"
+#include "VekViewSetTestSupport.h"
+#include "VekViewStandIns.h"
+
+namespace {
+
+using viewset_test::Snapshot;
+using viewset_test::ViewSetFixture;
+using Toolbox = VekMoxViewsCreationToolbox;
+
+// Before each test: the first sheet at scale 0.5, its standard naming views with strategy 1, views subscribed by
+// the stand-in subscriber.
+class ViewsCreationTest : public ViewSetFixture {
+protected:
+    void SetUp() override {
+        ViewSetFixture::SetUp();
+        view_standin::Register();
+        view_standin::Subscriptions().clear();
+        view_standin::FailSubscriptions(false);
+        SetStandardNaming(1);
+        ASSERT_EQ(sheet_->SetScale(0.5), S_OK);
+        sheetMox_ = VekIMoxSheet_var(sheet_);
+        ASSERT_TRUE(sheetMox_);
+    }
+    void TearDown() override {
+        view_standin::FailSubscriptions(false);
+        ViewSetFixture::TearDown();
+    }
+
+    VekIView_var MakePrimary(double x = 100.0, double y = 50.0) {
+        const double at[2] = {x, y};
+        VekIView_var view;
+        EXPECT_EQ(Toolbox::CreatePrimaryViewMox(sheetMox_.get(), at, IID_VekIView, VekOut<VekBaseUnknown>(view)), S_OK);
+        return view;
+    }
+    static std::pair<double, double> At(VekBaseUnknown* view) {
+        double x = NAN, y = NAN;
+        VekIDftViewMakeUp_var makeUp = MakeUpOf(view);
+        if (makeUp) (void)makeUp->GetAxisData(x, y);
+        return {x, y};
+    }
+    static double ScaleOf(VekBaseUnknown* view) {
+        double s = NAN;
+        VekIDftViewMakeUp_var makeUp = MakeUpOf(view);
+        if (makeUp) (void)makeUp->GetScale(s);
+        return s;
+    }
+
+    VekIMoxSheet_var sheetMox_;
+};
+
+TEST_F(ViewsCreationTest, PrimaryViewGetsItsOwnSetPlaceScaleAndSubscription) {
+    VekIView_var primary = MakePrimary();
+    ASSERT_TRUE(primary);
+    VekListValVekISpecObject_var sets;
+    ASSERT_EQ(manager_->GetViewSets(sets), S_OK);
+    ASSERT_EQ(sets.Size(), 1);
+    EXPECT_EQ(IntText(sets[1].get(), "NamingStrategy"), "1");
+    VekListValVekISpecObject_var inSet;
+    ASSERT_EQ(VekIViewSet_var(sets[1])->GetViewsInSet(inSet), S_OK);
+    ASSERT_EQ(inSet.Size(), 1);
+    EXPECT_EQ(inSet[1]->GetImpl(), primary->GetImpl());
+    VekDbiViewBox box;
+    ASSERT_EQ(VekIViewSetMox_var(sets[1])->GetViewBox(box), S_OK);
+    EXPECT_EQ(primary->GetViewType(), box.GetPrimaryViewType());
+    EXPECT_EQ(IntText(primary.get(), "NamingStrategy"), "1");
+    EXPECT_EQ(At(primary.get()), std::make_pair(100.0, 50.0));
+    EXPECT_DOUBLE_EQ(ScaleOf(primary.get()), 0.5);
+    const VekListValVekBaseUnknown_var views = sheet_->GetViewList();
+    ASSERT_EQ(views.Size(), 3);
+    EXPECT_EQ(VekIView_var(views[1])->GetViewType(), 13);
+    EXPECT_EQ(VekIView_var(views[2])->GetViewType(), 0);
+    EXPECT_EQ(views[3]->GetImpl(), primary->GetImpl());
+    EXPECT_EQ(view_standin::Subscriptions().size(), 1u);
+}
+
+TEST_F(ViewsCreationTest, RelatedViewIsAlignedWithItsReferenceBySide) {
+    struct Case {
+        int side;
+        double x, y;
+    };
+    const Case cases[] = {{0, 100, 200}, {1, 100, 200}, {2, 130, 50}, {3, 130, 50},
+                          {5, 190, 140}, {6, 190, 140}, {4, 40, 110}, {7, 40, 110}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        VekIView_var primary = MakePrimary();
+        ASSERT_TRUE(primary);
+        const double at[2] = {130.0, 200.0};
+        VekIView_var related;
+        const HRESULT rc = Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, c.side, IID_VekIView,
+                                                         VekOut<VekBaseUnknown>(related));
+        if (rc == S_FALSE) {
+            EXPECT_FALSE(related);
+            continue;
+        }
+        ASSERT_EQ(rc, S_OK);
+        ASSERT_TRUE(related);
+        const auto [x, y] = At(related.get());
+        EXPECT_NEAR(x, c.x, 1e-9);
+        EXPECT_NEAR(y, c.y, 1e-9);
+    }
+}
+
+TEST_F(ViewsCreationTest, ViewFrom3DPlaneAcceptsOnlyCalloutTypes) {
+    const double o[3] = {0, 0, 0}, d1[3] = {1, 0, 0}, d2[3] = {0, 1, 0}, at[2] = {300, 300};
+    for (int type : {0, 8, 11, 17}) {
+        SCOPED_TRACE(type);
+        const Snapshot before = Take();
+        VekBaseUnknown_var view;
+        EXPECT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), o, d1, d2, type, at, IID_VekIView, VekOut<VekBaseUnknown>(view)),
+                  E_FAIL);
+        EXPECT_FALSE(view);
+        EXPECT_EQ(Take(), before);
+    }
+    EXPECT_EQ(LogCountOfMessage("Illegal view type."), 4);
+    VekIView_var view;
+    ASSERT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), o, d1, d2, 9, at, IID_VekIView,
+                                             VekOut<VekBaseUnknown>(view)),
+              S_OK);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetViewType(), 9);
+    EXPECT_EQ(At(view.get()), std::make_pair(300.0, 300.0));
+}
+
+TEST_F(ViewsCreationTest, NullPointersAreRefusedBeforeAnythingIsRead) {
+    const double o[3] = {0, 0, 0}, d[3] = {1, 0, 0}, at[2] = {0, 0};
+    const Snapshot before = Take();
+    VekBaseUnknown_var view;
+    EXPECT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), nullptr, d, d, 9, at, IID_VekIView, VekOut<VekBaseUnknown>(view)),
+              E_UNEXPECTED);
+    EXPECT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), o, d, d, 9, nullptr, IID_VekIView, VekOut<VekBaseUnknown>(view)),
+              E_UNEXPECTED);
+    EXPECT_EQ(Toolbox::CreatePrimaryViewMox(sheetMox_.get(), nullptr, IID_VekIView, VekOut<VekBaseUnknown>(view)), E_UNEXPECTED);
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 3);
+}
+
+TEST_F(ViewsCreationTest, SectionViewFollowsItsCallout) {
+    VekIView_var primary = MakePrimary();
+    ASSERT_TRUE(primary);
+    const VekMoxBasicCallout callout(90, 55, 110, 55, static_cast<VekMoxBasicCallout::VekMoxBasicCalloutOrient>(1),
+                                     VekMoxBasicCallout::CalloutTypeAuxiliary);
+    const double at[2] = {100, -100};
+    VekIView_var section;
+    ASSERT_EQ(Toolbox::CreateSectionViewMox(VekIMoxView_var(primary).get(), callout, Toolbox::SectionTypeSection, at,
+                                            IID_VekIView, VekOut<VekBaseUnknown>(section)),
+              S_OK);
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->GetViewType(), 9);
+    const VekMathPlane plane = PlaneOf(section.get());
+    EXPECT_EQ(PlaneText(plane), PlaneText(VekMathPlane(VekMathPoint(0, 10, 0), VekMathVector(0, 0, -1),
+                                                       VekMathVector(40, 0, 0))));
+    double angle = 0.0;
+    ASSERT_EQ(MakeUpOf(section.get())->GetAngle(angle), S_OK);
+    EXPECT_NEAR(angle, -M_PI / 2, 1e-12);
+    EXPECT_EQ(view_standin::Subscriptions().size(), 2u);
+
+    VekIView_var cut;
+    ASSERT_EQ(Toolbox::CreateSectionViewMox(VekIMoxView_var(primary).get(), callout, Toolbox::SectionTypeSectionCut,
+                                            at, IID_VekIView, VekOut<VekBaseUnknown>(cut)),
+              S_OK);
+    EXPECT_EQ(cut->GetViewType(), 10);
+    const Snapshot before = Take();
+    VekBaseUnknown_var refused;
+    EXPECT_EQ(Toolbox::CreateSectionViewMox(VekIMoxView_var(primary).get(), callout,
+                                            static_cast<Toolbox::VekMoxSectionType>(2), at, IID_VekIView,
+                                            VekOut<VekBaseUnknown>(refused)),
+              E_FAIL);
+    EXPECT_EQ(LogCountOfMessage("Unknown section type."), 1);
+    EXPECT_EQ(Take(), before);
+}
+
+TEST_F(ViewsCreationTest, DuplicateOnAnotherSheetTakesThatSheetsScale) {
+    VekIView_var primary = MakePrimary();
+    VekISheet_var other = MakeSheet();
+    ASSERT_TRUE(primary && other);
+    ASSERT_EQ(other->SetScale(2.0), S_OK);
+    const double at[2] = {10, 10};
+    VekIView_var copy;
+    ASSERT_EQ(Toolbox::CreateViewMoxFromViewMox(VekIMoxView_var(primary).get(), VekIMoxSheet_var(other).get(), at,
+                                                IID_VekIView, VekOut<VekBaseUnknown>(copy)),
+              S_OK);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetViewType(), primary->GetViewType());
+    EXPECT_EQ(PlaneText(PlaneOf(copy.get())), PlaneText(PlaneOf(primary.get())));
+    EXPECT_DOUBLE_EQ(ScaleOf(copy.get()), 2.0);
+    EXPECT_EQ(copy->GetSheet()->GetImpl(), other->GetImpl());
+}
+
+TEST_F(ViewsCreationTest, SheetScaleAtTheBoundsIsTakenAndOutsideIsLoggedOnly) {
+    double lower = 0.0, upper = 0.0;
+    ASSERT_EQ(GetDrwTolerance(6, lower), S_OK);
+    ASSERT_EQ(GetDrwTolerance(7, upper), S_OK);
+    for (double scale : {lower, upper}) {
+        ASSERT_EQ(sheet_->SetScale(scale), S_OK);
+        VekIView_var view = MakePrimary();
+        ASSERT_TRUE(view);
+        EXPECT_DOUBLE_EQ(ScaleOf(view.get()), scale);
+    }
+    EXPECT_EQ(LogCountOfMessage("invalid Sheet Scale"), 0);
+}
+
+TEST_F(ViewsCreationTest, FailedSubscriptionKeepsThePlacedView) {
+    view_standin::FailSubscriptions(true);
+    const double at[2] = {100, 50};
+    VekIView_var view;
+    EXPECT_EQ(Toolbox::CreatePrimaryViewMox(sheetMox_.get(), at, IID_VekIView, VekOut<VekBaseUnknown>(view)),
+              E_UNEXPECTED);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(At(view.get()), std::make_pair(100.0, 50.0));
+    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 2);
+}
+
+TEST_F(ViewsCreationTest, OneUndoTakesACreationBack) {
+    const Snapshot before = Take();
+    ASSERT_EQ(Open("create a primary view"), S_OK);
+    VekIView_var view = MakePrimary();
+    ASSERT_EQ(Commit(), S_OK);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_EQ(Take(), before);
+    EXPECT_TRUE(view->IsNull());
+}
+
+TEST_F(ViewsCreationTest, MovedReferenceAndReappliedLinkPutTheRelatedViewBackOnItsLine) {
+    VekIView_var primary = MakePrimary();
+    ASSERT_TRUE(primary);
+    const double at[2] = {130.0, 200.0};
+    VekIView_var related;
+    ASSERT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, 0, IID_VekIView,
+                                            VekOut<VekBaseUnknown>(related)),
+              S_OK);
+    VekBaseUnknown_var reference;
+    ASSERT_EQ(VekIDbiViewPositioningLink_var(related)->GetReferenceView(reference), S_OK);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->GetImpl(), primary->GetImpl());
+
+    ASSERT_EQ(Open("move"), S_OK);
+    ASSERT_EQ(MakeUpOf(primary.get())->SetAxisData(150.0, 50.0), S_OK);
+    ASSERT_EQ(VekIADrawingView_var(related)->ApplyReferenceView(), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
+    EXPECT_EQ(At(related.get()), std::make_pair(150.0, 200.0));
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_EQ(At(primary.get()), std::make_pair(100.0, 50.0));
+    EXPECT_EQ(At(related.get()), std::make_pair(100.0, 200.0));
+}
+
+}  // namespace
