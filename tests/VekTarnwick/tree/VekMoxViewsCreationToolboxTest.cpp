@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "VekDftModelToolbox.h"
 #include "VekDrwTolerance.h"
 #include "VekIADrawingView.h"
 #include "VekIDbiViewPositioningLink.h"
@@ -99,18 +100,48 @@ TEST_F(ViewsCreationTest, RelatedViewIsAlignedWithItsReferenceBySide) {
         ASSERT_TRUE(primary);
         const double at[2] = {130.0, 200.0};
         VekIView_var related;
-        const HRESULT rc = Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, c.side, IID_VekIView,
-                                                         VekOut<VekBaseUnknown>(related));
-        if (rc == S_FALSE) {
-            EXPECT_FALSE(related);
-            continue;
-        }
-        ASSERT_EQ(rc, S_OK);
+        ASSERT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, c.side, IID_VekIView,
+                                                VekOut<VekBaseUnknown>(related)),
+                  S_OK);
         ASSERT_TRUE(related);
         const auto [x, y] = At(related.get());
         EXPECT_NEAR(x, c.x, 1e-9);
         EXPECT_NEAR(y, c.y, 1e-9);
     }
+}
+
+TEST_F(ViewsCreationTest, SideTheSetDeclinesAnswersOneWithNothingMadeOrPlaced) {
+    VekIView_var primary = MakePrimary();
+    ASSERT_TRUE(primary);
+    const double at[2] = {130.0, 200.0};
+    VekIView_var first;
+    ASSERT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, 0, IID_VekIView,
+                                            VekOut<VekBaseUnknown>(first)),
+              S_OK);
+    ClearLog();
+    const Snapshot before = Take();
+    // The set already holds the view of that side.
+    VekBaseUnknown* out = primary.get();
+    EXPECT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, 0, IID_VekIView, &out), S_FALSE);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(LogCountOfMessage("Unable to set the view position in the sheet."), 0);
+    EXPECT_EQ(view_standin::Subscriptions().size(), 2u);
+}
+
+TEST_F(ViewsCreationTest, ReferenceWithoutMakeUpAlignsOnTheSheetOrigin) {
+    VekIView_var primary = MakePrimary();
+    ASSERT_TRUE(primary);
+    ASSERT_EQ(VekDftModelToolbox::DeleteSpec(MakeUpOf(primary.get()).get()), S_OK);
+    ASSERT_FALSE(MakeUpOf(primary.get()));
+    const double at[2] = {130.0, 200.0};
+    VekIView_var related;
+    ASSERT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, 0, IID_VekIView,
+                                            VekOut<VekBaseUnknown>(related)),
+              S_OK);
+    ASSERT_TRUE(related);
+    EXPECT_EQ(At(related.get()), std::make_pair(0.0, 200.0));
+    EXPECT_EQ(LogCountOfMessage("Unable to retrieve the mu."), 1);
 }
 
 TEST_F(ViewsCreationTest, ViewFrom3DPlaneAcceptsOnlyCalloutTypes) {
