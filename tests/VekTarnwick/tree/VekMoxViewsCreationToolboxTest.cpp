@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "VekDftModelToolbox.h"
 #include "VekDrwTolerance.h"
 #include "VekIADrawingView.h"
 #include "VekIDbiViewPositioningLink.h"
 #include "VekIDftViewMakeUp.h"
+#include "VekIMox3DPlaneSupportUpdate.h"
 #include "VekIMoxSheet.h"
 #include "VekIMoxView.h"
 #include "VekIViewSetMox.h"
@@ -241,6 +243,99 @@ TEST_F(ViewsCreationTest, SheetScaleAtTheBoundsIsTakenAndOutsideIsLoggedOnly) {
         EXPECT_DOUBLE_EQ(ScaleOf(view.get()), scale);
     }
     EXPECT_EQ(LogCountOfMessage("invalid Sheet Scale"), 0);
+}
+
+TEST_F(ViewsCreationTest, SheetScaleJustOutsideTheBoundsLeavesTheViewScale) {
+    double lower = 0.0, upper = 0.0;
+    ASSERT_EQ(GetDrwTolerance(6, lower), S_OK);
+    ASSERT_EQ(GetDrwTolerance(7, upper), S_OK);
+    const double unscaled = [&] {
+        EXPECT_EQ(sheet_->SetScale(1.0), S_OK);
+        return ScaleOf(MakePrimary().get());
+    }();
+    for (double scale : {std::nextafter(lower, 0.0), std::nextafter(upper, 2.0 * upper)}) {
+        SCOPED_TRACE(scale);
+        // The sheet refuses such a scale itself; a document written elsewhere may still hold one.
+        ASSERT_EQ(VekSpecAttrByName::SetDouble(sheet_.get(), "SheetScale", scale), S_OK);
+        ASSERT_EQ(sheet_->GetScale(), scale);
+        ClearLog();
+        VekIView_var view = MakePrimary();
+        ASSERT_TRUE(view);
+        EXPECT_DOUBLE_EQ(ScaleOf(view.get()), unscaled);
+        EXPECT_EQ(LogCountOfMessage("invalid Sheet Scale"), 1);
+        EXPECT_EQ(LogCountOfMessage("FAILED"), 1);
+        EXPECT_EQ(LogCountOfMessage("Unable to adjust view scale"), 1);
+    }
+}
+
+TEST_F(ViewsCreationTest, SetMadeForAViewThatCouldNotBeHandedOutIsDeleted) {
+    VekIView_var primary = MakePrimary();
+    ASSERT_TRUE(primary);
+    const double o[3] = {0, 0, 0}, d1[3] = {1, 0, 0}, d2[3] = {0, 1, 0}, at[2] = {10, 10};
+    // Views do not answer a set's interface, so the set makes its view and has to take it back.
+    const VekIID& wrong = IID_VekIViewSetMox;
+    struct Case {
+        const char* what;
+        std::function<HRESULT(VekBaseUnknown**)> create;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"primary", [&](VekBaseUnknown** out) { return Toolbox::CreatePrimaryViewMox(sheetMox_.get(), at, wrong, out); },
+         "Unable to create a Primary View."},
+        {"from a plane",
+         [&](VekBaseUnknown** out) {
+             return Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), o, d1, d2, 9, at, wrong, out);
+         },
+         "Unable to create a View from 3D."},
+        {"duplicate",
+         [&](VekBaseUnknown** out) {
+             return Toolbox::CreateViewMoxFromViewMox(VekIMoxView_var(primary).get(), sheetMox_.get(), at, wrong,
+                                                      out);
+         },
+         "Unable to duplicate the view properties."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearLog();
+        const Snapshot before = Take();
+        VekBaseUnknown_var view;
+        EXPECT_EQ(c.create(VekOut<VekBaseUnknown>(view)), E_FAIL);
+        EXPECT_FALSE(view);
+        EXPECT_EQ(Take(), before);
+        EXPECT_EQ(LogCountOfMessage(c.message), 1);
+    }
+    EXPECT_EQ(view_standin::Subscriptions().size(), 1u);
+}
+
+TEST_F(ViewsCreationTest, ProfileViewIsHeldByTheViewOrLeavesNothingBehind) {
+    VekIView_var primary = MakePrimary();
+    ASSERT_TRUE(primary);
+    const Snapshot before = Take();
+    // A sheet has no "AssocManager" to hold the profile view.
+    EXPECT_FALSE(Toolbox::InstantiateProfileViewComponent(VekISpecObject_var(sheet_).get()));
+    EXPECT_EQ(Take(), before);
+    EXPECT_FALSE(Toolbox::InstantiateProfileViewComponent(nullptr));
+
+    const VekISpecObject_var profile = Toolbox::InstantiateProfileViewComponent(VekISpecObject_var(primary).get());
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->GetType(), "ProfileView");
+    const VekBaseUnknown_var held = VekSpecAttrByName::GetFeature(primary.get(), "AssocManager");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->GetImpl(), profile->GetImpl());
+}
+
+TEST_F(ViewsCreationTest, PlaneSupportUpdateOfAViewNoProfileDefinesChangesNothing) {
+    VekIView_var primary = MakePrimary();
+    ASSERT_TRUE(primary);
+    VekIMox3DPlaneSupportUpdate_var update(primary);
+    ASSERT_TRUE(update);
+    const Snapshot before = Take();
+    const VekMathPlane plane = PlaneOf(primary.get());
+    ClearLog();
+    EXPECT_EQ(update->Update3DPlaneSupport(), S_OK);
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(PlaneText(PlaneOf(primary.get())), PlaneText(plane));
+    EXPECT_EQ(LogSize(), 0);
 }
 
 TEST_F(ViewsCreationTest, FailedSubscriptionKeepsThePlacedView) {
