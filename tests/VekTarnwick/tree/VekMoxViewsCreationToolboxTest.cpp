@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "VekDbiViewBoxToolbox.h"
 #include "VekDftModelToolbox.h"
 #include "VekDrwTolerance.h"
 #include "VekIADrawingView.h"
@@ -178,6 +179,56 @@ TEST_F(ViewsCreationTest, NullPointersAreRefusedBeforeAnythingIsRead) {
     EXPECT_EQ(Toolbox::CreatePrimaryViewMox(sheetMox_.get(), nullptr, IID_VekIView, VekOut<VekBaseUnknown>(view)), E_UNEXPECTED);
     EXPECT_EQ(Take(), before);
     EXPECT_EQ(LogCount("ON POINTER ", ""), 3);
+}
+
+TEST_F(ViewsCreationTest, NullPositionIsRefusedByEveryCreationBeforeASetIsMade) {
+    VekIView_var primary = MakePrimary();
+    ASSERT_TRUE(primary);
+    VekIDbiViewBox_var box;
+    ASSERT_EQ(VekDbiViewBoxToolbox::CreateDbiViewBoxParam(VekOut<VekIDbiViewBox>(box)), S_OK);
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->InitFromSheet(sheetMox_.get()), S_OK);
+    const VekIMoxView_var reference(primary);
+    const VekMoxBasicCallout callout(90, 55, 110, 55, static_cast<VekMoxBasicCallout::VekMoxBasicCalloutOrient>(1),
+                                     VekMoxBasicCallout::CalloutTypeAuxiliary);
+    struct Case {
+        const char* what;
+        std::function<HRESULT(VekBaseUnknown**)> create;
+    };
+    const Case cases[] = {
+        {"primary in a box",
+         [&](VekBaseUnknown** out) {
+             return Toolbox::CreatePrimaryViewMox(sheetMox_.get(), box.get(), nullptr, IID_VekIView, out);
+         }},
+        {"related",
+         [&](VekBaseUnknown** out) {
+             return Toolbox::CreateRelatedViewMox(reference.get(), nullptr, 0, IID_VekIView, out);
+         }},
+        {"duplicate",
+         [&](VekBaseUnknown** out) {
+             return Toolbox::CreateViewMoxFromViewMox(reference.get(), sheetMox_.get(), nullptr, IID_VekIView, out);
+         }},
+        {"section",
+         [&](VekBaseUnknown** out) {
+             return Toolbox::CreateSectionViewMox(reference.get(), callout, Toolbox::SectionTypeSection, nullptr,
+                                                  IID_VekIView, out);
+         }},
+        {"auxiliary",
+         [&](VekBaseUnknown** out) {
+             return Toolbox::CreateAuxiliaryViewMox(reference.get(), callout, nullptr, IID_VekIView, out);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearLog();
+        const Snapshot before = Take();
+        VekBaseUnknown_var view;
+        EXPECT_EQ(c.create(VekOut<VekBaseUnknown>(view)), E_UNEXPECTED);
+        EXPECT_FALSE(view);
+        EXPECT_EQ(Take(), before);
+        EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
+    }
+    EXPECT_EQ(view_standin::Subscriptions().size(), 1u);
 }
 
 TEST_F(ViewsCreationTest, SectionViewFollowsItsCallout) {
