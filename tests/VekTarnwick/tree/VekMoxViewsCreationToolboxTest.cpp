@@ -6,6 +6,10 @@
 #include "VekDbiViewBoxToolbox.h"
 #include "VekDftModelToolbox.h"
 #include "VekDrwTolerance.h"
+#include "VekExtILinkPositionAdapter.h"
+#include "VekI2DElementFactory.h"
+#include "VekI2DImportedGeometry.h"
+#include "VekIIsolate.h"
 #include "VekIADrawingView.h"
 #include "VekIDbiViewPositioningLink.h"
 #include "VekIDftViewMakeUp.h"
@@ -14,6 +18,7 @@
 #include "VekIMoxView.h"
 #include "VekIViewSetMox.h"
 #include "VekMoxViewsCreationToolbox.h"
+#include "VekSectionStandIns.h"
 #include "VekSpecAttrByName.h"
 #include "VekViewSetTestSupport.h"
 #include "VekViewStandIns.h"
@@ -432,6 +437,104 @@ TEST_F(ViewsCreationTest, MovedReferenceAndReappliedLinkPutTheRelatedViewBackOnI
     ASSERT_EQ(Undo(), S_OK);
     EXPECT_EQ(At(primary.get()), std::make_pair(100.0, 50.0));
     EXPECT_EQ(At(related.get()), std::make_pair(100.0, 200.0));
+}
+
+TEST_F(ViewsCreationTest, LinkModesFollowTheViewType) {
+    VekIView_var view = MakePrimary();
+    ASSERT_TRUE(view);
+    VekExtILinkPositionAdapter* link = VekExtILinkPositionAdapter::FromUnknown(view.get());
+    ASSERT_NE(link, nullptr);
+    struct Case {
+        int type;
+        bool mode0, mode1, mode2;
+    };
+    const Case cases[] = {{0, false, false, false},  {1, true, false, false},   {2, true, false, false},
+                          {4, true, false, false},   {6, true, false, false},   {7, false, false, false},
+                          {8, true, false, false},   {9, false, true, true},    {10, false, true, true},
+                          {11, false, false, false}, {13, false, false, false}, {16, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        // A placed view keeps its type through its own interface, so the attribute is written directly.
+        ASSERT_EQ(VekSpecAttrByName::SetInt(view.get(), "ViewType", c.type), S_OK);
+        ASSERT_EQ(view->GetViewType(), c.type);
+        EXPECT_EQ(link->IsPositionLinkModeAllowed(0), c.mode0);
+        EXPECT_EQ(link->IsPositionLinkModeAllowed(1), c.mode1);
+        EXPECT_EQ(link->IsPositionLinkModeAllowed(2), c.mode2);
+        EXPECT_FALSE(link->IsPositionLinkModeAllowed(-1));
+        EXPECT_FALSE(link->IsPositionLinkModeAllowed(3));
+    }
+}
+
+TEST_F(ViewsCreationTest, DirectionAngleIsMeasuredFromTheUpwardAxisInRadians) {
+    VekIView_var view = MakePrimary();
+    ASSERT_TRUE(view);
+    VekExtILinkPositionAdapter* link = VekExtILinkPositionAdapter::FromUnknown(view.get());
+    ASSERT_NE(link, nullptr);
+    struct Case {
+        double x, y, angle;
+    };
+    const Case cases[] = {{0, 1, 0.0}, {0, 5, 0.0}, {1, 0, -M_PI / 2}, {-1, 0, M_PI / 2}, {1, 1, -M_PI / 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        EXPECT_NEAR(link->GetDirectionAngle(VekMathVector2D(c.x, c.y)), c.angle, 1e-12);
+    }
+    EXPECT_NEAR(std::fabs(link->GetDirectionAngle(VekMathVector2D(0, -1))), M_PI, 1e-12);
+}
+
+TEST_F(ViewsCreationTest, LinkableViewOfASectionIsItsFirstSubView) {
+    section_test::RegisterStandIns();
+    VekIView_var view = MakePrimary();
+    ASSERT_TRUE(view);
+    VekExtILinkPositionAdapter* link = VekExtILinkPositionAdapter::FromUnknown(view.get());
+    ASSERT_NE(link, nullptr);
+    // Layout views stand for the sub-views, which must answer the layout's view interface to be linked with.
+    const VekISpecObject_var full = section_test::MakeSection(sheet_.get(), "Full");
+    const VekISpecObject_var first(MakePrimary(10, 10)), second(MakePrimary(20, 20));
+    const VekISpecObject_var empty = section_test::MakeSection(sheet_.get(), "Empty");
+    ASSERT_TRUE(full && first && second && empty);
+    ASSERT_EQ(VekSpecAttrByName::Append(full.get(), "SubViews", first.get()), S_OK);
+    ASSERT_EQ(VekSpecAttrByName::Append(full.get(), "SubViews", second.get()), S_OK);
+
+    VekIMoxView_var linked = link->GetLinkableView(VekBaseUnknown_var(full));
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->GetImpl(), first->GetImpl());
+    linked = link->GetLinkableView(VekBaseUnknown_var(view));
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->GetImpl(), view->GetImpl());
+    ClearLog();
+    EXPECT_FALSE(link->GetLinkableView(VekBaseUnknown_var(empty)));
+    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
+    EXPECT_FALSE(link->GetLinkableView(VekBaseUnknown_var()));
+
+    // A view no profile defines carries no section profile and no callout line.
+    EXPECT_EQ(link->HasSectionProfile(), 0);
+    EXPECT_EQ(link->GetSectionProfile(), nullptr);
+    VekMathPoint2D a(7, 8), b(9, 10);
+    VekMathPlane plane;
+    EXPECT_EQ(link->GetCalloutGeometry(a, b, plane), S_OK);
+    EXPECT_EQ(a.GetX(), 7.0);
+    EXPECT_EQ(b.GetY(), 10.0);
+}
+
+TEST_F(ViewsCreationTest, IsolatingAViewCutsOnlyTheGivenImportedElements) {
+    VekIView_var view = MakePrimary();
+    ASSERT_TRUE(view);
+    VekI2DElementFactory_var elements(view);
+    ASSERT_TRUE(elements);
+    VekISpecObject* raw = nullptr;
+    ASSERT_EQ(elements->CreateImportSet("ProjectedGeometryMox", nullptr, &raw), S_OK);
+    const auto set = VekISpecObject_var::Adopt(raw);
+    ASSERT_EQ(elements->CreateImportedLine(set.get(), view.get(), 0, 0, 1, 0, &raw), S_OK);
+    const auto cut = VekISpecObject_var::Adopt(raw);
+    ASSERT_EQ(elements->CreateImportedLine(set.get(), view.get(), 0, 1, 1, 1, &raw), S_OK);
+    const auto kept = VekISpecObject_var::Adopt(raw);
+    VekIIsolate_var isolate(view);
+    ASSERT_TRUE(isolate);
+    VekListValVekBaseUnknown_var toIsolate;
+    toIsolate.Append(VekBaseUnknown_var(cut->GetImpl()));
+    ASSERT_EQ(isolate->Isolate(toIsolate), S_OK);
+    EXPECT_TRUE(VekI2DImportedGeometry_var(cut)->IsIsolated());
+    EXPECT_FALSE(VekI2DImportedGeometry_var(kept)->IsIsolated());
 }
 
 }  // namespace
