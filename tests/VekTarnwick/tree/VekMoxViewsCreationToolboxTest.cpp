@@ -537,4 +537,45 @@ TEST_F(ViewsCreationTest, IsolatingAViewCutsOnlyTheGivenImportedElements) {
     EXPECT_FALSE(VekI2DImportedGeometry_var(kept)->IsIsolated());
 }
 
+TEST_F(ViewsCreationTest, RefusedLinkModeChangesNothingAndUnaligningKeepsTheLink) {
+    VekIView_var primary = MakePrimary();
+    ASSERT_TRUE(primary);
+    const double at[2] = {130.0, 200.0};
+    VekIView_var related;
+    ASSERT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, 0, IID_VekIView,
+                                            VekOut<VekBaseUnknown>(related)),
+              S_OK);
+    VekIDbiViewPositioningLink_var link(related);
+    ASSERT_TRUE(link);
+    int mode = -2;
+    ASSERT_EQ(link->GetPositionLinkMode(mode), S_OK);
+    EXPECT_EQ(mode, 0);
+    bool aligned = false;
+    ASSERT_EQ(link->IsAlignedWithReferenceView(aligned), S_OK);
+    EXPECT_TRUE(aligned);
+
+    VekIView_var other = MakePrimary(300, 300);
+    ASSERT_TRUE(other);
+    ClearLog();
+    // A projection view links by position only.
+    EXPECT_EQ(link->SetReferenceView(other.get(), 1), E_INVALIDARG);
+    EXPECT_EQ(LogCountOfMessage("Position link mode not allowed"), 1);
+    VekBaseUnknown_var reference;
+    ASSERT_EQ(link->GetReferenceView(reference), S_OK);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->GetImpl(), primary->GetImpl());
+    ASSERT_EQ(link->GetPositionLinkMode(mode), S_OK);
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(At(related.get()), std::make_pair(100.0, 200.0));
+
+    ASSERT_EQ(link->UnAlignedWithReferenceView(), S_OK);
+    ASSERT_EQ(link->IsAlignedWithReferenceView(aligned), S_OK);
+    EXPECT_FALSE(aligned);
+    ASSERT_EQ(link->GetReferenceView(reference), S_OK);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->GetImpl(), primary->GetImpl());
+    ASSERT_EQ(link->GetPositionLinkMode(mode), S_OK);
+    EXPECT_EQ(mode, 0);
+}
+
 }  // namespace
