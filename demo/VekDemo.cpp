@@ -122,9 +122,9 @@ HRESULT MovePlane(VekISpecObject* plane, double z) {
     return VekIMfPlane_var(plane)->SetPlane(moved);
 }
 
-// No exported entry point places a new view yet, so the host places one with its own services: the layout
-// container's sketch factory makes the view on the plane, the make-up start-up of the layout's catalog places it at
-// (x, y), and the sheet takes it.
+// No toolbox operation makes a view of a given type on a given plane feature, so the host places one with its own
+// services: the layout container's sketch factory makes the view on the plane, the make-up start-up of the layout's
+// catalog places it at (x, y), and the sheet takes it.
 HRESULT PlaceViewOnPlane(VekISheet* sheet, int viewType, VekBaseUnknown* plane, double x, double y,
                          VekISpecObject_var& view) {
     VekIContainer_var container = VekISpecObject_var(sheet)->GetFeatContainer();
