@@ -1,13 +1,18 @@
-// The entries of the layout tree (sheets, views, planes, imported arcs, deletions, updates), of transactions, undo
-// and redo, and the faults the self-test plants.
+// The entries of the layout tree (sheets, views, view sets, planes, imported arcs, deletions, updates), of
+// transactions, undo and redo, and the faults the self-test plants.
 #include <algorithm>
 
 #include "VekAssert.h"
+#include "VekDbiViewBox.h"
 #include "VekDftModelToolbox.h"
 #include "VekECompDrwUpdateAdapter.h"
 #include "VekIDftViewMakeUp.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekISheet.h"
+#include "VekIView.h"
+#include "VekIViewSet.h"
+#include "VekIViewSetManager.h"
+#include "VekIViewSetMox.h"
 #include "VekRoundTripEntry.h"
 #include "VekSharedNames.h"
 #include "VekSheetMoxCreationToolbox.h"
@@ -32,6 +37,7 @@ namespace {
 constexpr int MaxSheets = 4;
 constexpr int MaxViews = 6;
 constexpr int MaxArcs = 3;
+constexpr int MaxSets = 3;
 
 constexpr const char* Formats[] = {"A4", "A3", "A2", "A1", "A0"};
 // Names no drawing of the part offers: names compare exactly.
@@ -41,6 +47,9 @@ constexpr int ViewTypes[] = {0, 1, 2, 3, 4, 5, 9, 10, 12, 13, 14};
 constexpr double Scales[] = {0.25, 0.5, 1.0, 2.0, 4.0};
 constexpr double Heights[] = {0.0, 5.0, 10.0, 15.0, 20.0, 25.0, 30.0};
 constexpr double Radii[] = {2.0, 5.0, 10.0};
+// The types a view on a given plane may take, and others around them.
+constexpr int PlaneViewTypes[] = {7, 9, 10, 16};
+constexpr int OtherViewTypes[] = {-1, 0, 1, 2, 6, 8, 11, 12, 13, 14, 15, 17};
 
 double Coordinate(Random& random) { return 10.0 * random.Below(41); }
 
@@ -152,22 +161,134 @@ bool RunAttachView(Host& host, const Args& args, Expectation&, HRESULT& answer) 
     return true;
 }
 
-// Whether a set of the sheet lists the view, read from the sheet's attributes.
-bool InSomeSet(VekBaseUnknown* sheet, VekBaseUnknown* view) {
-    for (const VekBaseUnknown_var& set : VekSpecAttrByName::GetList(sheet, VekAttrName::ViewSetsList))
-        for (const VekBaseUnknown_var& member : VekSpecAttrByName::GetList(set.get(), VekAttrName::ViewsInSet))
-            if (VekIsEqual(member.get(), view)) return true;
-    return false;
-}
-
 bool RunDeleteView(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
     VekISpecObject_var view = host.View(args.sheet, args.view);
     if (!view) return false;
-    // A view that may be in a set asks for its set; one in no set logs the refusal and goes all the same.
+    // A view that may be in a set asks for its set: the sets of its sheet are searched in order, an empty one
+    // logged as a corrupted model; a view in no set logs the refusal and goes all the same.
     const int type = Host::ViewType(view.get());
-    if (type != 0 && type != 13 && !InSomeSet(host.Sheet(args.sheet).get(), view.get()))
-        expect.checks.push_back({VekCheckBool, "Internal error"});
+    if (type != 0 && type != 13) {
+        bool found = false;
+        for (const VekBaseUnknown_var& set : Host::Sets(host.Sheet(args.sheet).get())) {
+            const VekListValVekBaseUnknown_var members = Host::ViewsInSet(set.get());
+            if (members.Size() == 0) expect.checks.push_back({"", "Corrupted model: empty set."});
+            for (const VekBaseUnknown_var& member : members) found = found || VekIsEqual(member.get(), view.get());
+            if (found) break;
+        }
+        if (!found) expect.checks.push_back({VekCheckBool, "Internal error"});
+    }
     answer = VekSpecObjServices::Delete(view.get());
+    return true;
+}
+
+// --- view sets
+
+bool DrawSetSheet(Random& random, const Host& host, Args& args) {
+    if (!DrawSheet(random, host, args)) return false;
+    VekISpecObject_var sheet = host.Sheet(args.sheet);
+    return VekIViewSetManager_var(sheet) && Host::Sets(sheet.get()).Size() < MaxSets;
+}
+
+bool RunCreateViewSet(Host& host, const Args& args, Expectation&, HRESULT& answer) {
+    VekIViewSetManager_var manager(host.Sheet(args.sheet));
+    if (!manager) return false;
+    VekIViewSet_var set;
+    answer = manager->CreateViewSet(VekIViewSet::ClassId(), VekOut(set));
+    return true;
+}
+
+// A sheet with room for a view and one of its sets; false when no sheet has both.
+bool DrawSet(Random& random, const Host& host, Args& args) {
+    std::vector<std::pair<int, int>> candidates;
+    const VekListValVekBaseUnknown_var sheets = host.Sheets();
+    for (int s = 1; s <= sheets.Size(); ++s) {
+        if (host.Views(sheets[s].get()).Size() >= MaxViews) continue;
+        const int sets = Host::Sets(sheets[s].get()).Size();
+        for (int k = 1; k <= sets; ++k) candidates.emplace_back(s, k);
+    }
+    if (candidates.empty()) return false;
+    const auto& [s, k] = candidates[static_cast<std::size_t>(random.Below(static_cast<int>(candidates.size())))];
+    args.sheet = s;
+    args.set = k;
+    return true;
+}
+
+bool RunAddPrimaryView(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekIViewSet_var set(host.Set(args.sheet, args.set));
+    if (!set) return false;
+    // A primary view comes first: a set that holds any view takes none.
+    if (Host::ViewsInSet(set.get()).Size() > 0) {
+        expect.answer = E_FAIL;
+        expect.checks.push_back({"", "Creation of a View of type primary forbiden."});
+        expect.refusal = true;
+    }
+    VekIView_var view;
+    answer = set->AddPrimaryView(IID_VekIView, VekOut(view));
+    return true;
+}
+
+bool DrawAddRelatedView(Random& random, const Host& host, Args& args) {
+    if (!DrawSet(random, host, args)) return false;
+    args.view = random.Position(host.Views(host.Sheet(args.sheet).get()).Size());
+    args.side = random.Below(VekDbiViewBox::SideCount);
+    return true;
+}
+
+bool IsProjection(int type) { return type >= 1 && type <= 6; }
+
+bool RunAddRelatedView(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekIViewSet_var set(host.Set(args.sheet, args.set));
+    VekIView_var reference(host.View(args.sheet, args.view));
+    if (!set || !reference) return false;
+    // Only a projection view has sides; the set's box says what lies on that side, and a projection type is made
+    // once per set.
+    const int referenceType = reference->GetViewType();
+    VekDbiViewBox box;
+    int related = 0;
+    HRESULT found = E_FAIL;
+    if (IsProjection(referenceType) && SUCCEEDED(VekIViewSetMox_var(set)->GetViewBox(box)))
+        found = box.GetRelatedViewType(referenceType, args.side, related);
+    if (!IsProjection(referenceType)) {
+        expect.answer = E_FAIL;
+        expect.checks.push_back({"", "Illegal view type."});
+        expect.checks.push_back({"", "Unable to check whether the related view can be created."});
+        expect.refusal = true;
+    } else if (found == S_FALSE) {
+        expect.answer = S_FALSE;
+        expect.refusal = true;
+    } else if (found == S_OK && IsProjection(related)) {
+        for (const VekBaseUnknown_var& held : Host::ViewsInSet(set.get())) {
+            if (Host::ViewType(held.get()) != related) continue;
+            expect.answer = S_FALSE;
+            expect.refusal = true;
+            break;
+        }
+    }
+    VekIView_var view;
+    answer = set->AddRelatedView(reference.get(), args.side, IID_VekIView, VekOut(view));
+    return true;
+}
+
+bool DrawAddViewFromPlane(Random& random, const Host& host, Args& args) {
+    if (!DrawSet(random, host, args)) return false;
+    args.type = random.Chance(60) ? random.Pick(PlaneViewTypes) : random.Pick(OtherViewTypes);
+    args.z = random.Pick(Heights);
+    return true;
+}
+
+bool RunAddViewFromPlane(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekIViewSetMox_var set(host.Set(args.sheet, args.set));
+    if (!set) return false;
+    if (std::find(std::begin(PlaneViewTypes), std::end(PlaneViewTypes), args.type) == std::end(PlaneViewTypes)) {
+        expect.answer = E_FAIL;
+        expect.checks.push_back({"", "Illegal view type."});
+        expect.refusal = true;
+    }
+    VekMathPlane plane;
+    const double origin[3] = {0.0, 0.0, args.z}, first[3] = {0.0, 1.0, 0.0}, second[3] = {0.0, 0.0, 1.0};
+    (void)plane.Set(origin, first, second);
+    VekIView_var view;
+    answer = set->CreateViewFromPlane(plane, args.type, IID_VekIView, VekOut(view));
     return true;
 }
 
@@ -371,6 +492,10 @@ const std::vector<Entry>& Entries() {
         {"AttachView", EntryKind::Change, 6, &DrawAttachView, &RunAttachView},
         {"DeleteView", EntryKind::Change, 4, [](Random& r, const Host& h, Args& a) { return DrawView(r, h, a); },
          &RunDeleteView},
+        {"CreateViewSet", EntryKind::Change, 3, &DrawSetSheet, &RunCreateViewSet},
+        {"AddPrimaryView", EntryKind::Change, 4, &DrawSet, &RunAddPrimaryView},
+        {"AddRelatedView", EntryKind::Change, 6, &DrawAddRelatedView, &RunAddRelatedView},
+        {"AddViewFromPlane", EntryKind::Change, 3, &DrawAddViewFromPlane, &RunAddViewFromPlane},
         {"MovePlane", EntryKind::Change, 8, &DrawMovePlane, &RunMovePlane},
         {"ImportArc", EntryKind::Change, 8, &DrawImportArc, &RunImportArc},
         {"DeleteArc", EntryKind::Change, 3, &DrawDeleteArc, &RunDeleteArc},

@@ -8,6 +8,8 @@
 #include "VekISketch.h"
 #include "VekIView.h"
 #include "VekMathPlane.h"
+#include "VekSharedNames.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 #include "VekSpecTransaction.h"
 #include "VekViewMoxBasicCreationToolbox.h"
@@ -77,6 +79,19 @@ VekListValVekISpecObject_var Host::Arcs(VekBaseUnknown* view) const {
 VekISpecObject_var Host::Arc(int sheet, int view, int arc) const {
     VekISpecObject_var target = View(sheet, view);
     return target ? At(Arcs(target.get()), arc) : VekISpecObject_var();
+}
+
+VekListValVekBaseUnknown_var Host::Sets(VekBaseUnknown* sheet) {
+    return sheet ? VekSpecAttrByName::GetList(sheet, VekAttrName::ViewSetsList) : VekListValVekBaseUnknown_var();
+}
+
+VekISpecObject_var Host::Set(int sheet, int set) const {
+    VekISpecObject_var target = Sheet(sheet);
+    return target ? VekISpecObject_var(At(Sets(target.get()), set)) : VekISpecObject_var();
+}
+
+VekListValVekBaseUnknown_var Host::ViewsInSet(VekBaseUnknown* set) {
+    return set ? VekSpecAttrByName::GetList(set, VekAttrName::ViewsInSet) : VekListValVekBaseUnknown_var();
 }
 
 VekISpecObject_var Host::Support(VekBaseUnknown* view) const {

@@ -45,6 +45,10 @@ public:
     // The imported arcs of a view's sketch, in creation order.
     VekListValVekISpecObject_var Arcs(VekBaseUnknown* view) const;
     VekISpecObject_var Arc(int sheet, int view, int arc) const;
+    // The view sets of a sheet as its "ViewSetsList" holds them, and the views of a set as its "ViewsInSet" does.
+    static VekListValVekBaseUnknown_var Sets(VekBaseUnknown* sheet);
+    VekISpecObject_var Set(int sheet, int set) const;
+    static VekListValVekBaseUnknown_var ViewsInSet(VekBaseUnknown* set);
     // The planar support of a view's sketch.
     VekISpecObject_var Support(VekBaseUnknown* view) const;
     static int ViewType(VekBaseUnknown* view);

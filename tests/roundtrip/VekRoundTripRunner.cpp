@@ -406,11 +406,11 @@ bool DropSteps(Sequence& current, const Failure& failure, Failure& last) {
     }
 }
 
-// Brings positions down to the first sheet, view, arc and plane where the failure stays.
+// Brings positions down to the first sheet, view, arc, set and plane where the failure stays.
 bool LowerPositions(Sequence& current, const Failure& failure, Failure& last) {
     bool any = false;
     // Every step at once first: steps that name the same object keep naming one object.
-    for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::plane})
+    for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::set, &Args::plane})
         for (int value = 2; value <= 9; ++value) {
             Sequence candidate = current;
             bool changed = false;
@@ -419,7 +419,7 @@ bool LowerPositions(Sequence& current, const Failure& failure, Failure& last) {
             if (changed && Keeps(current, candidate, failure, last)) any = true;
         }
     for (std::size_t i = 0; i < current.size(); ++i)
-        for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::plane}) {
+        for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::set, &Args::plane}) {
             if (current[i].args.*field <= 1) continue;
             Sequence candidate = current;
             candidate[i].args.*field = 1;

@@ -80,6 +80,18 @@ private:
         const VekListValVekBaseUnknown_var views = host_.Views(sheet);
         const VekListValVekBaseUnknown_var makeUps = VekSpecAttrByName::GetList(sheet, "MakeUpList");
         Line(node.name + " makeups " + std::to_string(makeUps.Size()));
+        // Its view sets and the views of each, by their place on the sheet (0: a view the sheet does not list).
+        const VekListValVekBaseUnknown_var sets = Host::Sets(sheet);
+        for (int k = 1; k <= sets.Size(); ++k) {
+            std::string held;
+            for (const VekBaseUnknown_var& member : Host::ViewsInSet(sets[k].get())) {
+                int at = 0;
+                for (int v = 1; v <= views.Size() && at == 0; ++v)
+                    if (VekIsEqual(views[v].get(), member.get())) at = v;
+                held += " " + std::to_string(at);
+            }
+            Line(node.name + " set " + std::to_string(k) + " views" + (held.empty() ? " none" : held));
+        }
         for (int v = 1; v <= views.Size(); ++v) node.recomputed = View(s, v, views[v].get()) && node.recomputed;
         return Finish(node, sheet);
     }

@@ -1,7 +1,7 @@
 // What a round trip observes of the part and its layout after each step: the text that undo and redo must give
-// back (the tree dump, the planes, the features' own up-to-date flags, the imported arcs and the statuses the
-// drawing-update graph answers), and for every node of the graph its answer beside a recomputation from scratch
-// that walks the tree's dependencies without asking any other node.
+// back (the tree dump, the planes, the features' own up-to-date flags, each sheet's view sets and their views, the
+// imported arcs and the statuses the drawing-update graph answers), and for every node of the graph its answer
+// beside a recomputation from scratch that walks the tree's dependencies without asking any other node.
 #pragma once
 #include <string>
 #include <vector>

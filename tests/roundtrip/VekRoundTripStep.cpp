@@ -21,8 +21,10 @@ std::string Step::ToCode() const {
     if (args.sheet != defaults.sheet) add("Sheet", std::to_string(args.sheet));
     if (args.view != defaults.view) add("View", std::to_string(args.view));
     if (args.arc != defaults.arc) add("Arc", std::to_string(args.arc));
+    if (args.set != defaults.set) add("Set", std::to_string(args.set));
     if (args.plane != defaults.plane) add("Plane", std::to_string(args.plane));
     if (args.type != defaults.type) add("Type", std::to_string(args.type));
+    if (args.side != defaults.side) add("Side", std::to_string(args.side));
     if (args.x != defaults.x) add("X", Number(args.x));
     if (args.y != defaults.y) add("Y", Number(args.y));
     if (args.z != defaults.z) add("Z", Number(args.z));

@@ -1,6 +1,6 @@
 // One step of a round trip: an operation by name and its arguments. Positions are 1-based and read in the tree as
-// it stands when the step runs (sheet in the layout, view in its sheet, arc among its view's imported arcs, plane
-// of the part). A step prints as the C++ that makes it, so that a sequence pastes into an ordinary test:
+// it stands when the step runs (sheet in the layout, view in its sheet, arc among its view's imported arcs, set
+// among its sheet's view sets, plane of the part). A step prints as the C++ that makes it, so that a sequence pastes into an ordinary test:
 //   Step("PlaceView").Sheet(1).Type(2).X(120).Y(80).Scale(0.5),
 #pragma once
 #include <string>
@@ -13,8 +13,10 @@ struct Args {
     int sheet = 0;
     int view = 0;
     int arc = 0;
+    int set = 0;
     int plane = 0;
     int type = -1;  // a view type; 0 is one
+    int side = -1;  // a side of a view; 0 is one
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
@@ -31,8 +33,10 @@ struct Step {
     Step Sheet(int position) const { return With(&Args::sheet, position); }
     Step View(int position) const { return With(&Args::view, position); }
     Step Arc(int position) const { return With(&Args::arc, position); }
+    Step Set(int position) const { return With(&Args::set, position); }
     Step Plane(int position) const { return With(&Args::plane, position); }
     Step Type(int viewType) const { return With(&Args::type, viewType); }
+    Step Side(int value) const { return With(&Args::side, value); }
     Step X(double value) const { return With(&Args::x, value); }
     Step Y(double value) const { return With(&Args::y, value); }
     Step Z(double value) const { return With(&Args::z, value); }
