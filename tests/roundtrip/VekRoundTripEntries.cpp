@@ -227,14 +227,21 @@ bool RunAddPrimaryView(Host& host, const Args& args, Expectation& expect, HRESUL
     return true;
 }
 
+bool IsProjection(int type) { return type >= 1 && type <= 6; }
+
 bool DrawAddRelatedView(Random& random, const Host& host, Args& args) {
     if (!DrawSet(random, host, args)) return false;
-    args.view = random.Position(host.Views(host.Sheet(args.sheet).get()).Size());
+    // Mostly a projection view, which has sides; else any view of the sheet, which may have none.
+    const VekListValVekBaseUnknown_var views = host.Views(host.Sheet(args.sheet).get());
+    std::vector<int> projections;
+    for (int v = 1; v <= views.Size(); ++v)
+        if (IsProjection(Host::ViewType(views[v].get()))) projections.push_back(v);
+    args.view = !projections.empty() && random.Chance(75)
+                    ? projections[static_cast<std::size_t>(random.Below(static_cast<int>(projections.size())))]
+                    : random.Position(views.Size());
     args.side = random.Below(VekDbiViewBox::SideCount);
     return true;
 }
-
-bool IsProjection(int type) { return type >= 1 && type <= 6; }
 
 bool RunAddRelatedView(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
     VekIViewSet_var set(host.Set(args.sheet, args.set));
