@@ -1,6 +1,7 @@
 // One step of a round trip: an operation by name and its arguments. Positions are 1-based and read in the tree as
 // it stands when the step runs (sheet in the layout, view in its sheet, arc among its view's imported arcs, set
-// among its sheet's view sets, plane of the part). A step prints as the C++ that makes it, so that a sequence pastes into an ordinary test:
+// among its sheet's view sets, plane of the part). A step prints as the C++ that makes it, so that a sequence pastes
+// into an ordinary test:
 //   Step("PlaceView").Sheet(1).Type(2).X(120).Y(80).Scale(0.5),
 #pragma once
 #include <string>
