@@ -10,28 +10,6 @@ VEK_DEFINE_CLASS(VekSpecAttrAccessExt, VekMetaClass::KindDataExtension, VekExten
 
 namespace {
 
-template <class T>
-HRESULT PutInList(const VekSpecValue& current, T element, int pos, VekSpecValue& out) {
-    std::vector<T> list;
-    if (VekSpecIsValuated(current)) list = std::get<std::vector<T>>(current);
-    const int n = static_cast<int>(list.size());
-    if (pos == 0) list.push_back(std::move(element));
-    else if (pos >= 1 && pos <= n) list[static_cast<std::size_t>(pos - 1)] = std::move(element);
-    else return E_INVALIDARG;
-    out = std::move(list);
-    return S_OK;
-}
-
-template <class T>
-HRESULT EraseInList(const VekSpecValue& current, int pos, VekSpecValue& out) {
-    if (!VekSpecIsValuated(current)) return E_INVALIDARG;
-    std::vector<T> list = std::get<std::vector<T>>(current);
-    if (pos < 1 || pos > static_cast<int>(list.size())) return E_INVALIDARG;
-    list.erase(list.begin() + (pos - 1));
-    out = std::move(list);
-    return S_OK;
-}
-
 VekSpecValue EmptyList(VekSpecAttrType type) {
     switch (type) {
         case VekSpecAttrType::Integer:
@@ -171,18 +149,9 @@ HRESULT VekSpecAttrAccessExt::Put(VekISpecAttrKey* key, int pos, VekSpecAttrType
         return VekSpecModeler::Write(feature_, slot, std::move(element));
     }
     if (!VekSpecIsValuated(element)) return E_INVALIDARG;  // a list holds no empty element
-    const VekSpecValue& current = feature_->Value(slot);
-    VekSpecValue next;
-    HRESULT built = E_INVALIDARG;
-    std::visit(
-        [&](auto& x) {
-            using X = std::decay_t<decltype(x)>;
-            if constexpr (!std::is_same_v<X, std::monostate> && !VekSpecIsList<X>)
-                built = PutInList<X>(current, std::move(x), pos, next);
-        },
-        element);
-    if (FAILED(built)) return built;
-    return VekSpecModeler::Write(feature_, slot, std::move(next));
+    // In place: appending to or replacing in a long list costs no more than in a short one.
+    if (pos == 0) return VekSpecModeler::Append(feature_, slot, std::move(element));
+    return VekSpecModeler::ReplaceAt(feature_, slot, pos, std::move(element));
 }
 
 HRESULT VekSpecAttrAccessExt::GetInteger(VekISpecAttrKey* key, int& value, int pos) {
@@ -396,17 +365,7 @@ HRESULT VekSpecAttrAccessExt::RemoveValue(VekISpecAttrKey* key, int pos) {
     if (FAILED(r)) return r;
     if (!def->isList) return E_INVALIDARG;
     if (feature_->IsDeleted()) return E_ACCESSDENIED;
-    const VekSpecValue& current = feature_->Value(slot);
-    VekSpecValue next;
-    HRESULT built = E_INVALIDARG;
-    std::visit(
-        [&](const auto& x) {
-            using X = std::decay_t<decltype(x)>;
-            if constexpr (VekSpecIsList<X>) built = EraseInList<typename X::value_type>(current, pos, next);
-        },
-        current);
-    if (FAILED(built)) return built;
-    return VekSpecModeler::Write(feature_, slot, std::move(next));
+    return VekSpecModeler::RemoveAt(feature_, slot, pos);
 }
 
 HRESULT VekSpecAttrAccessExt::RemoveAll(VekISpecAttrKey* key) {

@@ -30,26 +30,27 @@ bool Answers(VekBaseUnknown* object, const VekMetaClass* itf) {
 
 }  // namespace
 
-bool VekSpecDescendantsExt::Children(VekFeature*& f, int& slot, std::vector<VekBaseUnknown_var>& list) const {
+bool VekSpecDescendantsExt::Children(VekFeature*& f, int& slot, const std::vector<VekBaseUnknown_var>*& list) const {
+    static const std::vector<VekBaseUnknown_var> none;
+    list = &none;
     f = VekFeature::FromUnknown(GetOwner());
     if (f == nullptr) return false;
     static VekSpecAttrKey* key = VekSpecAttrKey::Intern("VekChildren");
     slot = f->GetSchema()->Find(key->GetId());
     if (slot < 0) return false;
     const VekSpecValue& v = f->Value(slot);
-    if (std::holds_alternative<std::vector<VekBaseUnknown_var>>(v)) list = std::get<std::vector<VekBaseUnknown_var>>(v);
+    if (const auto* held = std::get_if<std::vector<VekBaseUnknown_var>>(&v)) list = held;
     return true;
 }
 
 HRESULT VekSpecDescendantsExt::AddChild(VekISpecObject* child, int pos) {
     VekFeature* f = nullptr;
     int slot = -1;
-    std::vector<VekBaseUnknown_var> list;
+    const std::vector<VekBaseUnknown_var>* list = nullptr;
     if (!Children(f, slot, list)) return E_UNEXPECTED;
     VekFeature* c = VekFeature::FromUnknown(child);
-    if (c == nullptr || pos < 1 || pos > static_cast<int>(list.size()) + 1) return E_INVALIDARG;
-    list.insert(list.begin() + (pos - 1), VekBaseUnknown_var(static_cast<VekBaseObject*>(c)));
-    return VekSpecModeler::Write(f, slot, VekSpecValue(std::move(list)));
+    if (c == nullptr || pos < 1 || pos > static_cast<int>(list->size()) + 1) return E_INVALIDARG;
+    return VekSpecModeler::InsertAt(f, slot, pos, VekSpecValue(VekBaseUnknown_var(static_cast<VekBaseObject*>(c))));
 }
 
 HRESULT VekSpecDescendantsExt::Append(VekISpecObject* child) { return AddChild(child, GetNumberOfChildren() + 1); }
@@ -58,32 +59,33 @@ HRESULT VekSpecDescendantsExt::Prepend(VekISpecObject* child) { return AddChild(
 HRESULT VekSpecDescendantsExt::RemoveChild(VekISpecObject* child) {
     VekFeature* f = nullptr;
     int slot = -1;
-    std::vector<VekBaseUnknown_var> list;
+    const std::vector<VekBaseUnknown_var>* list = nullptr;
     if (!Children(f, slot, list)) return E_UNEXPECTED;
     const int pos = GetPosition(child);
     if (pos == 0) return S_FALSE;
-    list.erase(list.begin() + (pos - 1));
-    return VekSpecModeler::Write(f, slot, VekSpecValue(std::move(list)));
+    return VekSpecModeler::RemoveAt(f, slot, pos);
 }
 
 int VekSpecDescendantsExt::GetPosition(VekISpecObject* child) {
     VekFeature* f = nullptr;
     int slot = -1;
-    std::vector<VekBaseUnknown_var> list;
+    const std::vector<VekBaseUnknown_var>* list = nullptr;
     VekFeature* c = VekFeature::FromUnknown(child);
     if (c == nullptr || !Children(f, slot, list)) return 0;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == static_cast<VekBaseObject*>(c)) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == static_cast<VekBaseObject*>(c)) return static_cast<int>(i) + 1;
     return 0;
 }
 
 HRESULT VekSpecDescendantsExt::ChangePosition(VekISpecObject* child, int pos) {
     VekFeature* f = nullptr;
     int slot = -1;
-    std::vector<VekBaseUnknown_var> list;
-    if (!Children(f, slot, list)) return E_UNEXPECTED;
+    const std::vector<VekBaseUnknown_var>* current = nullptr;
+    if (!Children(f, slot, current)) return E_UNEXPECTED;
     const int from = GetPosition(child);
-    if (from == 0 || pos < 1 || pos > static_cast<int>(list.size())) return E_INVALIDARG;
+    if (from == 0 || pos < 1 || pos > static_cast<int>(current->size())) return E_INVALIDARG;
+    // A move is one change of the list: one record, one stamp.
+    std::vector<VekBaseUnknown_var> list = *current;
     VekBaseUnknown_var moved = list[static_cast<std::size_t>(from - 1)];
     list.erase(list.begin() + (from - 1));
     list.insert(list.begin() + (pos - 1), moved);
@@ -95,10 +97,10 @@ HRESULT VekSpecDescendantsExt::GetChildAtPosition(int pos, VekISpecObject** chil
     *child = nullptr;
     VekFeature* f = nullptr;
     int slot = -1;
-    std::vector<VekBaseUnknown_var> list;
+    const std::vector<VekBaseUnknown_var>* list = nullptr;
     if (!Children(f, slot, list)) return E_UNEXPECTED;
-    if (pos < 1 || pos > static_cast<int>(list.size())) return E_INVALIDARG;
-    VekISpecObject_var spec(list[static_cast<std::size_t>(pos - 1)].get());
+    if (pos < 1 || pos > static_cast<int>(list->size())) return E_INVALIDARG;
+    VekISpecObject_var spec((*list)[static_cast<std::size_t>(pos - 1)].get());
     *child = spec.Detach();
     return S_OK;
 }
@@ -106,8 +108,8 @@ HRESULT VekSpecDescendantsExt::GetChildAtPosition(int pos, VekISpecObject** chil
 int VekSpecDescendantsExt::GetNumberOfChildren() {
     VekFeature* f = nullptr;
     int slot = -1;
-    std::vector<VekBaseUnknown_var> list;
-    return Children(f, slot, list) ? static_cast<int>(list.size()) : 0;
+    const std::vector<VekBaseUnknown_var>* list = nullptr;
+    return Children(f, slot, list) ? static_cast<int>(list->size()) : 0;
 }
 
 HRESULT VekSpecDescendantsExt::GetDirectChildren(const char* interfaceName, VekListValVekISpecObject_var& out) {
@@ -116,8 +118,10 @@ HRESULT VekSpecDescendantsExt::GetDirectChildren(const char* interfaceName, VekL
     if (bad) return E_INVALIDARG;
     VekFeature* f = nullptr;
     int slot = -1;
-    std::vector<VekBaseUnknown_var> list;
-    if (!Children(f, slot, list)) return E_UNEXPECTED;
+    const std::vector<VekBaseUnknown_var>* current = nullptr;
+    if (!Children(f, slot, current)) return E_UNEXPECTED;
+    // A copy: the queries below may run code that changes the list.
+    const std::vector<VekBaseUnknown_var> list = *current;
     for (const auto& c : list)
         if (Answers(c.get(), itf)) out.Append(VekISpecObject_var(c.get()));
     return S_OK;

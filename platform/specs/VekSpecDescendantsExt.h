@@ -28,6 +28,7 @@ protected:
     friend void* VekCreateExtension(VekBaseObject*, const VekDictEntry&, const VekIID&);
 
 private:
-    // The children slot and its current list (empty when not valuated).
-    bool Children(VekFeature*& f, int& slot, std::vector<VekBaseUnknown_var>& list) const;
+    // The children slot and its current list (empty when not valuated), read in place: the list is valid until
+    // the next change of the slot.
+    bool Children(VekFeature*& f, int& slot, const std::vector<VekBaseUnknown_var>*& list) const;
 };

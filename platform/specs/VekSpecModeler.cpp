@@ -109,11 +109,18 @@ bool Equal(const VekSpecValue& a, const VekSpecValue& b) {
 class VekSpecIndex {
 public:
     static void Unindex(VekFeature* f, int slot, bool fathers) {
+        UnindexValue(f, slot, f->values_[static_cast<std::size_t>(slot)], fathers);
+    }
+    static void Index(VekFeature* f, int slot, bool fathers) {
+        IndexValue(f, slot, f->values_[static_cast<std::size_t>(slot)], fathers);
+    }
+    // The same for one value of the slot (the whole value, or one element of a list).
+    static void UnindexValue(VekFeature* f, int slot, const VekSpecValue& v, bool fathers) {
         const VekSpecAttrDef& def = f->schema_->Attr(slot);
         if (!IsLinkType(def.type)) return;
         const bool input = f->QualityOf(slot) == VekSpecAttrQuality::Input;
         const bool aggregating = def.link == VekSpecAttrLink::Aggregating;
-        ForEachTarget(f->values_[static_cast<std::size_t>(slot)], [&](VekFeature* t) {
+        ForEachTarget(v, [&](VekFeature* t) {
             auto it = t->pointing_.find(f);
             if (it != t->pointing_.end()) {
                 --it->second.links;
@@ -123,12 +130,12 @@ public:
             if (fathers && aggregating && t->father_ == f) t->father_ = nullptr;
         });
     }
-    static void Index(VekFeature* f, int slot, bool fathers) {
+    static void IndexValue(VekFeature* f, int slot, const VekSpecValue& v, bool fathers) {
         const VekSpecAttrDef& def = f->schema_->Attr(slot);
         if (!IsLinkType(def.type)) return;
         const bool input = f->QualityOf(slot) == VekSpecAttrQuality::Input;
         const bool aggregating = def.link == VekSpecAttrLink::Aggregating;
-        ForEachTarget(f->values_[static_cast<std::size_t>(slot)], [&](VekFeature* t) {
+        ForEachTarget(v, [&](VekFeature* t) {
             auto& info = t->pointing_[f];
             ++info.links;
             if (input) ++info.inputLinks;
@@ -141,6 +148,44 @@ public:
         std::swap(f->values_[static_cast<std::size_t>(slot)], v);
         Index(f, slot, true);
     }
+    // Positional edits of a list slot (0-based index), touching only the element's index entry. The element is
+    // in its single-value form; a slot without value becomes a list of the element's type.
+    static void Insert(VekFeature* f, int slot, std::size_t index, VekSpecValue& element) {
+        VekSpecValue& list = f->values_[static_cast<std::size_t>(slot)];
+        if (!VekSpecIsValuated(list)) list = ListOf(element);
+        IndexValue(f, slot, element, true);
+        std::visit(
+            [&](auto& items) {
+                using L = std::decay_t<decltype(items)>;
+                if constexpr (VekSpecIsList<L>) {
+                    items.insert(items.begin() + static_cast<std::ptrdiff_t>(index),
+                                 std::move(std::get<typename L::value_type>(element)));
+                }
+            },
+            list);
+        element = VekSpecValue{};
+    }
+    static void Take(VekFeature* f, int slot, std::size_t index, VekSpecValue& element) {
+        VekSpecValue& list = f->values_[static_cast<std::size_t>(slot)];
+        std::visit(
+            [&](auto& items) {
+                using L = std::decay_t<decltype(items)>;
+                if constexpr (VekSpecIsList<L>) {
+                    element = std::move(items[index]);
+                    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+                }
+            },
+            list);
+        UnindexValue(f, slot, element, true);
+    }
+    static void Swap(VekFeature* f, int slot, std::size_t index, VekSpecValue& element) {
+        VekSpecValue taken;
+        Take(f, slot, index, taken);
+        Insert(f, slot, index, element);
+        element = std::move(taken);
+    }
+    static void SwapStamp(VekFeature* f, int& stamp) { std::swap(f->timeStamp_, stamp); }
+    static void Unset(VekFeature* f, int slot) { f->values_[static_cast<std::size_t>(slot)] = VekSpecValue{}; }
     static void DetachOutgoing(VekFeature* f) {
         for (int s = 0; s < f->schema_->SlotCount(); ++s) Unindex(f, s, false);
     }
@@ -158,6 +203,18 @@ public:
         if (indexed) Unindex(f, slot, false);
         std::swap(f->qualities_[static_cast<std::size_t>(slot)], q);
         if (indexed) Index(f, slot, false);
+    }
+
+private:
+    // An empty list of the element's type (nothing for what is no element).
+    static VekSpecValue ListOf(const VekSpecValue& element) {
+        return std::visit(
+            [](const auto& x) -> VekSpecValue {
+                using X = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<X, std::monostate> || VekSpecIsList<X>) return VekSpecValue{};
+                else return std::vector<X>{};
+            },
+            element);
     }
 };
 
@@ -180,6 +237,57 @@ private:
     VekBaseUnknown_var feature_;
     int slot_;
     VekSpecValue saved_;
+    int stamp_;
+};
+
+// One positional edit of a list slot: the position and the element moved, never the list. Insertion and removal
+// are each other's inverse; a replacement swaps the element back and forth.
+class VekSpecListEditRecord : public VekSpecModification {
+public:
+    enum class Edit { Insert, Remove, Replace };
+    VekSpecListEditRecord(VekFeature* f, int slot, Edit edit, std::size_t index, VekSpecValue element, bool wasUnset,
+                          int stamp)
+        : feature_(AsObject(f)),
+          slot_(slot),
+          edit_(edit),
+          index_(index),
+          element_(std::move(element)),
+          wasUnset_(wasUnset),
+          stamp_(stamp) {}
+    void UndoModification() override {
+        Replay(edit_ == Edit::Insert ? Edit::Remove : edit_ == Edit::Remove ? Edit::Insert : Edit::Replace);
+    }
+    void RedoModification() override { Replay(edit_); }
+
+private:
+    void Replay(Edit edit) {
+        VekFeature* f = VekFeature::FromUnknown(feature_.get());
+        if (f == nullptr) return;
+        // The list is as the edit left it unless something changed it unrecorded: never reach past its end.
+        const int size = VekSpecModeler::ListSize(f->Value(slot_));
+        const bool fits = edit == Edit::Insert ? size >= 0 && index_ <= static_cast<std::size_t>(size)
+                                               : size > 0 && index_ < static_cast<std::size_t>(size);
+        if (!fits) {
+            VEK_ASSERT_MSG("list edit out of step with its list");
+            return;
+        }
+        switch (edit) {
+            case Edit::Insert: VekSpecIndex::Insert(f, slot_, index_, element_); break;
+            case Edit::Remove:
+                VekSpecIndex::Take(f, slot_, index_, element_);
+                // Undoing the first element of a list that had no value gives the slot back its lack of value.
+                if (edit_ == Edit::Insert && wasUnset_) VekSpecIndex::Unset(f, slot_);
+                break;
+            case Edit::Replace: VekSpecIndex::Swap(f, slot_, index_, element_); break;
+        }
+        VekSpecIndex::SwapStamp(f, stamp_);
+    }
+    VekBaseUnknown_var feature_;
+    int slot_;
+    Edit edit_;
+    std::size_t index_;
+    VekSpecValue element_;
+    bool wasUnset_;
     int stamp_;
 };
 
@@ -359,6 +467,146 @@ HRESULT VekSpecModeler::Write(VekFeature* f, int slot, VekSpecValue value) {
     return S_OK;
 }
 
+int VekSpecModeler::ListSize(const VekSpecValue& v) {
+    return std::visit(
+        [](const auto& x) {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, std::monostate>) return 0;
+            else if constexpr (VekSpecIsList<X>) return static_cast<int>(x.size());
+            else return -1;
+        },
+        v);
+}
+
+namespace {
+
+// The element is of the type the list slot holds: a list of its type would fit the attribute.
+bool IsElementOf(const VekSpecAttrDef& def, const VekSpecValue& element) {
+    return def.isList && std::visit(
+                             [&](const auto& x) {
+                                 using X = std::decay_t<decltype(x)>;
+                                 if constexpr (std::is_same_v<X, std::monostate> || VekSpecIsList<X>) return false;
+                                 else return FitsDefinition(VekSpecValue(std::vector<X>{}), def);
+                             },
+                             element);
+}
+
+// The element at index of a list value equals the given one (compared as a whole write compares lists).
+bool ElementEqual(const VekSpecValue& list, std::size_t index, const VekSpecValue& element) {
+    return std::visit(
+        [&](const auto& items) {
+            using L = std::decay_t<decltype(items)>;
+            if constexpr (VekSpecIsList<L>) {
+                using T = typename L::value_type;
+                const T* e = std::get_if<T>(&element);
+                if (e == nullptr) return false;
+                if constexpr (IsHeld<T>) return Held(items[index]) == Held(*e);
+                else return items[index] == *e;
+            } else {
+                return false;
+            }
+        },
+        list);
+}
+
+// A list of links is held only while all its links are alive: the others than `skip` (0-based) must be.
+bool OthersAlive(const VekSpecValue& list, std::size_t skip) {
+    const auto* links = std::get_if<std::vector<VekBaseUnknown_WR>>(&list);
+    if (links == nullptr) return true;
+    for (std::size_t i = 0; i < links->size(); ++i)
+        if (i != skip && !(*links)[i].IsAlive()) return false;
+    return true;
+}
+
+constexpr std::size_t NoPosition = static_cast<std::size_t>(-1);
+
+}  // namespace
+
+HRESULT VekSpecModeler::CheckElement(VekFeature* f, int slot, const VekSpecValue& element, std::size_t replaced) {
+    const VekSpecAttrDef& def = f->schema_->Attr(slot);
+    if (def.type == VekSpecAttrType::External || def.type == VekSpecAttrType::BRep) {
+        const bool alive = std::get<VekBaseUnknown_WR>(element).IsAlive();
+        return alive && OthersAlive(f->values_[static_cast<std::size_t>(slot)], replaced) ? S_OK : E_INVALIDARG;
+    }
+    if (def.type != VekSpecAttrType::Feature) return S_OK;
+    VekFeature* t = VekFeature::FromUnknown(std::get<VekBaseUnknown_var>(element).get());
+    if (t == nullptr || t->IsDeleted() || t->torn_ || t->document_ != f->document_) return E_INVALIDARG;
+    if (def.link != VekSpecAttrLink::Aggregating) return S_OK;
+    // A feature with a father sits in this list already or is aggregated elsewhere: one father, one place.
+    if (t->father_ != nullptr) return E_INVALIDARG;
+    for (VekFeature* a = f; a != nullptr; a = a->father_)
+        if (a == t) return E_INVALIDARG;  // a feature cannot aggregate its own ancestor
+    return S_OK;
+}
+
+void VekSpecModeler::AfterEdit(VekFeature* f, int slot, int edit, std::size_t index, VekSpecValue given,
+                               bool wasUnset) {
+    VekSpecDocData* d = DataOf(f);
+    const int oldStamp = f->timeStamp_;
+    f->timeStamp_ = NextStamp();
+    if (VekSpecTransaction* tx = OpenOf(d)) {
+        // A later whole write of the slot in this transaction must save the list as this edit leaves it.
+        d->saved_.erase({f, slot});
+        RegisterRecord(tx, new VekSpecListEditRecord(f, slot, static_cast<VekSpecListEditRecord::Edit>(edit), index,
+                                                     std::move(given), wasUnset, oldStamp));
+    }
+    if (f->document_) f->document_->SetDirty(1);
+    Invalidate(f);
+}
+
+HRESULT VekSpecModeler::InsertAt(VekFeature* f, int slot, int pos, VekSpecValue element) {
+    if (f == nullptr || slot < 0 || slot >= f->schema_->SlotCount()) return E_INVALIDARG;
+    if (f->IsDeleted() || f->torn_) return E_ACCESSDENIED;
+    const VekSpecValue& list = f->values_[static_cast<std::size_t>(slot)];
+    const int n = ListSize(list);
+    if (n < 0 || !IsElementOf(f->schema_->Attr(slot), element) || pos < 1 || pos > n + 1) return E_INVALIDARG;
+    const HRESULT check = CheckElement(f, slot, element, NoPosition);
+    if (FAILED(check)) return check;
+    const bool wasUnset = !VekSpecIsValuated(list);
+    VekBaseUnknown_var keep(AsObject(f));
+    const auto index = static_cast<std::size_t>(pos - 1);
+    VekSpecIndex::Insert(f, slot, index, element);
+    AfterEdit(f, slot, static_cast<int>(VekSpecListEditRecord::Edit::Insert), index, VekSpecValue{}, wasUnset);
+    return S_OK;
+}
+
+HRESULT VekSpecModeler::Append(VekFeature* f, int slot, VekSpecValue element) {
+    if (f == nullptr || slot < 0 || slot >= f->schema_->SlotCount()) return E_INVALIDARG;
+    const int n = ListSize(f->values_[static_cast<std::size_t>(slot)]);
+    return InsertAt(f, slot, n < 0 ? 0 : n + 1, std::move(element));
+}
+
+HRESULT VekSpecModeler::ReplaceAt(VekFeature* f, int slot, int pos, VekSpecValue element) {
+    if (f == nullptr || slot < 0 || slot >= f->schema_->SlotCount()) return E_INVALIDARG;
+    if (f->IsDeleted() || f->torn_) return E_ACCESSDENIED;
+    const VekSpecValue& list = f->values_[static_cast<std::size_t>(slot)];
+    const int n = ListSize(list);
+    if (n < 0 || !IsElementOf(f->schema_->Attr(slot), element) || pos < 1 || pos > n) return E_INVALIDARG;
+    const auto index = static_cast<std::size_t>(pos - 1);
+    if (ElementEqual(list, index, element)) return S_OK;
+    const HRESULT check = CheckElement(f, slot, element, index);
+    if (FAILED(check)) return check;
+    VekBaseUnknown_var keep(AsObject(f));
+    VekSpecIndex::Swap(f, slot, index, element);  // element now holds the one replaced
+    AfterEdit(f, slot, static_cast<int>(VekSpecListEditRecord::Edit::Replace), index, std::move(element), false);
+    return S_OK;
+}
+
+HRESULT VekSpecModeler::RemoveAt(VekFeature* f, int slot, int pos) {
+    if (f == nullptr || slot < 0 || slot >= f->schema_->SlotCount()) return E_INVALIDARG;
+    if (f->IsDeleted() || f->torn_) return E_ACCESSDENIED;
+    const VekSpecValue& list = f->values_[static_cast<std::size_t>(slot)];
+    const int n = ListSize(list);
+    if (!f->schema_->Attr(slot).isList || pos < 1 || pos > n) return E_INVALIDARG;
+    const auto index = static_cast<std::size_t>(pos - 1);
+    if (!OthersAlive(list, index)) return E_INVALIDARG;
+    VekBaseUnknown_var keep(AsObject(f));
+    VekSpecValue taken;
+    VekSpecIndex::Take(f, slot, index, taken);
+    AfterEdit(f, slot, static_cast<int>(VekSpecListEditRecord::Edit::Remove), index, std::move(taken), false);
+    return S_OK;
+}
+
 void VekSpecModeler::Invalidate(VekFeature* f) {
     VekSpecDocData* d = DataOf(f);
     if (f == nullptr || d == nullptr || d->replaying_ || d->tornDown_) return;
@@ -499,13 +747,19 @@ HRESULT VekSpecModeler::Delete(VekFeature* f, int context) {
                     std::get<VekBaseUnknown_var>(v).get() == AsObject(g)) {
                     failure.Run([&] { (void)Write(p, s, VekSpecValue{}); });
                 } else if (std::holds_alternative<std::vector<VekBaseUnknown_var>>(v)) {
-                    auto kept = std::get<std::vector<VekBaseUnknown_var>>(v);
-                    const auto before = kept.size();
-                    kept.erase(std::remove_if(kept.begin(), kept.end(),
-                                              [&](const VekBaseUnknown_var& e) { return e.get() == AsObject(g); }),
-                               kept.end());
-                    if (kept.size() != before)
+                    const auto& items = std::get<std::vector<VekBaseUnknown_var>>(v);
+                    std::size_t count = 0, at = 0;
+                    for (std::size_t i = 0; i < items.size(); ++i)
+                        if (items[i].get() == AsObject(g)) ++count, at = i;
+                    if (count == 1) {
+                        failure.Run([&] { (void)RemoveAt(p, s, static_cast<int>(at) + 1); });
+                    } else if (count > 1) {
+                        auto kept = items;
+                        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                                  [&](const VekBaseUnknown_var& e) { return e.get() == AsObject(g); }),
+                                   kept.end());
                         failure.Run([&] { (void)Write(p, s, VekSpecValue(std::move(kept))); });
+                    }
                 }
             }
         }

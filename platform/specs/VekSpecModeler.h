@@ -3,6 +3,8 @@
 //   CreateFeature(type, container, name)   a new feature (one reference for the caller), creation recorded
 //   Write(feature, slot, value)            replaces a slot's value: equal values do nothing; otherwise records,
 //                                          keeps fathers and the pointing index, stamps and invalidates
+//   InsertAt/Append/ReplaceAt/RemoveAt     one element of a list slot, with the answers and effects of a Write
+//                                          of the edited list; their cost does not grow with the list
 //   Invalidate(feature)                    the feature and, transitively, its input dependents go out of date,
 //                                          each through its VekISpecObject::SetUpToDate(false)
 //   SetUpToDateFlag(feature, flag)         the recorded flag change, with the change notification
@@ -14,6 +16,7 @@
 //   SetUpdateError(feature, error)
 //   Fire(feature, event)                   dispatches a feature event
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "VekSpecAttrType.h"
@@ -32,6 +35,16 @@ public:
     static HRESULT CreateFeature(const VekMetaClass* lateType, VekContainer* container, const VekUnicodeString& name,
                                  VekFeature** out);
     static HRESULT Write(VekFeature* feature, int slot, VekSpecValue value);
+    // Positional edits of a list slot, positions counted from 1: InsertAt takes 1..n+1 (n+1 appends), ReplaceAt
+    // and RemoveAt 1..n. The element is in its single-value form (an int for a list of integers, a feature handle
+    // for a list of features, ...). Only the element is checked and indexed, and the record keeps the position
+    // and the element, not the list.
+    static HRESULT InsertAt(VekFeature* feature, int slot, int pos, VekSpecValue element);
+    static HRESULT Append(VekFeature* feature, int slot, VekSpecValue element);
+    static HRESULT ReplaceAt(VekFeature* feature, int slot, int pos, VekSpecValue element);
+    static HRESULT RemoveAt(VekFeature* feature, int slot, int pos);
+    // Elements of a list value; 0 for a slot without value, -1 for a single value.
+    static int ListSize(const VekSpecValue& value);
     static void Invalidate(VekFeature* feature);
     static void SetUpToDateFlag(VekFeature* feature, bool upToDate);
     // Pieces of the base update: guard against re-entry (false on a cycle), inputs first, then the end.
@@ -56,4 +69,11 @@ public:
     static void SetAlive(VekFeature* feature, bool alive);
     // True while the document replays an undo or redo step.
     static bool IsReplaying(VekDocument* document);
+
+private:
+    // Whether the element may join the list slot, replacing the one at `replaced` (0-based; none when past the end).
+    static HRESULT CheckElement(VekFeature* feature, int slot, const VekSpecValue& element, std::size_t replaced);
+    // What follows every positional edit: stamp, record (the element the list gave up, if any), invalidation.
+    static void AfterEdit(VekFeature* feature, int slot, int edit, std::size_t index, VekSpecValue given,
+                          bool wasUnset);
 };
