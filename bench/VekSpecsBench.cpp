@@ -1,5 +1,5 @@
 // Costs of the feature modeler: a cached-key read against a hash-map find, and write+commit and undo in a small
-// and a large document (they must not grow with the document).
+// and a large document (they must not grow with the document, nor with an earlier large transaction).
 #include <benchmark/benchmark.h>
 
 #include <unordered_map>
@@ -77,6 +77,23 @@ void BM_WriteAndCommit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteAndCommit)->Arg(1000)->Arg(100000);
+
+// A small write and commit after one transaction of N writes: the earlier transaction must leave no cost behind.
+void BM_CommitAfterALargeTransaction(benchmark::State& state) {
+    BenchDoc b = MakeDoc(100000);
+    VekISpecAttrKey* key = VekSpecAttrKey::Intern("Value");
+    (void)VekSpecObjServices::OpenTransaction(b.doc.get());
+    for (int i = 0; i < state.range(0); ++i) (void)VekISpecAttrAccess_var(b.features[i].get())->SetInteger(key, i);
+    (void)VekSpecObjServices::CommitTransaction(b.doc.get());
+    VekISpecAttrAccess_var access(b.features.back().get());
+    int v = 0;
+    for (auto _ : state) {
+        (void)VekSpecObjServices::OpenTransaction(b.doc.get());
+        (void)access->SetInteger(key, ++v);
+        (void)VekSpecObjServices::CommitTransaction(b.doc.get());
+    }
+}
+BENCHMARK(BM_CommitAfterALargeTransaction)->Arg(0)->Arg(100000);
 
 void BM_UndoOneChange(benchmark::State& state) {
     BenchDoc b = MakeDoc(static_cast<int>(state.range(0)));

@@ -31,7 +31,7 @@ void VekSpecDocData::Teardown() {
     for (auto& t : redo_) t->Discard();
     undo_.clear();
     redo_.clear();
-    saved_.clear();
+    ForgetSaved();
     std::vector<VekBaseUnknown_var> held;
     held.reserve(features_.size());
     for (VekFeature* f : features_) held.emplace_back(static_cast<VekBaseObject*>(f));

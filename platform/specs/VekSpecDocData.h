@@ -32,6 +32,12 @@ public:
     std::unique_ptr<VekSpecTransaction> open_;
     // Slots already saved in the open transaction: the first write saves the old value, later ones add nothing.
     std::unordered_set<std::pair<VekFeature*, int>, SlotHash> saved_;
+    // Empties saved_ at the cost of what it holds: a set's buckets never shrink, and clearing them after one large
+    // transaction would make every later small commit pay for it.
+    void ForgetSaved() {
+        if (saved_.bucket_count() > 64) decltype(saved_)().swap(saved_);
+        else saved_.clear();
+    }
     std::vector<std::unique_ptr<VekSpecTransaction>> undo_;
     std::vector<std::unique_ptr<VekSpecTransaction>> redo_;
     bool replaying_ = false;

@@ -57,7 +57,7 @@ HRESULT VekSpecObjServices::OpenTransaction(VekDocument* document, const std::st
     if (d->replaying_ || d->tornDown_) return E_ACCESSDENIED;
     if (d->open_) return E_FAIL;
     d->open_ = std::make_unique<VekSpecTransaction>(document, name);
-    d->saved_.clear();
+    d->ForgetSaved();
     return S_OK;
 }
 
@@ -67,7 +67,7 @@ HRESULT VekSpecObjServices::CommitTransaction(VekDocument* document) {
     if (d == nullptr) return E_INVALIDARG;
     if (!d->open_) return S_FALSE;
     std::unique_ptr<VekSpecTransaction> t = std::move(d->open_);
-    d->saved_.clear();
+    d->ForgetSaved();
     t->Close();
     if (t->GetRecordCount() == 0) return S_OK;
     for (auto& r : d->redo_) r->Discard();
@@ -82,7 +82,7 @@ HRESULT VekSpecObjServices::AbortTransaction(VekDocument* document) {
     if (d == nullptr) return E_INVALIDARG;
     if (!d->open_) return S_FALSE;
     std::unique_ptr<VekSpecTransaction> t = std::move(d->open_);
-    d->saved_.clear();
+    d->ForgetSaved();
     t->Close();
     VekFirstException failure;
     {

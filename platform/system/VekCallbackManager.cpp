@@ -15,25 +15,34 @@ VekCallbackHandle VekCallbackManager::AddCallback(const std::string& eventName, 
                                                   void* clientData) {
     if (eventName.empty() || function == nullptr) return 0;
     const VekCallbackHandle h = NextHandle();
+    if (!entries_.empty() && h < entries_.back().handle) sortedByHandle_ = false;  // the counter wrapped
     entries_.push_back(Entry{h, eventName, function, clientData, true});
     return h;
 }
 
 const VekCallbackManager::Entry* VekCallbackManager::Find(VekCallbackHandle handle) const {
+    // Handles grow with registration, so the list is sorted by handle: a dispatch of n callbacks costs n lookups
+    // of log n, not n scans of the list.
+    if (sortedByHandle_) {
+        const auto it = std::lower_bound(entries_.begin(), entries_.end(), handle,
+                                         [](const Entry& e, VekCallbackHandle h) { return e.handle < h; });
+        return it != entries_.end() && it->handle == handle && it->live ? &*it : nullptr;
+    }
     for (const Entry& e : entries_)
         if (e.handle == handle && e.live) return &e;
     return nullptr;
 }
 
 bool VekCallbackManager::RemoveCallback(VekCallbackHandle handle) {
-    for (Entry& e : entries_) {
-        if (e.handle == handle && e.live) {
-            e.live = false;
-            if (dispatching_ == 0) EraseRemoved();
-            return true;
-        }
+    const Entry* found = Find(handle);
+    if (found == nullptr) return false;
+    auto it = entries_.begin() + (found - entries_.data());
+    it->live = false;
+    if (dispatching_ == 0) {
+        entries_.erase(it);
+        if (entries_.empty()) sortedByHandle_ = true;
     }
-    return false;
+    return true;
 }
 
 int VekCallbackManager::RemoveCallbacksOf(void* clientData) {

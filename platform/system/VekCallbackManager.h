@@ -47,6 +47,8 @@ private:
     const Entry* Find(VekCallbackHandle handle) const;
     void EraseRemoved();
     std::vector<Entry> entries_;
+    // False once the process-wide handle counter wrapped while this manager held callbacks.
+    bool sortedByHandle_ = true;
     int dispatching_ = 0;
     // Set by the destructor when a dispatch is under way on this manager (the innermost one's local flag).
     bool* destroyedDuringDispatch_ = nullptr;

@@ -1,5 +1,6 @@
 // Positional edits of list attributes: they must answer and leave the model exactly as a write of the whole
-// edited list does, and their undo and redo must give back the same lists, fathers and pointing index.
+// edited list does, and their undo and redo must give back the same lists, fathers and pointing index. And the
+// transactions that carry them: a large one leaves nothing behind that a later one would trip on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -331,6 +332,49 @@ TEST_F(ListEditTest, AttributeAccessEditsListsInPlace) {
     VekListOfInt numbers;
     ASSERT_EQ(access->GetListOfIntegers(Key("Numbers"), numbers), S_OK);
     EXPECT_EQ(numbers, (VekListOfInt{4}));
+}
+
+// A transaction far larger than the next ones: each later transaction still records the first change of every
+// attribute it touches, even those the large one touched, and undoes and redoes exactly that change.
+TEST_F(ListEditTest, TransactionsAfterALargeOneRecordTheirOwnChanges) {
+    VekISpecAttrAccess_var access(owner_.get());
+    ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+    std::vector<VekISpecObject_var> many;
+    for (int i = 1; i <= 2000; ++i) {
+        many.push_back(Make("many"));
+        ASSERT_EQ(VekISpecAttrAccess_var(many.back().get())->SetInteger(Key("V"), i), S_OK);
+        ASSERT_EQ(access->SetInteger(Key("Numbers"), i, 0), S_OK);
+    }
+    for (auto& item : items_) ASSERT_EQ(VekISpecAttrAccess_var(item.get())->SetInteger(Key("V"), 1), S_OK);
+    ASSERT_EQ(access->SetListOfIntegers(Key("Numbers"), VekListOfInt{7}), S_OK);
+    ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    for (int round = 2; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+        ASSERT_EQ(VekISpecAttrAccess_var(Item('b').get())->SetInteger(Key("V"), round), S_OK);
+        ASSERT_EQ(VekISpecAttrAccess_var(Item('b').get())->SetInteger(Key("V"), round * 10), S_OK);
+        ASSERT_EQ(access->SetListOfIntegers(Key("Numbers"), VekListOfInt{round}), S_OK);
+        EXPECT_EQ(VekSpecObjServices::GetCurrentTransaction(owner_.get())->GetRecordCount(), 2);
+        ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+    }
+    auto read = [&] {
+        int v = 0;
+        (void)VekISpecAttrAccess_var(Item('b').get())->GetInteger(Key("V"), v);
+        VekListOfInt numbers;
+        (void)access->GetListOfIntegers(Key("Numbers"), numbers);
+        return std::to_string(v) + " " + std::to_string(numbers.Size() == 1 ? numbers[1] : -numbers.Size());
+    };
+    EXPECT_EQ(read(), "40 4");
+    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    EXPECT_EQ(read(), "30 3");
+    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    EXPECT_EQ(read(), "1 7");
+    ASSERT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
+    EXPECT_FALSE(access->TestAttributeValue(Key("Numbers")));
+    ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
+    ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
+    EXPECT_EQ(read(), "20 2");
 }
 
 }  // namespace

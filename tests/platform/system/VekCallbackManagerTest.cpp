@@ -296,3 +296,53 @@ TEST(CallbackManager, ACallbackThatThrowsAndDestroysTheManagerEndsTheDispatchAnd
     EXPECT_EQ(owner.manager, nullptr);
     EXPECT_EQ(owner.calls, 2);  // the thrower, then the destroyer; the last belonged to the destroyed manager
 }
+
+namespace {
+
+// Client of the wide dispatch: removes its own callback when called (as a node waiting for the end of an undo
+// does), and once the callback of another client.
+struct Waiting {
+    int id = 0;
+    std::vector<int>* order = nullptr;
+    VekCallbackManager* manager = nullptr;
+    VekCallbackHandle other = 0;
+};
+
+void CalledOnce(const std::string&, void*, VekBaseUnknown*, void* client, VekCallbackHandle handle) {
+    auto* w = static_cast<Waiting*>(client);
+    w->order->push_back(w->id);
+    w->manager->RemoveCallback(handle);
+    if (w->other != 0) w->manager->RemoveCallback(w->other);
+}
+
+}  // namespace
+
+// Many callbacks of one name among others, each removing itself when called and some removing a later one: every
+// remaining callback runs once, in registration order, and the removed ones are gone afterwards.
+TEST(CallbackManager, AWideDispatchRunsEachLiveCallbackOnceInOrder) {
+    constexpr int count = 2000;
+    VekCallbackManager manager;
+    std::vector<int> order;
+    std::vector<Waiting> clients(count);
+    std::vector<VekCallbackHandle> handles;
+    Client bystander{-1, nullptr, &manager};
+    std::vector<Call> bystanderCalls;
+    bystander.calls = &bystanderCalls;
+    for (int i = 0; i < count; ++i) {
+        clients[i] = Waiting{i, &order, &manager, 0};
+        handles.push_back(manager.AddCallback("end", &CalledOnce, &clients[i]));
+        if (i % 3 == 0) manager.AddCallback("other", &Record, &bystander);
+    }
+    // Every tenth client takes out the callback of the client after next; some are taken out beforehand.
+    for (int i = 0; i + 2 < count; i += 10) clients[i].other = handles[i + 2];
+    for (int i = 5; i < count; i += 50) ASSERT_TRUE(manager.RemoveCallback(handles[i]));
+    std::vector<int> expected;
+    for (int i = 0; i < count; ++i)
+        if (!(i % 10 == 2) && !(i % 50 == 5)) expected.push_back(i);
+    EXPECT_EQ(manager.DispatchCallbacks("end", nullptr, nullptr), static_cast<int>(expected.size()));
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(manager.CountCallbacks("end"), 0);
+    EXPECT_EQ(manager.CountCallbacks("other"), (count + 2) / 3);
+    for (VekCallbackHandle h : handles) EXPECT_FALSE(manager.RemoveCallback(h));
+    EXPECT_EQ(manager.DispatchCallbacks("other", nullptr, nullptr), (count + 2) / 3);
+}
