@@ -129,13 +129,21 @@ void BM_HashMapFind(benchmark::State& state) {
     }
 }
 
-void BM_VirtualCall(benchmark::State& state) {
+// A call through the interface's table that really happens: the compiler may neither hoist the pointer nor guess
+// the one implementation it sees and skip the call behind a comparison (GCC does both at -O2).
+#if defined(__GNUC__) && !defined(__clang__)
+#define VEK_NO_GUESSED_TARGET __attribute__((optimize("no-devirtualize-speculatively")))
+#else
+#define VEK_NO_GUESSED_TARGET
+#endif
+VEK_NO_GUESSED_TARGET void BM_VirtualCall(benchmark::State& state) {
     VekBaseUnknown_var obj = NewObject();
     VekIBenchDirect_var handle = obj;
     VekIBenchDirect* itf = handle.get();
     for (auto _ : state) {
         benchmark::DoNotOptimize(itf);
-        benchmark::DoNotOptimize(itf->Get());
+        int got = itf->Get();
+        benchmark::DoNotOptimize(got);
     }
 }
 

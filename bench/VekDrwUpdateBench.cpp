@@ -191,8 +191,14 @@ void BM_DrwUpdateBuild(benchmark::State& state) {
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_DrwUpdateChange)->Args({10, 10})->Args({100, 100})->Args({1000, 10});
-BENCHMARK(BM_DrwUpdateBuild)->Args({10, 10})->Args({100, 100})->Args({1000, 10})->Unit(benchmark::kMillisecond);
+// 1 x 10,000: one sheet node with 10,000 dependencies.
+BENCHMARK(BM_DrwUpdateChange)->Args({10, 10})->Args({100, 100})->Args({1000, 10})->Args({1, 10000});
+BENCHMARK(BM_DrwUpdateBuild)
+    ->Args({10, 10})
+    ->Args({100, 100})
+    ->Args({1000, 10})
+    ->Args({1, 10000})
+    ->Unit(benchmark::kMillisecond);
 
 // One sheet of V views: a single leaf change reaches its view, the sheet and the layout. The sheet hears one
 // view's change among V: the time per change should not grow with V.

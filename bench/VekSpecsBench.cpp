@@ -95,7 +95,9 @@ void BM_CommitAfterALargeTransaction(benchmark::State& state) {
 }
 BENCHMARK(BM_CommitAfterALargeTransaction)->Arg(0)->Arg(100000);
 
-void BM_UndoOneChange(benchmark::State& state) {
+// One undo and one redo of a one-write step per iteration: pausing the timer around the redo would cost far more
+// than the undo it isolates.
+void BM_UndoAndRedoOneChange(benchmark::State& state) {
     BenchDoc b = MakeDoc(static_cast<int>(state.range(0)));
     VekISpecAttrAccess_var access(b.features[b.features.size() / 2].get());
     VekISpecAttrKey* key = VekSpecAttrKey::Intern("Value");
@@ -104,12 +106,12 @@ void BM_UndoOneChange(benchmark::State& state) {
     (void)VekSpecObjServices::CommitTransaction(b.doc.get());
     for (auto _ : state) {
         (void)VekSpecObjServices::Undo(b.doc.get());
-        state.PauseTiming();
         (void)VekSpecObjServices::Redo(b.doc.get());
-        state.ResumeTiming();
     }
+    int v = 0;
+    if (access->GetInteger(key, v) != S_OK || v != 1) state.SkipWithError("the change did not come back");
 }
-BENCHMARK(BM_UndoOneChange)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_UndoAndRedoOneChange)->Arg(1000)->Arg(100000);
 
 }  // namespace
 
