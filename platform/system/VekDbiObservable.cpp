@@ -9,14 +9,43 @@
 
 VekDbiObservable::VekDbiObservable(const char* name) : name_(name ? name : "") {}
 
+namespace {
+
+// Lists shorter than this are scanned; longer ones keep an index.
+constexpr std::size_t IndexFrom = 16;
+
+VekBaseUnknown* ImplOf(VekBaseUnknown* listener) {
+    VekBaseUnknown* impl = listener->GetImpl();
+    return impl != nullptr ? impl : listener;
+}
+
+}  // namespace
+
 void VekDbiObservable::DropDead() {
+    const std::size_t before = listeners_.size();
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
                                     [](const VekBaseUnknown_WR& w) { return !w.IsAlive(); }),
                      listeners_.end());
+    holes_ = 0;
+    if (listeners_.size() != before) Reindex();
 }
 
-int VekDbiObservable::Find(VekBaseUnknown* listener) {
-    DropDead();
+void VekDbiObservable::Reindex() {
+    positions_.clear();
+    indexed_ = listeners_.size() >= IndexFrom;
+    if (!indexed_) return;
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        if (VekBaseUnknown* live = listeners_[i].Peek()) positions_[ImplOf(live)] = i;
+}
+
+int VekDbiObservable::Find(VekBaseUnknown* listener) const {
+    if (indexed_) {
+        const auto it = positions_.find(ImplOf(listener));
+        if (it == positions_.end()) return -1;
+        // An entry whose listener died may name a new object at the same address: only a live one counts.
+        VekBaseUnknown* live = listeners_[it->second].Peek();
+        return live != nullptr && VekIsEqual(live, listener) ? static_cast<int>(it->second) : -1;
+    }
     for (std::size_t i = 0; i < listeners_.size(); ++i)
         if (VekIsEqual(listeners_[i].Peek(), listener)) return static_cast<int>(i);
     return -1;
@@ -28,6 +57,8 @@ HRESULT VekDbiObservable::AddListener(VekBaseUnknown* listener) {
     VekBaseUnknown_WR weak(listener);
     VEK_ENSURE(weak.IsAlive(), "listener without a weak reference block", E_FAIL);
     listeners_.push_back(std::move(weak));
+    if (indexed_) positions_[ImplOf(listener)] = listeners_.size() - 1;
+    else if (listeners_.size() >= IndexFrom) Reindex();
     return S_OK;
 }
 
@@ -35,7 +66,14 @@ HRESULT VekDbiObservable::RemoveListener(VekBaseUnknown* listener) {
     VEK_ENSURE_POINTER(listener, E_INVALIDARG);
     const int pos = Find(listener);
     if (pos < 0) return S_FALSE;
-    listeners_.erase(listeners_.begin() + pos);
+    if (!indexed_) {
+        listeners_.erase(listeners_.begin() + pos);
+        return S_OK;
+    }
+    positions_.erase(ImplOf(listener));
+    listeners_[static_cast<std::size_t>(pos)] = VekBaseUnknown_WR();
+    // The holes go once they are as many as the listeners, so that a removal costs constant time on average.
+    if (++holes_ * 2 > listeners_.size()) DropDead();
     return S_OK;
 }
 
@@ -84,8 +122,5 @@ int VekDbiObservable::GetListenersCount() const {
 }
 
 bool VekDbiObservable::IsListenerValid(VekBaseUnknown* listener) const {
-    if (listener == nullptr) return false;
-    for (const VekBaseUnknown_WR& weak : listeners_)
-        if (VekIsEqual(weak.Peek(), listener)) return true;
-    return false;
+    return listener != nullptr && Find(listener) >= 0;
 }

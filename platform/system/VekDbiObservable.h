@@ -1,7 +1,9 @@
 // An observer list: listeners in insertion order, held by weak references so the list never keeps one alive.
 // Two listeners are the same when their implementation objects are; a dead listener is skipped and dropped.
 #pragma once
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "VekList.h"
@@ -34,10 +36,18 @@ public:
     bool IsListenerValid(VekBaseUnknown* listener) const;
 
 private:
-    // Position of the live listener with the same implementation, or -1; drops dead entries on the way.
-    int Find(VekBaseUnknown* listener);
+    // Position of the live listener with the same implementation, or -1.
+    int Find(VekBaseUnknown* listener) const;
     void DropDead();
+    void Reindex();
 
     std::string name_;
+    // Dead entries are invisible and dropped at the next run, listing or compaction; a removed listener leaves an
+    // empty entry until then, so that the positions of the others hold.
     std::vector<VekBaseUnknown_WR> listeners_;
+    // Position by implementation object, kept once the list is long enough for a scan to cost (a node with
+    // thousands of dependencies adds each in constant time).
+    std::unordered_map<VekBaseUnknown*, std::size_t> positions_;
+    bool indexed_ = false;
+    std::size_t holes_ = 0;
 };

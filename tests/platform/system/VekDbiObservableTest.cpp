@@ -200,3 +200,58 @@ TEST_F(DbiObservableTest, AListenerThatThrowsLetsTheOthersRunAndTheFirstExceptio
     EXPECT_EQ(op.seen, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Run(observable), (std::vector<int>{1, 2, 3, 4}));
 }
+
+// Short and long lists behave alike: order of insertion, duplicates by implementation, removal, re-adding at the
+// end, dead listeners invisible, and removals of most of the list.
+TEST_F(DbiObservableTest, LongListsKeepTheAnswersOfShortOnes) {
+    for (const int count : {6, 40, 300}) {
+        SCOPED_TRACE(count);
+        std::vector<VekBaseUnknown_var> own;
+        for (int id = 1; id <= count; ++id) own.push_back(VekBaseUnknown_var::Adopt(new Listener(100 + id)));
+        auto at = [&](int i) { return own[static_cast<std::size_t>(i)].get(); };
+        VekDbiObservable observable;
+        std::vector<int> expected;
+        // Odd ones first, then all: the even ones join in order, the odd ones are duplicates.
+        for (int i = 1; i < count; i += 2) EXPECT_EQ(observable.AddListener(at(i)), S_OK);
+        for (int i = 0; i < count; ++i) EXPECT_EQ(observable.AddListener(at(i)), S_OK);
+        for (int i = 1; i < count; i += 2) expected.push_back(101 + i);
+        for (int i = 0; i < count; i += 2) expected.push_back(101 + i);
+        EXPECT_EQ(observable.GetListenersCount(), count);
+        EXPECT_EQ(Run(observable), expected);
+
+        // Remove every third one, let the fourth one die, re-add the first removed one: it goes to the end.
+        std::vector<int> kept;
+        for (int id : expected) {
+            const int i = id - 101;
+            if (i % 3 == 0) {
+                EXPECT_EQ(observable.RemoveListener(at(i)), S_OK);
+                EXPECT_EQ(observable.RemoveListener(at(i)), S_FALSE);
+                EXPECT_FALSE(observable.IsListenerValid(at(i)));
+            } else if (i == 4) {
+                own[4] = nullptr;
+            } else {
+                kept.push_back(id);
+            }
+        }
+        EXPECT_EQ(observable.AddListener(at(0)), S_OK);
+        kept.push_back(101);
+        EXPECT_EQ(observable.GetListenersCount(), static_cast<int>(kept.size()));
+        EXPECT_TRUE(observable.IsListenerValid(at(1)));
+        EXPECT_EQ(Run(observable), kept);
+        VekListValVekBaseUnknown_var listed;
+        ASSERT_EQ(observable.GetListeners(listed), S_OK);
+        ASSERT_EQ(listed.Size(), static_cast<int>(kept.size()));
+        EXPECT_EQ(listed[listed.Size()].get(), at(0));
+
+        // Removing all but the last one added leaves that one; removing it leaves nothing.
+        for (int id : kept) {
+            if (id != 101) {
+                EXPECT_EQ(observable.RemoveListener(at(id - 101)), S_OK);
+            }
+        }
+        EXPECT_EQ(Run(observable), (std::vector<int>{101}));
+        EXPECT_EQ(observable.RemoveListener(at(0)), S_OK);
+        EXPECT_EQ(observable.GetListenersCount(), 0);
+        EXPECT_EQ(Run(observable), (std::vector<int>{}));
+    }
+}
