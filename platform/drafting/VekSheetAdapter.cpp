@@ -178,13 +178,12 @@ HRESULT VekSheetAdapter::AddView(VekBaseUnknown* makeUp, int flag) {
                    E_INVALIDARG);
     HRESULT rc = OnBeforeViewAdded();
     if (FAILED(rc)) return rc;
-    // A hook that fails once the view is listed takes it back: the sheet is left as it was found.
-    const VekListValVekBaseUnknown_var viewsBefore = GetViewList();
-    const VekListValVekBaseUnknown_var makeUpsBefore = VekSpecAttrByName::GetList(GetOwner(), MakeUpListAttr);
+    // A hook that fails once the view is listed takes it back: the sheet is left as it was found. The view and its
+    // make-up were appended, so they go from the end of their lists: no copy of a sheet's lists per view added.
     const VekBaseUnknown_var currentBefore = GetCurrentView();
     auto takeBack = [&](HRESULT failure) {
-        if (FAILED(VekSpecAttrByName::SetList(GetOwner(), ViewListAttr, viewsBefore)) ||
-            FAILED(VekSpecAttrByName::SetList(GetOwner(), MakeUpListAttr, makeUpsBefore)) ||
+        if (FAILED(VekSpecAttrByName::Remove(GetOwner(), ViewListAttr, view.get())) ||
+            FAILED(VekSpecAttrByName::Remove(GetOwner(), MakeUpListAttr, makeUp)) ||
             FAILED(VekSpecAttrByName::SetFeature(GetOwner(), CurrentViewAttr, currentBefore.get())))
             VEK_ASSERT_BOOL("");
         return failure;

@@ -133,6 +133,24 @@ HRESULT VekSpecAttrByName::Append(VekBaseUnknown* feature, const char* name, Vek
     return WriteFeature(s, value);
 }
 
+HRESULT VekSpecAttrByName::Remove(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value) {
+    VEK_SLOT_OR_REFUSE
+    if (value == nullptr) return E_INVALIDARG;
+    int size = 0;
+    if (FAILED(s.access->GetListSize(s.key.get(), size))) return E_INVALIDARG;
+    auto holds = [&](int pos) {
+        VekISpecObject* raw = nullptr;
+        (void)s.access->GetSpecObject(s.key.get(), &raw, pos);
+        const VekISpecObject_var held = VekISpecObject_var::Adopt(raw);
+        return held && VekIsEqual(held.get(), value);
+    };
+    int pos = size > 0 && holds(size) ? size : 0;
+    for (int i = 1; pos == 0 && i < size; ++i)
+        if (holds(i)) pos = i;
+    if (pos == 0) return S_FALSE;
+    return s.access->RemoveValue(s.key.get(), pos);
+}
+
 HRESULT VekSpecAttrByName::SetList(VekBaseUnknown* feature, const char* name,
                                    const VekListValVekBaseUnknown_var& values) {
     VEK_SLOT_OR_REFUSE

@@ -33,6 +33,9 @@ public:
     static VekListValVekBaseUnknown_var GetList(VekBaseUnknown* feature, const char* name);
     // Appends a feature to a list attribute.
     static HRESULT Append(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value);
+    // Takes a feature out of a list attribute: from the end when it is last (where Append puts it, so undoing an
+    // append costs the same in a long list), else from its first position; S_FALSE when it is not listed.
+    static HRESULT Remove(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value);
     // Replaces a feature list attribute by the given features, in one recorded write: members that stay keep their
     // father, so a list can be reordered or cut back. E_INVALIDARG for a null entry or a list the modeler refuses.
     static HRESULT SetList(VekBaseUnknown* feature, const char* name, const VekListValVekBaseUnknown_var& values);

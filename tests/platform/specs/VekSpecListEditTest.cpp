@@ -13,6 +13,7 @@
 #include "VekFeature.h"
 #include "VekISpecAttrAccess.h"
 #include "VekOsmSUHandler.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecAttrKey.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecModeler.h"
@@ -375,6 +376,41 @@ TEST_F(ListEditTest, TransactionsAfterALargeOneRecordTheirOwnChanges) {
     ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
     ASSERT_EQ(VekSpecObjServices::Redo(doc_.get()), S_OK);
     EXPECT_EQ(read(), "20 2");
+}
+
+// Taking a feature out of a list by name: from the end when it is last, else from where it is; nothing when it is
+// not listed. Each removal is one positional edit.
+TEST_F(ListEditTest, RemoveByNameTakesTheFeatureOutWhereItIs) {
+    struct Case {
+        const char* what;
+        const char* before;
+        char removed;
+        HRESULT result;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"the last one", "abc", 'c', S_OK, "ab"},
+        {"the first one", "abc", 'a', S_OK, "bc"},
+        {"one in the middle", "abc", 'b', S_OK, "ac"},
+        {"one not listed", "ab", 'd', S_FALSE, "ab"},
+        {"from a list without value", "", 'a', S_FALSE, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (*c.before) WriteWhole("Kids", c.before);
+        ASSERT_EQ(VekSpecObjServices::OpenTransaction(doc_.get()), S_OK);
+        EXPECT_EQ(VekSpecAttrByName::Remove(owner_.get(), "Kids", Item(c.removed).get()), c.result);
+        EXPECT_EQ(VekSpecObjServices::GetCurrentTransaction(owner_.get())->GetRecordCount(), c.result == S_OK ? 1 : 0);
+        ASSERT_EQ(VekSpecObjServices::CommitTransaction(doc_.get()), S_OK);
+        std::string names;
+        for (const auto& e : VekSpecAttrByName::GetList(owner_.get(), "Kids")) names += Name(e.get());
+        EXPECT_EQ(names, c.after);
+        EXPECT_FALSE(c.result == S_OK && Item(c.removed)->GetFather());
+    }
+    EXPECT_EQ(VekSpecAttrByName::Remove(owner_.get(), "Kids", nullptr), E_INVALIDARG);
+    EXPECT_EQ(VekSpecAttrByName::Remove(owner_.get(), "NoSuchList", Item('a').get()), E_ACCESSDENIED);
 }
 
 }  // namespace
