@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "VekClass.h"
 #include "VekAssert.h"
+#include "VekClass.h"
 #include "VekContainer.h"
 #include "VekDictionary.h"
 #include "VekDocument.h"
@@ -19,8 +19,8 @@
 #include "VekECompDrwUpdateAdapter.h"
 #include "VekECompMoxDrwAppUpdateListener.h"
 #include "VekFromUnknown.h"
-#include "VekIDrwAppUpdateListener.h"
 #include "VekIDrawing.h"
+#include "VekIDrwAppUpdateListener.h"
 #include "VekIDrwUpdateListener.h"
 #include "VekIMfPlane.h"
 #include "VekISketch.h"
@@ -186,9 +186,8 @@ void BM_DrwUpdateBuild(benchmark::State& state) {
         delete graph;
         state.ResumeTiming();
     }
-    state.counters["per_build_per_SxV"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * sheets * views,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_build_per_SxV"] = benchmark::Counter(static_cast<double>(state.iterations()) * sheets * views,
+                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // 1 x 10,000: one sheet node with 10,000 dependencies.
@@ -285,8 +284,8 @@ struct OneSheetLayout {
     void PlaceViews(int views) {
         for (int v = 0; v < views; ++v) {
             void* out = nullptr;
-            if (FAILED(VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet.get(), 2, 0.0, 0.0, IID_VekISketch,
-                                                                         &out)))
+            if (FAILED(
+                    VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet.get(), 2, 0.0, 0.0, IID_VekISketch, &out)))
                 std::abort();
             VekISketch_var sketch = VekISketch_var::Adopt(static_cast<VekISketch*>(out));
             (void)sketch->AttachToPlane(plane.get());

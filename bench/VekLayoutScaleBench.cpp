@@ -55,9 +55,7 @@ __attribute__((noinline)) void operator delete(void* p) noexcept {
     liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
     std::free(p);
 }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-    ::operator delete(p);
-}
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
 
 namespace {
 

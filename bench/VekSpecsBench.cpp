@@ -15,8 +15,9 @@
 
 namespace {
 
-const char* const BenchCatalog = "type BenchNode\n  attr Value integer\n  attr Next feature reference input\n"
-                                 "startup BenchNode BenchNode\n";
+const char* const BenchCatalog =
+    "type BenchNode\n  attr Value integer\n  attr Next feature reference input\n"
+    "startup BenchNode BenchNode\n";
 
 struct BenchDoc {
     VekVar<VekDocument> doc;

@@ -131,13 +131,14 @@ HRESULT PlaceViewOnPlane(VekISheet* sheet, int viewType, VekBaseUnknown* plane, 
     VekISketchFactory_var sketches(container);
     if (!sketches) return E_FAIL;
     VekBaseUnknown_var support;
-    HRESULT rc = sketches->CreateSketch(SketchTypeView, plane, VekOut<VekISpecObject>(view),
-                                            VekOut<VekBaseUnknown>(support));
+    HRESULT rc =
+        sketches->CreateSketch(SketchTypeView, plane, VekOut<VekISpecObject>(view), VekOut<VekBaseUnknown>(support));
     if (FAILED(rc)) return rc;
     rc = VekSpecAttrByName::SetInt(view.get(), VekAttrName::ViewType, viewType);
     if (FAILED(rc)) return rc;
     VekISpecObject_var makeUp;
-    rc = VekOsmSUHandler(VekTypeName::ViewMakeUpMox, "", VekCatalogName::Pellwise).Instanciate(makeUp, container.get(), "");
+    rc = VekOsmSUHandler(VekTypeName::ViewMakeUpMox, "", VekCatalogName::Pellwise)
+             .Instanciate(makeUp, container.get(), "");
     if (FAILED(rc)) return rc;
     rc = VekSpecAttrByName::SetFeature(makeUp.get(), "ViewMakeUpView", view.get());
     if (SUCCEEDED(rc)) rc = VekIDftViewMakeUp_var(makeUp)->SetAxisData(x, y);
@@ -155,8 +156,8 @@ void PlayDrawingUpdate(VekBaseUnknown* part, VekIDrawing* drawing) {
     VekISheet_var sheet(drawing->GetSheetList()[1]);
     if (!plane || !sheet) return;
     VekISpecObject_var view;
-    Step("place a view of type 2 on the plane at (120, 80)", PlaceViewOnPlane(sheet.get(), 2, plane.get(), 120.0,
-                                                                               80.0, view));
+    Step("place a view of type 2 on the plane at (120, 80)",
+         PlaceViewOnPlane(sheet.get(), 2, plane.get(), 120.0, 80.0, view));
     if (!view) return;
     PrintStatuses(drawing);
     PrintRedraws();
@@ -378,7 +379,8 @@ int main() {
     if (!doc || !part) return 1;
 
     // The host creates the layout components toolbox object by name and asks it for the part's layout.
-    VekBaseUnknown_var toolbox = VekBaseUnknown_var::Adopt(dictionary.CreateByName("VekGormLayoutComponentsToolboxObject"));
+    VekBaseUnknown_var toolbox =
+        VekBaseUnknown_var::Adopt(dictionary.CreateByName("VekGormLayoutComponentsToolboxObject"));
     if (!toolbox) {
         std::printf("no layout components toolbox object\n");
         return 1;

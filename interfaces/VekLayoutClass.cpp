@@ -1,8 +1,8 @@
 #include "VekLayoutClass.h"
 
 const VekMetaClass* VekRetrieveLayoutClassMeta(const VekMetaClass*& cache, const char* className,
-                                               VekMetaClass::ClassKind kind,
-                                               const VekMetaClass* base, const char* fwName, std::size_t instanceSize,
+                                               VekMetaClass::ClassKind kind, const VekMetaClass* base,
+                                               const char* fwName, std::size_t instanceSize,
                                                std::initializer_list<const char*> lateTypes) {
     if (cache != nullptr) return cache;
     const char* first = lateTypes.size() > 0 ? *lateTypes.begin() : VekNullLateType;

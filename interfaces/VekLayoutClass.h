@@ -10,9 +10,8 @@
 // Builds the meta-class on the first call only: the first late type (none: "VekNull") names the class's own type,
 // each further one declares the class an extension of that type as well.
 VEK_EXPORT const VekMetaClass* VekRetrieveLayoutClassMeta(const VekMetaClass*& cache, const char* className,
-                                                          VekMetaClass::ClassKind kind,
-                                                          const VekMetaClass* base, const char* fwName,
-                                                          std::size_t instanceSize,
+                                                          VekMetaClass::ClassKind kind, const VekMetaClass* base,
+                                                          const char* fwName, std::size_t instanceSize,
                                                           std::initializer_list<const char*> lateTypes);
 
 // In the class's source, for a class that carries VEK_DECLARE_CLASS: its VekMetaClass::ClassKind, base meta-class

@@ -15,9 +15,5 @@ inline constexpr const char* VekTarnwickFramework = "Tarnwick";
         static const VekMetaClass* cache = nullptr;                        \
         return VekRetrieveInterfaceMeta(cache, IID_##Itf, #Itf, (fwName)); \
     }                                                                      \
-    const VekIID& Itf::ClassId() {                                         \
-        return MetaObject()->Iid();                                        \
-    }                                                                      \
-    const char* Itf::ClassName() {                                         \
-        return MetaObject()->Name().c_str();                               \
-    }
+    const VekIID& Itf::ClassId() { return MetaObject()->Iid(); }           \
+    const char* Itf::ClassName() { return MetaObject()->Name().c_str(); }

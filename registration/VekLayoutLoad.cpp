@@ -19,10 +19,6 @@ LoadState& State() {
 
 }  // namespace
 
-bool VekLayoutLoad::OldViewMoxCreation() {
-    return State().oldViewMoxCreation;
-}
+bool VekLayoutLoad::OldViewMoxCreation() { return State().oldViewMoxCreation; }
 
-VekBaseUnknown_WR& VekLayoutLoad::CurrentGridManager() {
-    return State().currentGridManager;
-}
+VekBaseUnknown_WR& VekLayoutLoad::CurrentGridManager() { return State().currentGridManager; }

@@ -35,12 +35,12 @@
 #include "VekGormLayoutComponentsToolboxObject.h"
 #include "VekLayoutMoxExt.h"
 // Layout views and their make-ups.
-#include "VekEViewMox.h"
-#include "VekViewMUMoxExtIDftViewMakeUp.h"
-#include "VekViewMoxExt.h"
 #include "VekAuxViewMoxExtIMoxViewUpdate.h"
+#include "VekEViewMox.h"
 #include "VekExtIISolateViewMox.h"
 #include "VekExtILinkPositionViewMox.h"
+#include "VekViewMUMoxExtIDftViewMakeUp.h"
+#include "VekViewMoxExt.h"
 #include "VekViewMoxExtIMoxViewInSet.h"
 // Sheets, their view-set managers and view sets.
 #include "VekSheetMoxExt.h"

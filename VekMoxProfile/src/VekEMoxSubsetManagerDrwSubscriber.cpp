@@ -34,15 +34,7 @@ HRESULT VekEMoxSubsetManagerDrwSubscriber::Unsubscribe() {
     return rc;
 }
 
-HRESULT VekEMoxSubsetManagerDrwSubscriber::OnViewAdded(VekBaseUnknown*, VekBaseUnknown*) {
-    return S_OK;
-}
-HRESULT VekEMoxSubsetManagerDrwSubscriber::OnViewRemoved(VekBaseUnknown*, VekBaseUnknown*) {
-    return S_OK;
-}
-HRESULT VekEMoxSubsetManagerDrwSubscriber::OnViewsReordered(VekBaseUnknown*) {
-    return S_OK;
-}
-HRESULT VekEMoxSubsetManagerDrwSubscriber::OnSheetViewsEvent(VekBaseUnknown*, VekBaseUnknown*, int) {
-    return S_OK;
-}
+HRESULT VekEMoxSubsetManagerDrwSubscriber::OnViewAdded(VekBaseUnknown*, VekBaseUnknown*) { return S_OK; }
+HRESULT VekEMoxSubsetManagerDrwSubscriber::OnViewRemoved(VekBaseUnknown*, VekBaseUnknown*) { return S_OK; }
+HRESULT VekEMoxSubsetManagerDrwSubscriber::OnViewsReordered(VekBaseUnknown*) { return S_OK; }
+HRESULT VekEMoxSubsetManagerDrwSubscriber::OnSheetViewsEvent(VekBaseUnknown*, VekBaseUnknown*, int) { return S_OK; }

@@ -23,15 +23,9 @@ HRESULT VekEMoxSubsetSetProperties::SetBooleanAttribute(bool value, const char* 
     return S_OK;
 }
 
-HRESULT VekEMoxSubsetSetProperties::SetCheckG0(bool value) {
-    return SetBooleanAttribute(value, VekAttrName::CheckG0);
-}
-HRESULT VekEMoxSubsetSetProperties::SetCheckG1(bool value) {
-    return SetBooleanAttribute(value, VekAttrName::CheckG1);
-}
-HRESULT VekEMoxSubsetSetProperties::SetCheckG2(bool value) {
-    return SetBooleanAttribute(value, VekAttrName::CheckG2);
-}
+HRESULT VekEMoxSubsetSetProperties::SetCheckG0(bool value) { return SetBooleanAttribute(value, VekAttrName::CheckG0); }
+HRESULT VekEMoxSubsetSetProperties::SetCheckG1(bool value) { return SetBooleanAttribute(value, VekAttrName::CheckG1); }
+HRESULT VekEMoxSubsetSetProperties::SetCheckG2(bool value) { return SetBooleanAttribute(value, VekAttrName::CheckG2); }
 HRESULT VekEMoxSubsetSetProperties::SetCheckConnexity(bool value) {
     return SetBooleanAttribute(value, VekAttrName::CheckConnexity);
 }

@@ -16,9 +16,7 @@
 namespace {
 
 // View types that take no profile: the sheet's two fixed views and two host types.
-bool TakesNoProfile(int viewType) {
-    return viewType == 0 || viewType == 8 || viewType == 11 || viewType == 13;
-}
+bool TakesNoProfile(int viewType) { return viewType == 0 || viewType == 8 || viewType == 11 || viewType == 13; }
 
 HRESULT Refuse(VekListValVekBaseUnknown_var& curves, VekListValVekBaseUnknown_var& points) {
     curves.RemoveAll();

@@ -14,6 +14,7 @@ public:
 
 private:
     bool locked_ = false;
+
 protected:
     ~VekApplicativeRemoveLockExt() override = default;
 };

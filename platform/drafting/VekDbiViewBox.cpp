@@ -10,17 +10,13 @@ namespace {
 // A direction along a box axis, in box coordinates: exact, so that types are found by their normal.
 using Axis = std::array<int, 3>;
 
-Axis Neg(const Axis& a) {
-    return {-a[0], -a[1], -a[2]};
-}
+Axis Neg(const Axis& a) { return {-a[0], -a[1], -a[2]}; }
 
 Axis Cross(const Axis& a, const Axis& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-VekMathVector ToVector(const Axis& a) {
-    return {double(a[0]), double(a[1]), double(a[2])};
-}
+VekMathVector ToVector(const Axis& a) { return {double(a[0]), double(a[1]), double(a[2])}; }
 
 struct Frame {
     Axis u;
@@ -43,13 +39,9 @@ bool IsProjection(int viewType) {
     return viewType >= VekDbiViewBox::FirstProjectionType && viewType <= VekDbiViewBox::LastProjectionType;
 }
 
-const Frame& FrameOf(int viewType) {
-    return kFrames[viewType - 1];
-}
+const Frame& FrameOf(int viewType) { return kFrames[viewType - 1]; }
 
-Axis NormalOf(int viewType) {
-    return Cross(FrameOf(viewType).u, FrameOf(viewType).v);
-}
+Axis NormalOf(int viewType) { return Cross(FrameOf(viewType).u, FrameOf(viewType).v); }
 
 int TypeOfNormal(const Axis& normal) {
     for (int t = VekDbiViewBox::FirstProjectionType; t <= VekDbiViewBox::LastProjectionType; ++t)
@@ -57,9 +49,7 @@ int TypeOfNormal(const Axis& normal) {
     return 0;
 }
 
-int Opposite(int viewType) {
-    return TypeOfNormal(Neg(NormalOf(viewType)));
-}
+int Opposite(int viewType) { return TypeOfNormal(Neg(NormalOf(viewType))); }
 
 // One quarter turn clockwise, applied scheme times: top, right, bottom, left; and the corners alike.
 int Turn(int side, int scheme) {
@@ -72,14 +62,10 @@ int Turn(int side, int scheme) {
 // Direction toward a straight side of a view of the frame.
 Axis Toward(const Frame& f, int side) {
     switch (side) {
-        case Top:
-            return f.v;
-        case Bottom:
-            return Neg(f.v);
-        case Left:
-            return Neg(f.u);
-        default:
-            return f.u;
+        case Top: return f.v;
+        case Bottom: return Neg(f.v);
+        case Left: return Neg(f.u);
+        default: return f.u;
     }
 }
 

@@ -7,8 +7,10 @@ namespace {
 
 HRESULT Record(const char* event, VekBaseUnknown* object, VekBaseUnknown* other, const int* value) {
     VEK_ENSURE_POINTER(object, E_INVALIDARG);
-    if (value) VekDraftingRecorder::Instance().Add("VisuEvents", event, object, other, *value);
-    else VekDraftingRecorder::Instance().Add("VisuEvents", event, object, other);
+    if (value)
+        VekDraftingRecorder::Instance().Add("VisuEvents", event, object, other, *value);
+    else
+        VekDraftingRecorder::Instance().Add("VisuEvents", event, object, other);
     return S_OK;
 }
 

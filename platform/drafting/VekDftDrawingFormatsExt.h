@@ -9,6 +9,7 @@ class VekDftDrawingFormatsExt : public VekImplements<VekExtension, VekIDftDrawin
 public:
     VekDftDrawingFormatsExt() = default;
     HRESULT GetFormats(VekListValVekBaseUnknown_var& formats) override;
+
 protected:
     ~VekDftDrawingFormatsExt() override = default;
 };

@@ -9,6 +9,7 @@ class VekDftFormatExt : public VekImplements<VekExtension, VekIDftFormat> {
 public:
     VekDftFormatExt() = default;
     HRESULT GetName(VekUnicodeString& name) override;
+
 protected:
     ~VekDftFormatExt() override = default;
 };

@@ -45,8 +45,9 @@ HRESULT VekDftReorderViewsAdapter::ReorderObjects(const VekListValVekISpecObject
     return sheet->ReorderViews(views);
 }
 
-HRESULT VekDftReorderViewsAdapter::ViewsOf(const VekListValVekISpecObject_var& objects, const VekBaseUnknown_var& target,
-                                           unsigned char flag, VekListValVekBaseUnknown_var& views) {
+HRESULT VekDftReorderViewsAdapter::ViewsOf(const VekListValVekISpecObject_var& objects,
+                                           const VekBaseUnknown_var& target, unsigned char flag,
+                                           VekListValVekBaseUnknown_var& views) {
     VekListValVekISpecObject_var ordered;
     const HRESULT rc = GetReorderedViews(objects, target, flag, ordered);
     if (FAILED(rc)) return rc;

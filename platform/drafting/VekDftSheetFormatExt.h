@@ -11,6 +11,7 @@ public:
     VekDftSheetFormatExt() = default;
     HRESULT SetFormat(const VekUnicodeString& name) override;
     HRESULT GetFormat(VekUnicodeString& name) override;
+
 protected:
     ~VekDftSheetFormatExt() override = default;
 };

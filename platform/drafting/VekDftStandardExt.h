@@ -14,6 +14,7 @@ public:
     HRESULT SetIntegerParameter(const char* name, int value) override;
     HRESULT GetFormatNames(std::vector<std::string>& names) override;
     HRESULT SetFormatNames(const std::vector<std::string>& names) override;
+
 protected:
     ~VekDftStandardExt() override = default;
 };

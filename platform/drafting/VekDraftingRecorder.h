@@ -12,8 +12,8 @@
 #include "VekWeakRef.h"
 
 struct VekDraftingRecord {
-    std::string source;   // "PageManager", "ModelEvents", "VisuEvents"
-    std::string event;    // "SheetAdded", "Dispatch", "Create", ...
+    std::string source;  // "PageManager", "ModelEvents", "VisuEvents"
+    std::string event;   // "SheetAdded", "Dispatch", "Create", ...
     VekBaseUnknown_WR object;
     VekBaseUnknown_WR other;
     int value = 0;

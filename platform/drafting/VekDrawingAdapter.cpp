@@ -141,7 +141,8 @@ HRESULT VekDrawingAdapter::GetFirstFreeViewIdent(VekUnicodeString& ident) {
     // A, B, ..., Z, AA, AB, ...: the idents of a drawing's views are capital letters.
     for (int n = 1;; ++n) {
         std::string candidate;
-        for (int k = n; k > 0; k = (k - 1) / 26) candidate.insert(candidate.begin(), static_cast<char>('A' + (k - 1) % 26));
+        for (int k = n; k > 0; k = (k - 1) / 26)
+            candidate.insert(candidate.begin(), static_cast<char>('A' + (k - 1) % 26));
         if (used.count(candidate) == 0) {
             ident = VekUnicodeString(candidate);
             return S_OK;

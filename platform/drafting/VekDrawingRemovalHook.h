@@ -10,6 +10,7 @@ class VekDrawingRemovalHook : public VekImplements<VekExtension, VekISpecRemoval
 public:
     VekDrawingRemovalHook() = default;
     HRESULT OnRemoveChild(VekISpecObject* child, int context) override;
+
 protected:
     ~VekDrawingRemovalHook() override = default;
 };

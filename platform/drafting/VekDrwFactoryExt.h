@@ -11,6 +11,7 @@ class VekDrwFactoryExt : public VekDrwFactoryRefusals<VekImplements<VekExtension
 public:
     HRESULT CreateDrwDressUp(const VekIID& iid, void** out) override;
     HRESULT CreateViewName(const VekIID& iid, void** out) override;
+
 protected:
     VekDrwFactoryExt() = default;
     ~VekDrwFactoryExt() override = default;

@@ -14,6 +14,4 @@ HRESULT VekExtIISolateViewAdapter::Isolate(const VekListValVekBaseUnknown_var& e
     return DoIsolate();
 }
 
-HRESULT VekExtIISolateViewAdapter::DoIsolate() {
-    return S_OK;
-}
+HRESULT VekExtIISolateViewAdapter::DoIsolate() { return S_OK; }

@@ -39,9 +39,7 @@ HRESULT VekExtILinkPositionAdapter::GetReferenceView(VekBaseUnknown_var& view) {
     return makeUp->GetViewLink(view);
 }
 
-HRESULT VekExtILinkPositionAdapter::GetViewLink(VekBaseUnknown_var& view) {
-    return GetReferenceView(view);
-}
+HRESULT VekExtILinkPositionAdapter::GetViewLink(VekBaseUnknown_var& view) { return GetReferenceView(view); }
 
 HRESULT VekExtILinkPositionAdapter::SetReferenceView(VekBaseUnknown* view, int positionLinkMode) {
     VEK_ENSURE_POINTER(view, E_INVALIDARG);
@@ -156,38 +154,24 @@ HRESULT VekExtILinkPositionAdapter::RemoveViewLink() {
     return rc;
 }
 
-HRESULT VekExtILinkPositionAdapter::LinkWith(VekBaseUnknown*) {
-    return VekNotImplemented();
-}
+HRESULT VekExtILinkPositionAdapter::LinkWith(VekBaseUnknown*) { return VekNotImplemented(); }
 
-HRESULT VekExtILinkPositionAdapter::DoComputeDeAlignment() {
-    return VekNotImplemented();
-}
+HRESULT VekExtILinkPositionAdapter::DoComputeDeAlignment() { return VekNotImplemented(); }
 
-HRESULT VekExtILinkPositionAdapter::UpdateInfoViewLink() {
-    return VekNotImplemented();
-}
+HRESULT VekExtILinkPositionAdapter::UpdateInfoViewLink() { return VekNotImplemented(); }
 
 VekIMoxView_var VekExtILinkPositionAdapter::GetLinkableView(VekBaseUnknown_var object) {
     return VekIMoxView_var(object);
 }
 
-int VekExtILinkPositionAdapter::HasSectionProfile() {
-    return 0;
-}
+int VekExtILinkPositionAdapter::HasSectionProfile() { return 0; }
 
 HRESULT VekExtILinkPositionAdapter::GetCalloutGeometry(VekMathPoint2D&, VekMathPoint2D&, VekMathPlane&) {
     return E_FAIL;
 }
 
-double VekExtILinkPositionAdapter::GetDirectionAngle(const VekMathVector2D&) {
-    return 0.0;
-}
+double VekExtILinkPositionAdapter::GetDirectionAngle(const VekMathVector2D&) { return 0.0; }
 
-bool VekExtILinkPositionAdapter::IsPositionLinkModeAllowed(int) {
-    return false;
-}
+bool VekExtILinkPositionAdapter::IsPositionLinkModeAllowed(int) { return false; }
 
-VekMoxSectionProfile* VekExtILinkPositionAdapter::GetSectionProfile() {
-    return nullptr;
-}
+VekMoxSectionProfile* VekExtILinkPositionAdapter::GetSectionProfile() { return nullptr; }

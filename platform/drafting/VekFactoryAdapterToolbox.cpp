@@ -73,8 +73,10 @@ HRESULT VekFactoryAdapterToolbox::FinishDrawing(VekIContainer* container, VekBas
     }
     if (name != nullptr && *name != L'\0') {
         const VekUnicodeString text(Utf8(name));
-        if (VekDrawingAdapter* adapter = VekDrawingAdapter::FromUnknown(asDrawing.get())) adapter->SetDrawingName(text);
-        else if (VekISpecObject_var spec(drawing); spec) (void)spec->SetName(text);
+        if (VekDrawingAdapter* adapter = VekDrawingAdapter::FromUnknown(asDrawing.get()))
+            adapter->SetDrawingName(text);
+        else if (VekISpecObject_var spec(drawing); spec)
+            (void)spec->SetName(text);
     }
     return S_OK;
 }

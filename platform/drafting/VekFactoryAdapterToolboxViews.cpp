@@ -7,9 +7,7 @@
 
 namespace {
 
-VekDftViewMakeUpAdapter* MakeUpAdapter(VekBaseUnknown* makeUp) {
-    return VekDftViewMakeUpAdapter::FromUnknown(makeUp);
-}
+VekDftViewMakeUpAdapter* MakeUpAdapter(VekBaseUnknown* makeUp) { return VekDftViewMakeUpAdapter::FromUnknown(makeUp); }
 
 }  // namespace
 

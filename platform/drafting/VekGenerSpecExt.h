@@ -10,6 +10,7 @@ class VekGenerSpecExt : public VekImplements<VekExtension, VekIGenerSpec> {
 public:
     HRESULT GetPlane(VekMathPlane& plane) override;
     HRESULT SetPlane(const VekMathPlane& plane) override;
+
 protected:
     VekGenerSpecExt() = default;
     ~VekGenerSpecExt() override = default;

@@ -9,8 +9,7 @@
 #include "VekBaseUnknown.h"
 #include "VekVar.h"
 
-inline constexpr VekIID IID_VekIDbiViewPositioningLink =
-    VekIID::Parse("{4E1B7C62-9A35-4F08-B2D4-7C5E1A9F3B21}");
+inline constexpr VekIID IID_VekIDbiViewPositioningLink = VekIID::Parse("{4E1B7C62-9A35-4F08-B2D4-7C5E1A9F3B21}");
 
 class VekIDbiViewPositioningLink : public VekBaseUnknown {
     VEK_DECLARE_INTERFACE(VekIDbiViewPositioningLink)

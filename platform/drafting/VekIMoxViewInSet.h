@@ -2,9 +2,9 @@
 // reference), or S_FALSE and null for a view in no set.
 #pragma once
 #include "VekBaseUnknown.h"
+#include "VekISpecObject.h"
 #include "VekMetaClass.h"
 #include "VekVar.h"
-#include "VekISpecObject.h"
 
 inline constexpr VekIID IID_VekIMoxViewInSet = VekIID::Parse("{9B986C1C-E4E3-40B7-BC5F-FCB69C7663B6}");
 

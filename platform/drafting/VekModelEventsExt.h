@@ -16,6 +16,7 @@ public:
 
 private:
     VekBaseUnknown_WR parent_;
+
 protected:
     ~VekModelEventsExt() override = default;
 };

@@ -31,6 +31,4 @@ const bool known =
      VekIMoxAxisAccess::MetaObject(), VekIZandorObjectFactory::MetaObject(), true);
 }  // namespace
 
-bool VekProfileDomainInterfacesKnown() {
-    return known;
-}
+bool VekProfileDomainInterfacesKnown() { return known; }

@@ -95,9 +95,7 @@ bool VekSheetAdapter::GetSheetFrame() {
     return shown;
 }
 
-HRESULT VekSheetAdapter::SetSheetFrame(bool shown) {
-    return VekSpecAttrByName::SetBool(GetOwner(), FrameAttr, shown);
-}
+HRESULT VekSheetAdapter::SetSheetFrame(bool shown) { return VekSpecAttrByName::SetBool(GetOwner(), FrameAttr, shown); }
 
 VekListValVekBaseUnknown_var VekSheetAdapter::GetListGenDimStorage() {
     (void)VekNotImplemented();
@@ -140,9 +138,7 @@ HRESULT VekSheetAdapter::MakeCurrent(VekBaseUnknown* view) {
     return VekSpecAttrByName::SetFeature(GetOwner(), CurrentViewAttr, views[index].get());
 }
 
-HRESULT VekSheetAdapter::SetPickMode(int mode) {
-    return VekSpecAttrByName::SetInt(GetOwner(), PickModeAttr, mode);
-}
+HRESULT VekSheetAdapter::SetPickMode(int mode) { return VekSpecAttrByName::SetInt(GetOwner(), PickModeAttr, mode); }
 
 int VekSheetAdapter::GetPickMode() {
     int mode = 0;

@@ -22,6 +22,7 @@ public:
 
 private:
     VekListValVekBaseUnknown_var Children();
+
 protected:
     ~VekSheetDescendantsExt() override = default;
 };

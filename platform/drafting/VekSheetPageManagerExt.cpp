@@ -10,8 +10,10 @@ namespace {
 
 HRESULT Record(const char* event, VekBaseUnknown* drawing, VekBaseUnknown* sheet, const int* change) {
     VEK_ENSURE_POINTER(sheet, E_INVALIDARG);
-    if (change) VekDraftingRecorder::Instance().Add("PageManager", event, sheet, drawing, *change);
-    else VekDraftingRecorder::Instance().Add("PageManager", event, sheet, drawing);
+    if (change)
+        VekDraftingRecorder::Instance().Add("PageManager", event, sheet, drawing, *change);
+    else
+        VekDraftingRecorder::Instance().Add("PageManager", event, sheet, drawing);
     return S_OK;
 }
 

@@ -12,6 +12,7 @@ public:
     HRESULT SheetAdded(VekBaseUnknown* sheet) override;
     HRESULT SheetMadeCurrent(VekBaseUnknown* sheet) override;
     HRESULT SheetChanged(VekBaseUnknown* sheet, int change) override;
+
 protected:
     ~VekSheetPageManagerExt() override = default;
 };

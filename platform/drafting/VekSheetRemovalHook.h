@@ -10,6 +10,7 @@ class VekSheetRemovalHook : public VekImplements<VekExtension, VekISpecRemovalHo
 public:
     VekSheetRemovalHook() = default;
     HRESULT OnRemoveChild(VekISpecObject* child, int context) override;
+
 protected:
     ~VekSheetRemovalHook() override = default;
 };

@@ -156,8 +156,7 @@ HRESULT VekViewAdapter::Update(VekISpecObject_var context) {
     return rc;
 }
 
-HRESULT VekViewAdapter::SetAxisData(const double* origin, const double* firstDirection,
-                                    const double* secondDirection) {
+HRESULT VekViewAdapter::SetAxisData(const double* origin, const double* firstDirection, const double* secondDirection) {
     const HRESULT rc = VekSketchExtISpecObject::SetAxisData(origin, firstDirection, secondDirection);
     if (rc != S_OK) return rc;
     (void)DoAfterAxisChange();

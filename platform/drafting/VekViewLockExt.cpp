@@ -9,9 +9,7 @@ VEK_DEFINE_CLASS(VekViewLockExt, VekMetaClass::KindStatelessExtension, VekExtens
 namespace {
 
 // The view's own adapter (the library's view extension when it has one).
-VekViewAdapter* Adapter(VekBaseUnknown* owner) {
-    return VekViewAdapter::FromUnknown(owner);
-}
+VekViewAdapter* Adapter(VekBaseUnknown* owner) { return VekViewAdapter::FromUnknown(owner); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@ class VekViewLockExt : public VekImplements<VekExtension, VekIDrwLock> {
 public:
     HRESULT SetLock(bool locked, const VekUnicodeString& text) override;
     HRESULT GetLock(bool& locked, const VekUnicodeString& text) override;
+
 protected:
     VekViewLockExt() = default;
     ~VekViewLockExt() override = default;

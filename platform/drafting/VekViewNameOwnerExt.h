@@ -9,6 +9,7 @@ class VekViewNameOwnerExt : public VekImplements<VekExtension, VekIViewNameOwner
 public:
     VekBaseUnknown_var GetViewName() override;
     VekBaseUnknown_var GetNameParm() override;
+
 protected:
     VekViewNameOwnerExt() = default;
     ~VekViewNameOwnerExt() override = default;

@@ -2,9 +2,9 @@
 //   AppendProvidedObjects(interfaceName, list, object)   appends the provided objects answering the interface
 #pragma once
 #include "VekBaseUnknown.h"
+#include "VekList.h"
 #include "VekMetaClass.h"
 #include "VekVar.h"
-#include "VekList.h"
 
 inline constexpr VekIID IID_VekIParmProvider = VekIID::Parse("{4B7E21C0-6A3D-4F18-9C25-7D0E1A2B3C03}");
 

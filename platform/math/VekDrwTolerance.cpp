@@ -28,6 +28,4 @@ HRESULT GetDrwTolerance(int index, double& value) {
     return S_OK;
 }
 
-HRESULT GetDftTolerance(int index, double& value) {
-    return GetDrwTolerance(index, value);
-}
+HRESULT GetDftTolerance(int index, double& value) { return GetDrwTolerance(index, value); }

@@ -96,9 +96,7 @@ VekMathVector VekMathPlane::GetNormal() const {
     return normal;
 }
 
-VekMathPoint VekMathPlane::EvalPoint(double u, double v) const {
-    return origin_ + first_ * u + second_ * v;
-}
+VekMathPoint VekMathPlane::EvalPoint(double u, double v) const { return origin_ + first_ * u + second_ * v; }
 
 HRESULT VekMathPlane::Project(const VekMathPoint& point, double& u, double& v) const {
     if (!SpanPlane(first_, second_)) {

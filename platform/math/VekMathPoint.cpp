@@ -12,9 +12,7 @@ void VekMathPoint::SetCoord(double x, double y, double z) {
     z_ = z;
 }
 
-double VekMathPoint::DistanceTo(const VekMathPoint& other) const {
-    return (other - *this).Norm();
-}
+double VekMathPoint::DistanceTo(const VekMathPoint& other) const { return (other - *this).Norm(); }
 
 VekMathVector VekMathPoint::operator-(const VekMathPoint& other) const {
     return {x_ - other.x_, y_ - other.y_, z_ - other.z_};

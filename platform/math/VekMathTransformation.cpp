@@ -44,9 +44,7 @@ VekMathPoint VekMathTransformation::operator*(const VekMathPoint& point) const {
     return {moved.GetX(), moved.GetY(), moved.GetZ()};
 }
 
-VekMathVector VekMathTransformation::operator*(const VekMathVector& vector) const {
-    return matrix_ * vector;
-}
+VekMathVector VekMathTransformation::operator*(const VekMathVector& vector) const { return matrix_ * vector; }
 
 VekMathPlane VekMathTransformation::operator*(const VekMathPlane& plane) const {
     VekMathVector first;

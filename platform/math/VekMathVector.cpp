@@ -16,21 +16,15 @@ void VekMathVector::SetCoord(double x, double y, double z) {
     z_ = z;
 }
 
-double VekMathVector::Dot(const VekMathVector& other) const {
-    return x_ * other.x_ + y_ * other.y_ + z_ * other.z_;
-}
+double VekMathVector::Dot(const VekMathVector& other) const { return x_ * other.x_ + y_ * other.y_ + z_ * other.z_; }
 
 VekMathVector VekMathVector::Cross(const VekMathVector& other) const {
     return {y_ * other.z_ - z_ * other.y_, z_ * other.x_ - x_ * other.z_, x_ * other.y_ - y_ * other.x_};
 }
 
-double VekMathVector::Norm() const {
-    return std::sqrt(SquareNorm());
-}
+double VekMathVector::Norm() const { return std::sqrt(SquareNorm()); }
 
-double VekMathVector::SquareNorm() const {
-    return Dot(*this);
-}
+double VekMathVector::SquareNorm() const { return Dot(*this); }
 
 HRESULT VekMathVector::Normalize() {
     const double norm = Norm();
@@ -64,14 +58,8 @@ VekMathVector VekMathVector::operator-(const VekMathVector& other) const {
     return {x_ - other.x_, y_ - other.y_, z_ - other.z_};
 }
 
-VekMathVector VekMathVector::operator-() const {
-    return {-x_, -y_, -z_};
-}
+VekMathVector VekMathVector::operator-() const { return {-x_, -y_, -z_}; }
 
-VekMathVector VekMathVector::operator*(double factor) const {
-    return {x_ * factor, y_ * factor, z_ * factor};
-}
+VekMathVector VekMathVector::operator*(double factor) const { return {x_ * factor, y_ * factor, z_ * factor}; }
 
-VekMathVector operator*(double factor, const VekMathVector& vector) {
-    return vector * factor;
-}
+VekMathVector operator*(double factor, const VekMathVector& vector) { return vector * factor; }

@@ -15,13 +15,9 @@ void VekMathVector2D::SetCoord(double x, double y) {
     y_ = y;
 }
 
-double VekMathVector2D::Dot(const VekMathVector2D& other) const {
-    return x_ * other.x_ + y_ * other.y_;
-}
+double VekMathVector2D::Dot(const VekMathVector2D& other) const { return x_ * other.x_ + y_ * other.y_; }
 
-double VekMathVector2D::Norm() const {
-    return std::hypot(x_, y_);
-}
+double VekMathVector2D::Norm() const { return std::hypot(x_, y_); }
 
 HRESULT VekMathVector2D::Normalize() {
     const double norm = Norm();
@@ -54,14 +50,8 @@ VekMathVector2D VekMathVector2D::operator-(const VekMathVector2D& other) const {
     return {x_ - other.x_, y_ - other.y_};
 }
 
-VekMathVector2D VekMathVector2D::operator-() const {
-    return {-x_, -y_};
-}
+VekMathVector2D VekMathVector2D::operator-() const { return {-x_, -y_}; }
 
-VekMathVector2D VekMathVector2D::operator*(double factor) const {
-    return {x_ * factor, y_ * factor};
-}
+VekMathVector2D VekMathVector2D::operator*(double factor) const { return {x_ * factor, y_ * factor}; }
 
-VekMathVector2D operator*(double factor, const VekMathVector2D& vector) {
-    return vector * factor;
-}
+VekMathVector2D operator*(double factor, const VekMathVector2D& vector) { return vector * factor; }

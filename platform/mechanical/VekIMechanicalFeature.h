@@ -1,9 +1,9 @@
 // Host interface of a mechanical feature. Only the part lookup is modelled on this platform.
 #pragma once
 #include "VekBaseUnknown.h"
+#include "VekIContainer.h"
 #include "VekMetaClass.h"
 #include "VekVar.h"
-#include "VekIContainer.h"
 
 inline constexpr VekIID IID_VekIMechanicalFeature = VekIID::Parse("{267C2816-667D-4B46-A950-F1CB449C5323}");
 

@@ -1,10 +1,10 @@
 // Identities of the part stand-in's interfaces: part, planes, bodies and faces, products, knowledge literals.
 #include "VekClass.h"
-#include "VekIMechanicalFeature.h"
-#include "VekIMechanicalProperties.h"
 #include "VekIBRepAccess.h"
 #include "VekIBasicTool.h"
 #include "VekILiteralsRoot.h"
+#include "VekIMechanicalFeature.h"
+#include "VekIMechanicalProperties.h"
 #include "VekIMf3DBehavior.h"
 #include "VekIMfPlane.h"
 #include "VekIParmPublisher.h"

@@ -49,6 +49,4 @@ const bool registered = Register();
 
 }  // namespace
 
-bool VekMechanicalRegistered() {
-    return registered;
-}
+bool VekMechanicalRegistered() { return registered; }

@@ -188,12 +188,12 @@ HRESULT VekPartStandIn::AddBox(VekBaseUnknown* part, const VekUnicodeString& nam
         double secondLength;
     };
     const Side sides[] = {
-        {low, y, sy, x, sx},                    // z low, normal -z
-        {low + z * sz, x, sx, y, sy},           // z high, normal +z
-        {low, x, sx, z, sz},                    // y low, normal -y
-        {low + y * sy, z, sz, x, sx},           // y high, normal +y
-        {low, z, sz, y, sy},                    // x low, normal -x
-        {low + x * sx, y, sy, z, sz},           // x high, normal +x
+        {low, y, sy, x, sx},           // z low, normal -z
+        {low + z * sz, x, sx, y, sy},  // z high, normal +z
+        {low, x, sx, z, sz},           // y low, normal -y
+        {low + y * sy, z, sz, x, sx},  // y high, normal +y
+        {low, z, sz, y, sy},           // x low, normal -x
+        {low + x * sx, y, sy, z, sz},  // x high, normal +x
     };
     for (const Side& s : sides) {
         VekListOfMathPoint corners;
@@ -214,8 +214,8 @@ HRESULT VekPartStandIn::AddBox(VekBaseUnknown* part, const VekUnicodeString& nam
 
 HRESULT VekPartStandIn::AddSketch(VekBaseUnknown* part, VekBaseUnknown* plane, VekISpecObject_var& out) {
     out = nullptr;
-    VEK_ENSURE(IsOfType(part, VekTypeName::MechanicalPart) && IsOfType(plane, "Plane"), "Not a part and one of its planes",
-               E_INVALIDARG);
+    VEK_ENSURE(IsOfType(part, VekTypeName::MechanicalPart) && IsOfType(plane, "Plane"),
+               "Not a part and one of its planes", E_INVALIDARG);
     VekISpecObject_var partSpec(part);
     VekIContainer_var container = partSpec->GetFeatContainer();
     VekISpecObject_var planeSpec(plane);
@@ -243,8 +243,8 @@ HRESULT VekPartStandIn::CreateProduct(const VekUnicodeString& name, VekVar<VekDo
     VekVar<VekDocument> made = VekDocument::Create(ProductDocumentKind);
     VekContainer* container = nullptr;
     // The root product lives where the layout looks for its 3D reference: the container "VekPrtCont".
-    if (!made || FAILED(made->CreateContainer(VekDocument::PartContainerType, VekDocument::PartContainerType,
-                                              &container)) ||
+    if (!made ||
+        FAILED(made->CreateContainer(VekDocument::PartContainerType, VekDocument::PartContainerType, &container)) ||
         container == nullptr) {
         if (made) made->Close();
         VEK_ASSERT_MSG("Cannot make the product document");

@@ -118,8 +118,10 @@ void VekContainer::remove(int context) {
     for (const auto& object : all) {
         if (!ContainsMember(object.get())) continue;  // gone with an earlier member
         LifeCycleObject_var life(object.get());
-        if (life && life.get() != static_cast<LifeCycleObject*>(this)) life->remove(context);
-        else (void)RemoveMember(object.get());
+        if (life && life.get() != static_cast<LifeCycleObject*>(this))
+            life->remove(context);
+        else
+            (void)RemoveMember(object.get());
     }
     if (parent_ != nullptr) {
         (void)parent_->RemoveMember(static_cast<VekBaseObject*>(this));

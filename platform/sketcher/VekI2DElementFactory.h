@@ -25,7 +25,7 @@ public:
     virtual HRESULT CreateImportSet(const char* lateType, VekBaseUnknown* element3D, VekISpecObject** out) = 0;
     virtual HRESULT CreateImportedArc(VekISpecObject* set, VekBaseUnknown* element3D, double cx, double cy,
                                       double radius, double start, double end, VekISpecObject** out) = 0;
-    virtual HRESULT CreateImportedLine(VekISpecObject* set, VekBaseUnknown* element3D, double x1, double y1,
-                                       double x2, double y2, VekISpecObject** out) = 0;
+    virtual HRESULT CreateImportedLine(VekISpecObject* set, VekBaseUnknown* element3D, double x1, double y1, double x2,
+                                       double y2, VekISpecObject** out) = 0;
 };
 VEK_DECLARE_HANDLE(VekI2DElementFactory);

@@ -27,6 +27,4 @@ HRESULT VekI2DImportedGeometryExt::GetImportSet(VekBaseUnknown_var& set) {
     return S_OK;
 }
 
-bool VekI2DImportedGeometryExt::IsIsolated() {
-    return !VekSpecAttrByName::IsValuated(GetOwner(), Imported3DAttr);
-}
+bool VekI2DImportedGeometryExt::IsIsolated() { return !VekSpecAttrByName::IsValuated(GetOwner(), Imported3DAttr); }

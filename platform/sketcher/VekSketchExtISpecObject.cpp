@@ -250,9 +250,8 @@ HRESULT VekSketchExtISpecObject::CreateImportSet(const char* lateType, VekBaseUn
     return CreateElement(lateType, nullptr, nullptr, {}, element3D, out);
 }
 
-HRESULT VekSketchExtISpecObject::CreateImportedArc(VekISpecObject* set, VekBaseUnknown* element3D, double cx,
-                                                   double cy, double radius, double start, double end,
-                                                   VekISpecObject** out) {
+HRESULT VekSketchExtISpecObject::CreateImportedArc(VekISpecObject* set, VekBaseUnknown* element3D, double cx, double cy,
+                                                   double radius, double start, double end, VekISpecObject** out) {
     if (!Finite({cx, cy, radius, start, end}) || radius <= Tolerance(1))
         return CreateElement(nullptr, nullptr, nullptr, {}, nullptr, out);
     VekListOfDouble d;

@@ -48,8 +48,8 @@ HRESULT VekSketchFactoryExt::CreateSketch(int typeCode, VekBaseUnknown* support,
     return E_INVALIDARG;
 }
 
-HRESULT VekSketchFactoryExt::MakeSketch(VekBaseUnknown* containerObject, const char* catalogName,
-                                        const char* startUp, VekBaseUnknown* support, VekISpecObject** sketch,
+HRESULT VekSketchFactoryExt::MakeSketch(VekBaseUnknown* containerObject, const char* catalogName, const char* startUp,
+                                        VekBaseUnknown* support, VekISpecObject** sketch,
                                         VekBaseUnknown** planarSupport) {
     VEK_ENSURE_POINTER(sketch && planarSupport && catalogName && startUp, E_INVALIDARG);
     *sketch = nullptr;

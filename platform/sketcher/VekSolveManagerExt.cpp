@@ -6,18 +6,10 @@ VEK_DEFINE_CLASS(VekSolveManagerExt, VekMetaClass::KindDataExtension, VekExtensi
                  "VekSketcher")
 VEK_DEFINE_FROM_UNKNOWN(VekSolveManagerExt, VekImplements, VekISMSolveUnits)
 
-HRESULT VekSolveManagerExt::AddSolveUnit(VekBaseUnknown*) {
-    return VekNotImplemented();
-}
-HRESULT VekSolveManagerExt::RemoveSolveUnit(VekBaseUnknown*) {
-    return VekNotImplemented();
-}
-HRESULT VekSolveManagerExt::ListSolveUnits(VekListValVekBaseUnknown_var&) {
-    return VekNotImplemented();
-}
-HRESULT VekSolveManagerExt::SolveUnits() {
-    return VekNotImplemented();
-}
+HRESULT VekSolveManagerExt::AddSolveUnit(VekBaseUnknown*) { return VekNotImplemented(); }
+HRESULT VekSolveManagerExt::RemoveSolveUnit(VekBaseUnknown*) { return VekNotImplemented(); }
+HRESULT VekSolveManagerExt::ListSolveUnits(VekListValVekBaseUnknown_var&) { return VekNotImplemented(); }
+HRESULT VekSolveManagerExt::SolveUnits() { return VekNotImplemented(); }
 
 HRESULT VekSolveManagerExt::UpdateSolveUnits(const VekListValVekBaseUnknown_var& units) {
     std::vector<VekBaseUnknown_WR> kept;

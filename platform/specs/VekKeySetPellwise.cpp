@@ -3,10 +3,10 @@
 #include "VekSharedNames.h"
 #include "VekSpecAttrKey.h"
 
-#define VEK_KEY_GETTER(Getter, Name)                          \
-    VekISpecAttrKey* VekKeySetPellwise::Getter() {               \
+#define VEK_KEY_GETTER(Getter, Name)                                \
+    VekISpecAttrKey* VekKeySetPellwise::Getter() {                  \
         static VekISpecAttrKey* key = VekSpecAttrKey::Intern(Name); \
-        return key;                                                \
+        return key;                                                 \
     }
 
 VEK_KEY_GETTER(GetKeyLayoutMoxVersion, VekAttrName::Version)

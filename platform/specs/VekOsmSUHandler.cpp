@@ -10,8 +10,7 @@ VekOsmSUHandler::VekOsmSUHandler(const VekUnicodeString& startUpName, const char
                                  const VekUnicodeString& catalogName)
     : startUp_(startUpName), clientId_(clientId ? clientId : ""), catalog_(catalogName) {}
 
-HRESULT VekOsmSUHandler::Instanciate(VekISpecObject_var& out, VekBaseUnknown* container,
-                                     const VekUnicodeString& name) {
+HRESULT VekOsmSUHandler::Instanciate(VekISpecObject_var& out, VekBaseUnknown* container, const VekUnicodeString& name) {
     out = nullptr;
     VekContainer* target = VekContainer::FromUnknown(container);
     if (target == nullptr)

@@ -173,6 +173,4 @@ bool VekSpecAttrByName::IsValuated(VekBaseUnknown* feature, const char* name) {
     return s.Ok() && s.access->TestAttributeValue(s.key.get());
 }
 
-bool VekSpecAttrByName::Has(VekBaseUnknown* feature, const char* name) {
-    return Slot(feature, name).Ok();
-}
+bool VekSpecAttrByName::Has(VekBaseUnknown* feature, const char* name) { return Slot(feature, name).Ok(); }

@@ -14,10 +14,10 @@ enum class VekSpecAttrType : int {
 
 // How a feature-valued attribute holds its value.
 enum class VekSpecAttrLink : int {
-    None = 0,         // not a feature value
-    Aggregating = 1,  // the owner is the value's father; the value is deleted with the owner
-    Reference = 2,    // a plain reference
-    ExternalLink = 3, // external and B-rep links
+    None = 0,          // not a feature value
+    Aggregating = 1,   // the owner is the value's father; the value is deleted with the owner
+    Reference = 2,     // a plain reference
+    ExternalLink = 3,  // external and B-rep links
 };
 
 // Role of an attribute in update: a feature is made out of date when one of its inputs changes.

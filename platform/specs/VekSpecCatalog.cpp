@@ -266,8 +266,7 @@ bool VekSpecCatalogParser::ReadLine(const std::string& line) {
 }
 
 bool VekSpecCatalogParser::ReadType(const std::vector<Word>& w) {
-    if (w.size() != 2 && !(w.size() == 4 && w[2].text == ":"))
-        return Fail(line_, "expected 'type <Name> [: <Super>]'");
+    if (w.size() != 2 && !(w.size() == 4 && w[2].text == ":")) return Fail(line_, "expected 'type <Name> [: <Super>]'");
     if (w[1].text.empty()) return Fail(line_, "empty type name");
     if (w.size() == 4 && w[3].text.empty()) return Fail(line_, "empty super type name");
     ParsedType t;
@@ -297,14 +296,22 @@ bool VekSpecCatalogParser::ReadAttr(const std::vector<Word>& w) {
     }
     if (i >= w.size()) return Fail(line_, "attribute without kind");
     const std::string& kind = w[i].text;
-    if (kind == "integer") def.type = VekSpecAttrType::Integer;
-    else if (kind == "boolean") def.type = VekSpecAttrType::Boolean;
-    else if (kind == "double") def.type = VekSpecAttrType::Double;
-    else if (kind == "string") def.type = VekSpecAttrType::String;
-    else if (kind == "feature") def.type = VekSpecAttrType::Feature, def.link = VekSpecAttrLink::Reference;
-    else if (kind == "external") def.type = VekSpecAttrType::External, def.link = VekSpecAttrLink::ExternalLink;
-    else if (kind == "brep") def.type = VekSpecAttrType::BRep, def.link = VekSpecAttrLink::ExternalLink;
-    else return Fail(line_, "unknown attribute kind '" + kind + "'");
+    if (kind == "integer")
+        def.type = VekSpecAttrType::Integer;
+    else if (kind == "boolean")
+        def.type = VekSpecAttrType::Boolean;
+    else if (kind == "double")
+        def.type = VekSpecAttrType::Double;
+    else if (kind == "string")
+        def.type = VekSpecAttrType::String;
+    else if (kind == "feature")
+        def.type = VekSpecAttrType::Feature, def.link = VekSpecAttrLink::Reference;
+    else if (kind == "external")
+        def.type = VekSpecAttrType::External, def.link = VekSpecAttrLink::ExternalLink;
+    else if (kind == "brep")
+        def.type = VekSpecAttrType::BRep, def.link = VekSpecAttrLink::ExternalLink;
+    else
+        return Fail(line_, "unknown attribute kind '" + kind + "'");
     ++i;
     for (; i < w.size() && w[i].text != "="; ++i) {
         const std::string& q = w[i].text;
@@ -354,9 +361,7 @@ bool VekSpecCatalogParser::ReadInitialValues(const std::vector<Word>& w, std::si
                 if (!ParseDouble(v, d)) return Fail(line_, "bad double '" + v + "'");
                 def.isList ? def.initialDoubles.push_back(d) : void(def.initialDouble = d);
                 break;
-            default:
-                def.initialString = v;
-                break;
+            default: def.initialString = v; break;
         }
     }
     return true;
@@ -414,8 +419,8 @@ const VekSpecCatalog* VekSpecCatalogParser::Declare() {
     for (auto& t : types_) {
         const VekMetaClass* super = t.super.empty() ? nullptr : VekDeclareLateType(t.super);
         const VekMetaClass* lt = VekDeclareLateType(t.name, super);
-        VekSpecTypeSchema* schema = VekSpecTypeSchema::Declare(lt, super ? VekSpecTypeSchema::Find(super) : nullptr,
-                                                               name_);
+        VekSpecTypeSchema* schema =
+            VekSpecTypeSchema::Declare(lt, super ? VekSpecTypeSchema::Find(super) : nullptr, name_);
         for (auto& a : t.attrs) (void)schema->AddAttribute(std::move(a));
     }
     for (const ParsedStartUp& s : startUps_) catalog->startUps_.emplace(s.name, VekFindLateType(s.type));

@@ -35,8 +35,10 @@ public:
     // Empties saved_ at the cost of what it holds: a set's buckets never shrink, and clearing them after one large
     // transaction would make every later small commit pay for it.
     void ForgetSaved() {
-        if (saved_.bucket_count() > 64) decltype(saved_)().swap(saved_);
-        else saved_.clear();
+        if (saved_.bucket_count() > 64)
+            decltype(saved_)().swap(saved_);
+        else
+            saved_.clear();
     }
     std::vector<std::unique_ptr<VekSpecTransaction>> undo_;
     std::vector<std::unique_ptr<VekSpecTransaction>> redo_;

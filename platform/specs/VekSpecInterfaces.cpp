@@ -23,10 +23,10 @@ VEK_DEFINE_INTERFACE(VekIBuild, "VekSpecs")
 namespace {
 // Interfaces are found by name (children and pointing features filtered by interface name), so they are known
 // from load on.
-const bool known = (VekISpecObject::MetaObject(), VekISpecAttrKey::MetaObject(), VekISpecAttrAccess::MetaObject(),
-                    VekIDescendants::MetaObject(), VekISpecEvents::MetaObject(), VekIUpdateError::MetaObject(),
-                    VekISpecModification::MetaObject(), VekISpecRemovalHook::MetaObject(), VekIBuild::MetaObject(),
-                    true);
+const bool known =
+    (VekISpecObject::MetaObject(), VekISpecAttrKey::MetaObject(), VekISpecAttrAccess::MetaObject(),
+     VekIDescendants::MetaObject(), VekISpecEvents::MetaObject(), VekIUpdateError::MetaObject(),
+     VekISpecModification::MetaObject(), VekISpecRemovalHook::MetaObject(), VekIBuild::MetaObject(), true);
 }  // namespace
 
 bool VekSpecInterfacesKnown() { return known; }

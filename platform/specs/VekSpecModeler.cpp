@@ -211,8 +211,10 @@ private:
         return std::visit(
             [](const auto& x) -> VekSpecValue {
                 using X = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<X, std::monostate> || VekSpecIsList<X>) return VekSpecValue{};
-                else return std::vector<X>{};
+                if constexpr (std::is_same_v<X, std::monostate> || VekSpecIsList<X>)
+                    return VekSpecValue{};
+                else
+                    return std::vector<X>{};
             },
             element);
     }
@@ -399,12 +401,16 @@ HRESULT VekSpecModeler::CreateFeature(const VekMetaClass* lateType, VekContainer
         switch (def.type) {
             case VekSpecAttrType::Integer:
             case VekSpecAttrType::Boolean:
-                if (def.isList) v = std::vector<int>(def.initialInts.begin(), def.initialInts.end());
-                else v = static_cast<int>(def.initialInt);
+                if (def.isList)
+                    v = std::vector<int>(def.initialInts.begin(), def.initialInts.end());
+                else
+                    v = static_cast<int>(def.initialInt);
                 break;
             case VekSpecAttrType::Double:
-                if (def.isList) v = def.initialDoubles;
-                else v = def.initialDouble;
+                if (def.isList)
+                    v = def.initialDoubles;
+                else
+                    v = def.initialDouble;
                 break;
             case VekSpecAttrType::String: v = def.initialString; break;
             default: break;
@@ -471,9 +477,12 @@ int VekSpecModeler::ListSize(const VekSpecValue& v) {
     return std::visit(
         [](const auto& x) {
             using X = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<X, std::monostate>) return 0;
-            else if constexpr (VekSpecIsList<X>) return static_cast<int>(x.size());
-            else return -1;
+            if constexpr (std::is_same_v<X, std::monostate>)
+                return 0;
+            else if constexpr (VekSpecIsList<X>)
+                return static_cast<int>(x.size());
+            else
+                return -1;
         },
         v);
 }
@@ -485,8 +494,10 @@ bool IsElementOf(const VekSpecAttrDef& def, const VekSpecValue& element) {
     return def.isList && std::visit(
                              [&](const auto& x) {
                                  using X = std::decay_t<decltype(x)>;
-                                 if constexpr (std::is_same_v<X, std::monostate> || VekSpecIsList<X>) return false;
-                                 else return FitsDefinition(VekSpecValue(std::vector<X>{}), def);
+                                 if constexpr (std::is_same_v<X, std::monostate> || VekSpecIsList<X>)
+                                     return false;
+                                 else
+                                     return FitsDefinition(VekSpecValue(std::vector<X>{}), def);
                              },
                              element);
 }
@@ -500,8 +511,10 @@ bool ElementEqual(const VekSpecValue& list, std::size_t index, const VekSpecValu
                 using T = typename L::value_type;
                 const T* e = std::get_if<T>(&element);
                 if (e == nullptr) return false;
-                if constexpr (IsHeld<T>) return Held(items[index]) == Held(*e);
-                else return items[index] == *e;
+                if constexpr (IsHeld<T>)
+                    return Held(items[index]) == Held(*e);
+                else
+                    return items[index] == *e;
             } else {
                 return false;
             }
@@ -638,8 +651,10 @@ void VekSpecModeler::Invalidate(VekFeature* f) {
                 failure.Run([&] {
                     // Asked through the dictionary, so the library's SetUpToDate runs.
                     VekISpecObject_var spec(AsObject(g));
-                    if (spec) spec->SetUpToDate(false);
-                    else SetUpToDateFlag(g, false);
+                    if (spec)
+                        spec->SetUpToDate(false);
+                    else
+                        SetUpToDateFlag(g, false);
                 });
             }
             std::vector<VekFeature*> dependents;
@@ -801,8 +816,10 @@ HRESULT VekSpecModeler::SetQuality(VekFeature* f, int slot, VekSpecAttrQuality q
 
 void VekSpecModeler::SetUpdateError(VekFeature* f, const VekMfErrUpdate* error) {
     if (f == nullptr) return;
-    if (error == nullptr) f->updateError_.reset();
-    else f->updateError_ = std::make_shared<VekMfErrUpdate>(*error);
+    if (error == nullptr)
+        f->updateError_.reset();
+    else
+        f->updateError_ = std::make_shared<VekMfErrUpdate>(*error);
 }
 
 void VekSpecModeler::Fire(VekFeature* f, const char* eventName) {

@@ -66,8 +66,10 @@ HRESULT VekUpdateFindCycle(VekBaseUnknown* feature, VekListValVekISpecObject_var
 
 bool VekSpecIsClipSource(VekBaseUnknown* object) {
     VekDocument* doc = nullptr;
-    if (VekContainer* c = VekContainer::FromUnknown(object)) doc = c->GetDocument();
-    else if (VekFeature* f = VekFeature::FromUnknown(object)) doc = f->GetDocument();
+    if (VekContainer* c = VekContainer::FromUnknown(object))
+        doc = c->GetDocument();
+    else if (VekFeature* f = VekFeature::FromUnknown(object))
+        doc = f->GetDocument();
     return doc != nullptr && doc->IsClipboard();
 }
 

@@ -31,7 +31,8 @@ bool VekSpecTypeSchema::AddAttribute(VekSpecAttrDef def) {
     VekSpecAttrKey* key = VekSpecAttrKey::Intern(def.name);
     if (key == nullptr || Find(key->GetId()) >= 0) return false;
     def.keyId = key->GetId();
-    if (def.keyId >= static_cast<int>(slotByKey_.size())) slotByKey_.resize(static_cast<std::size_t>(def.keyId) + 1, -1);
+    if (def.keyId >= static_cast<int>(slotByKey_.size()))
+        slotByKey_.resize(static_cast<std::size_t>(def.keyId) + 1, -1);
     slotByKey_[static_cast<std::size_t>(def.keyId)] = static_cast<int>(attrs_.size());
     attrs_.push_back(std::move(def));
     return true;

@@ -13,9 +13,9 @@
 struct VekLogRecord {
     enum class Kind { Abend, Error };
     Kind kind;
-    std::string line;      // the formatted line, as truncated into the buffer
-    std::string check;     // the check kind as printed ("ON POINTER ", "BOOL IS FALSE", "ON INT VALUE (VAL=3)", "")
-    std::string message;   // the message as printed (at most 40 characters)
+    std::string line;     // the formatted line, as truncated into the buffer
+    std::string check;    // the check kind as printed ("ON POINTER ", "BOOL IS FALSE", "ON INT VALUE (VAL=3)", "")
+    std::string message;  // the message as printed (at most 40 characters)
 };
 
 class VekAssertionLog {

@@ -10,12 +10,12 @@ inline constexpr VekIID IID_VekBaseUnknown = VekIID::Parse("{00000000-0000-0000-
 inline constexpr VekIID CLSID_VekBaseUnknown = VekIID::Parse("{00000000-0000-0000-C000-000000000046}");
 
 // Declares the static identity of an interface; IID_<Name> must be visible where it is used.
-#define VEK_DECLARE_INTERFACE(Name)                                      \
-public:                                                                  \
-    static const VekIID& ClassId();                                      \
-    static const char* ClassName();                                      \
-    static const VekMetaClass* MetaObject();                             \
-                                                                         \
+#define VEK_DECLARE_INTERFACE(Name)          \
+public:                                      \
+    static const VekIID& ClassId();          \
+    static const char* ClassName();          \
+    static const VekMetaClass* MetaObject(); \
+                                             \
 private:
 
 class VekBaseUnknown {

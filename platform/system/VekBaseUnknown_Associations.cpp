@@ -22,8 +22,7 @@ VekBaseUnknown_var VekBaseUnknown_Associations::WasAssociatedTo(VekBaseUnknown* 
     return {};
 }
 
-HRESULT VekBaseUnknown_Associations::GetPair(int pos, VekBaseUnknown_var& extracted,
-                                             VekBaseUnknown_var& pasted) const {
+HRESULT VekBaseUnknown_Associations::GetPair(int pos, VekBaseUnknown_var& extracted, VekBaseUnknown_var& pasted) const {
     extracted = nullptr;
     pasted = nullptr;
     if (pos < 1 || pos > Size()) return E_INVALIDARG;

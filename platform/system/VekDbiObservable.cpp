@@ -23,9 +23,9 @@ VekBaseUnknown* ImplOf(VekBaseUnknown* listener) {
 
 void VekDbiObservable::DropDead() {
     const std::size_t before = listeners_.size();
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [](const VekBaseUnknown_WR& w) { return !w.IsAlive(); }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [](const VekBaseUnknown_WR& w) { return !w.IsAlive(); }),
+        listeners_.end());
     holes_ = 0;
     if (listeners_.size() != before) Reindex();
 }
@@ -57,8 +57,10 @@ HRESULT VekDbiObservable::AddListener(VekBaseUnknown* listener) {
     VekBaseUnknown_WR weak(listener);
     VEK_ENSURE(weak.IsAlive(), "listener without a weak reference block", E_FAIL);
     listeners_.push_back(std::move(weak));
-    if (indexed_) positions_[ImplOf(listener)] = listeners_.size() - 1;
-    else if (listeners_.size() >= IndexFrom) Reindex();
+    if (indexed_)
+        positions_[ImplOf(listener)] = listeners_.size() - 1;
+    else if (listeners_.size() >= IndexFrom)
+        Reindex();
     return S_OK;
 }
 
@@ -117,8 +119,8 @@ HRESULT VekDbiObservable::GetListeners(VekListValVekBaseUnknown_var& listeners) 
 }
 
 int VekDbiObservable::GetListenersCount() const {
-    return static_cast<int>(std::count_if(listeners_.begin(), listeners_.end(),
-                                          [](const VekBaseUnknown_WR& w) { return w.IsAlive(); }));
+    return static_cast<int>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const VekBaseUnknown_WR& w) { return w.IsAlive(); }));
 }
 
 bool VekDbiObservable::IsListenerValid(VekBaseUnknown* listener) const {

@@ -34,7 +34,8 @@ private:
 };
 
 // Finds or builds the extension of classMeta on object, without a reference; null when it cannot be built.
-VekExtension* VekFindOrBindExtension(VekBaseObject* object, const VekMetaClass* classMeta, VekExtension* (*construct)());
+VekExtension* VekFindOrBindExtension(VekBaseObject* object, const VekMetaClass* classMeta,
+                                     VekExtension* (*construct)());
 
 // Finds or builds the extension of classMeta on object and answers its interface iid with a reference.
 // A constructor that returns null (classes instantiated only by the library itself) gives null.

@@ -17,11 +17,11 @@ private:
 // In the class's source: Base is the class Cls derives from (VekImplements for a class built on it), Itf an
 // interface Cls answers on its object. FromUnknown is null when the object's answer for Itf is not a Cls.
 #define VEK_DEFINE_FROM_UNKNOWN(Cls, Base, Itf)                                            \
-    Cls* Cls::FromUnknown(VekBaseUnknown* object) {                                         \
-        VekVar<Itf> answer(object);                                                         \
+    Cls* Cls::FromUnknown(VekBaseUnknown* object) {                                        \
+        VekVar<Itf> answer(object);                                                        \
         return answer ? static_cast<Cls*>(answer->CastToInterface(CLSID_##Cls)) : nullptr; \
-    }                                                                                       \
-    void* Cls::CastToInterface(const VekIID& iid) {                                         \
-        if (iid == CLSID_##Cls) return this;                                                \
-        return Base::CastToInterface(iid);                                                  \
+    }                                                                                      \
+    void* Cls::CastToInterface(const VekIID& iid) {                                        \
+        if (iid == CLSID_##Cls) return this;                                               \
+        return Base::CastToInterface(iid);                                                 \
     }

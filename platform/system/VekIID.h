@@ -27,12 +27,17 @@ struct VekIID {
                 continue;
             }
             int v = -1;
-            if (c >= '0' && c <= '9') v = c - '0';
-            else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+            if (c >= '0' && c <= '9')
+                v = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                v = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                v = c - 'A' + 10;
             if (v < 0) return std::nullopt;
-            if (digits < 16) id.hi = (id.hi << 4) | static_cast<std::uint64_t>(v);
-            else id.lo = (id.lo << 4) | static_cast<std::uint64_t>(v);
+            if (digits < 16)
+                id.hi = (id.hi << 4) | static_cast<std::uint64_t>(v);
+            else
+                id.lo = (id.lo << 4) | static_cast<std::uint64_t>(v);
             ++digits;
         }
         if (digits != 32) return std::nullopt;

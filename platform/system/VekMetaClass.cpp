@@ -12,7 +12,7 @@ namespace {
 // Every meta-class of the process; built on first use, destroyed at exit after everything that names them.
 struct MetaRegistry {
     std::deque<std::unique_ptr<VekMetaClass>> owned;
-    std::unordered_map<std::string, VekMetaClass*> classes;    // classes and interfaces
+    std::unordered_map<std::string, VekMetaClass*> classes;  // classes and interfaces
     std::unordered_map<std::string, VekMetaClass*> lateTypes;
 
     static MetaRegistry& Get() {
@@ -60,9 +60,8 @@ void VekMetaClass::SetSuperType(const VekMetaClass* super) {
 }
 
 const VekMetaClass* fct_RetrieveMetaObject(const VekMetaClass*& cache, const char* className,
-                                           VekMetaClass::ClassKind kind,
-                                           const VekMetaClass* base, const char* lateType, const char* fwName,
-                                           std::size_t instanceSize) {
+                                           VekMetaClass::ClassKind kind, const VekMetaClass* base, const char* lateType,
+                                           const char* fwName, std::size_t instanceSize) {
     if (cache != nullptr) return cache;
     auto& reg = MetaRegistry::Get();
     const std::string name = className ? className : "";

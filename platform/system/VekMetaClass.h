@@ -69,9 +69,8 @@ private:
 // Builds the meta-class of a class on first call and stores it in the class's own cache pointer.
 // lateType "VekNull" marks a free-standing class.
 const VekMetaClass* fct_RetrieveMetaObject(const VekMetaClass*& cache, const char* className,
-                                           VekMetaClass::ClassKind kind,
-                                           const VekMetaClass* base, const char* lateType, const char* fwName,
-                                           std::size_t instanceSize);
+                                           VekMetaClass::ClassKind kind, const VekMetaClass* base, const char* lateType,
+                                           const char* fwName, std::size_t instanceSize);
 // Any meta-class (class, interface or late type) by name; null when unknown.
 const VekMetaClass* fct_FindMetaObject(std::string_view name);
 

@@ -51,8 +51,10 @@ std::string VekMsgCatalog::Substitute(std::string_view text, const std::vector<V
             std::size_t n = 0;
             bool tooBig = false;
             while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
-                if (n > 100000) tooBig = true;
-                else n = n * 10 + static_cast<std::size_t>(text[j] - '0');
+                if (n > 100000)
+                    tooBig = true;
+                else
+                    n = n * 10 + static_cast<std::size_t>(text[j] - '0');
                 ++j;
             }
             if (!tooBig && n >= 1 && n <= parameters.size()) {

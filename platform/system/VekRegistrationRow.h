@@ -24,32 +24,22 @@ struct VekCreateByNameRow {
 };
 
 // The extension class derives from the interface.
-#define VEK_ROW_DIRECT(Cls, Itf)                                                                  \
-    VekRegistrationRow {                                                                          \
-        &Cls::MetaObject, &Itf::MetaObject, &VekCreateExtension<Cls>, VekBinding::Direct, nullptr \
-    }
+#define VEK_ROW_DIRECT(Cls, Itf) \
+    VekRegistrationRow { &Cls::MetaObject, &Itf::MetaObject, &VekCreateExtension<Cls>, VekBinding::Direct, nullptr }
 // Tie kind 7: one forwarder per (object, interface); the extension itself answers, the same on every query.
-#define VEK_ROW_LINKED(Cls, Itf)                                                                     \
-    VekRegistrationRow {                                                                             \
-        &Cls::MetaObject, &Itf::MetaObject, &VekCreateExtension<Cls>, VekBinding::TieLinked, nullptr \
-    }
+#define VEK_ROW_LINKED(Cls, Itf) \
+    VekRegistrationRow { &Cls::MetaObject, &Itf::MetaObject, &VekCreateExtension<Cls>, VekBinding::TieLinked, nullptr }
 // Tie kind 6: a new forwarder Tie (a VekTie<Itf, Cls>) per query.
 #define VEK_ROW_UNLINKED(Cls, Itf, Tie)                                                                       \
     VekRegistrationRow {                                                                                      \
         &Cls::MetaObject, &Itf::MetaObject, &VekCreateUnlinkedTie<Tie, Cls>, VekBinding::TieUnlinked, nullptr \
     }
 // A free-standing class implements the interface itself.
-#define VEK_ROW_SELF(Cls, Itf)                                                          \
-    VekRegistrationRow {                                                                \
-        &Cls::MetaObject, &Itf::MetaObject, &VekCreateSelf, VekBinding::Direct, nullptr \
-    }
+#define VEK_ROW_SELF(Cls, Itf) \
+    VekRegistrationRow { &Cls::MetaObject, &Itf::MetaObject, &VekCreateSelf, VekBinding::Direct, nullptr }
 // A class that only the library instantiates: the dictionary never creates it.
-#define VEK_ROW_NOTHING(Cls, Itf, binding)                                        \
-    VekRegistrationRow {                                                          \
-        &Cls::MetaObject, &Itf::MetaObject, &VekCreateNothing, (binding), nullptr \
-    }
+#define VEK_ROW_NOTHING(Cls, Itf, binding) \
+    VekRegistrationRow { &Cls::MetaObject, &Itf::MetaObject, &VekCreateNothing, (binding), nullptr }
 // Any of the above with a precondition that tells at query time whether the entry applies to the object.
-#define VEK_ROW_IF(Cls, Itf, creator, binding, precondition)                     \
-    VekRegistrationRow {                                                         \
-        &Cls::MetaObject, &Itf::MetaObject, (creator), (binding), (precondition) \
-    }
+#define VEK_ROW_IF(Cls, Itf, creator, binding, precondition) \
+    VekRegistrationRow { &Cls::MetaObject, &Itf::MetaObject, (creator), (binding), (precondition) }

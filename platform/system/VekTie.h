@@ -29,9 +29,7 @@ public:
         if (weak_ == nullptr) weak_ = VekWeakBlock::Create(static_cast<I*>(this));
         return weak_;
     }
-    void* CastToInterface(const VekIID& iid) override {
-        return iid == I::ClassId() ? static_cast<I*>(this) : nullptr;
-    }
+    void* CastToInterface(const VekIID& iid) override { return iid == I::ClassId() ? static_cast<I*>(this) : nullptr; }
 
 protected:
     ~VekTie() override {
@@ -54,8 +52,10 @@ void* VekCreateUnlinkedTie(VekBaseObject* object, const VekDictEntry& entry, con
     Impl* impl = nullptr;
     if constexpr (std::is_base_of_v<VekExtension, Impl>) {
         VekExtension* ext = VekFindOrBindExtension(object, entry.classMeta, []() -> VekExtension* {
-            if constexpr (std::is_default_constructible_v<Impl>) return new Impl();
-            else return nullptr;
+            if constexpr (std::is_default_constructible_v<Impl>)
+                return new Impl();
+            else
+                return nullptr;
         });
         if (ext == nullptr) return nullptr;
         impl = static_cast<Impl*>(ext);

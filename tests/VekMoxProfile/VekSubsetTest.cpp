@@ -48,28 +48,22 @@ protected:
     enum State { NoAccess, NoKey, Unvaluated, Valuated };
     static const char* Describe(State s) {
         switch (s) {
-            case NoAccess:
-                return "no attribute access";
-            case NoKey:
-                return "no key";
-            case Unvaluated:
-                return "not valuated";
-            case Valuated:
-                return "valuated";
+            case NoAccess: return "no attribute access";
+            case NoKey: return "no key";
+            case Unvaluated: return "not valuated";
+            case Valuated: return "valuated";
         }
         return "?";
     }
     VekISpecObject_var SubsetIn(State s) {
         switch (s) {
-            case NoAccess:
-                return MakeTestFeature("NoAccessSubsetMox", View().get());
+            case NoAccess: return MakeTestFeature("NoAccessSubsetMox", View().get());
             case NoKey: {
                 VekISpecObject_var spy = MakeTestFeature("SpySubsetMox", View().get());
                 SpyOf(spy.get())->hideAttributes = true;
                 return spy;
             }
-            case Unvaluated:
-                return MakeBareSubset(View());
+            case Unvaluated: return MakeBareSubset(View());
             case Valuated: {
                 VekISpecObject_var subset = MakeSubset(View(), {line1_, line2_}, 2);
                 VekIZandorSubsetDataManager_var data(subset);
@@ -91,9 +85,7 @@ protected:
     VekISpecObject_var point_;
 };
 
-TEST_F(SubsetTest, ThisProgramChoseTheSolveManagerSwitchBeforeItWasRead) {
-    EXPECT_EQ(switchChosen, S_OK);
-}
+TEST_F(SubsetTest, ThisProgramChoseTheSolveManagerSwitchBeforeItWasRead) { EXPECT_EQ(switchChosen, S_OK); }
 
 // What each reader answers in each state: the status, and what it gives (the caller's 7 when untouched).
 TEST_F(SubsetTest, ReadersAnswerByAttributeFamily) {

@@ -49,8 +49,8 @@ TEST(OutsideInterfaces, TheGridManagerAnswersItsFiveMethods) {
     EXPECT_EQ(manager->UpdateBansen(none), S_OK);
     EXPECT_EQ(manager->MoveBansen(none, 2), S_OK);
     EXPECT_EQ(manager->Refresh(), S_OK);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"OwnerSupportSet", "OwnerRemoved", "UpdateBansen", "MoveBansen 2",
-                                                 "Refresh"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"OwnerSupportSet", "OwnerRemoved", "UpdateBansen", "MoveBansen 2", "Refresh"}));
 }
 
 TEST(OutsideInterfaces, TheGridVisualizationAnswersTheRequestsTheLibraryForwards) {

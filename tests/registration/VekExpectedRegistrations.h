@@ -137,9 +137,7 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekEMoxSubsetManagerDrwSubscriber 2 VekBaseUnknown SubsetManagerMox VekISheetViewsObserver 7",
 };
 
-inline bool VekIsLibraryFramework(const std::string& fw) {
-    return fw == "Tarnwick" || fw == "VekNuxInterfaces";
-}
+inline bool VekIsLibraryFramework(const std::string& fw) { return fw == "Tarnwick" || fw == "VekNuxInterfaces"; }
 
 // "name iid framework" of every interface of the library's frameworks in the dictionary, sorted.
 inline std::vector<std::string> VekListLibraryInterfaces() {

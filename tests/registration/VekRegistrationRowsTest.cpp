@@ -80,9 +80,7 @@ protected:
     ~RegTestToolbox() override = default;
 };
 VEK_DEFINE_CLASS_ON(RegTestToolbox, VekMetaClass::KindFreeStanding, VekBaseObject::MetaObject(), "VekTest")
-VekBaseUnknown* CreateRegTestToolbox() {
-    return new RegTestToolbox();
-}
+VekBaseUnknown* CreateRegTestToolbox() { return new RegTestToolbox(); }
 
 const VekRegistrationRun regTestRows({VEK_ROW_LINKED(RegTestRemoveExt, VekIZandorRemove),
                                       VEK_ROW_UNLINKED(RegTestSyncExt, VekIMoxExternImportSync, RegTestSyncTie),

@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, RoundTripMended,
     ::testing::Values(
         // A view of a type that follows its sketch's support goes out of date when the support does.
-        Mended{"ViewFollowsItsSupport",
-               {Step("PlaceView").Sheet(1).Type(10).X(170).Y(50).Scale(1),
-                Step("AttachView").Sheet(1).View(3).Plane(1)}},
+        Mended{
+            "ViewFollowsItsSupport",
+            {Step("PlaceView").Sheet(1).Type(10).X(170).Y(50).Scale(1), Step("AttachView").Sheet(1).View(3).Plane(1)}},
         // Placing a view logs nothing.
         Mended{"PlacingLogsNothing", {Step("PlaceView").Sheet(1).Type(2).X(20).Y(350).Scale(2)}},
         // The redo of a sheet deletion tells nobody while it replays.

@@ -109,8 +109,9 @@ public:
             if (wrapped) (void)VekSpecObjServices::OpenTransaction(host_.Doc(), step.op);
             ran = entry->run(host_, step.args, expect, answer);
             if (wrapped && ran && FAILED(answer) && expect.refusal) refused = Observe(host_);
-            if (wrapped) (void)(FAILED(answer) ? VekSpecObjServices::AbortTransaction(host_.Doc())
-                                               : VekSpecObjServices::CommitTransaction(host_.Doc()));
+            if (wrapped)
+                (void)(FAILED(answer) ? VekSpecObjServices::AbortTransaction(host_.Doc())
+                                      : VekSpecObjServices::CommitTransaction(host_.Doc()));
         } catch (const std::exception& error) {
             return Fail("exception", std::string("the step threw: ") + error.what());
         } catch (...) {
@@ -133,9 +134,9 @@ public:
         if (!failure) failure = Book(*entry, step, answer, now, undoBefore, openBefore, recordsBefore, probe);
         if (!failure) failure = CheckPending();
         if (!failure && host_.UndoCount() + host_.RedoCount() + 1 != static_cast<int>(levels_.size()))
-            failure = Fail("histories", "the undo and redo histories hold " + std::to_string(host_.UndoCount()) +
-                                            " and " + std::to_string(host_.RedoCount()) +
-                                            " steps, not what the steps played make");
+            failure =
+                Fail("histories", "the undo and redo histories hold " + std::to_string(host_.UndoCount()) + " and " +
+                                      std::to_string(host_.RedoCount()) + " steps, not what the steps played make");
         previous_ = now;
         return failure;
     }
@@ -149,19 +150,19 @@ public:
         const std::string end = previous_.text;
         const int steps = host_.UndoCount();
         for (int i = 1; i <= steps; ++i)
-            if (Failure f = PlayStep(undo, ++index)) return Final(f, "undo " + std::to_string(i) + " of " +
-                                                                         std::to_string(steps));
+            if (Failure f = PlayStep(undo, ++index))
+                return Final(f, "undo " + std::to_string(i) + " of " + std::to_string(steps));
         if (host_.UndoCount() != 0) return Fail("undo all", "undo left steps in the undo history");
         if (previous_.text != levels_.front())
             return Fail("undo all", "undoing every step does not give back the start:\n" +
                                         Difference(levels_.front(), previous_.text));
         const int redone = host_.RedoCount();
         for (int i = 1; i <= redone; ++i) {
-            if (Failure f = PlayStep(redo, ++index)) return Final(f, "redo " + std::to_string(i) + " of " +
-                                                                         std::to_string(redone));
+            if (Failure f = PlayStep(redo, ++index))
+                return Final(f, "redo " + std::to_string(i) + " of " + std::to_string(redone));
             if (i == steps && previous_.text != end)
-                return Fail("redo all", "redoing every step does not give back the end:\n" +
-                                            Difference(end, previous_.text));
+                return Fail("redo all",
+                            "redoing every step does not give back the end:\n" + Difference(end, previous_.text));
         }
         return {};
     }
@@ -238,8 +239,8 @@ private:
             levels_.resize(static_cast<std::size_t>(undoBefore) + 1);
             levels_.push_back(text);
         };
-        const bool replay = entry.kind == EntryKind::Control && (step.op == "Abort" || step.op == "Undo" ||
-                                                                 step.op == "Redo");
+        const bool replay =
+            entry.kind == EntryKind::Control && (step.op == "Abort" || step.op == "Undo" || step.op == "Redo");
         // Undo and redo commit an open transaction that changed something first.
         if (replay && step.op != "Abort" && openBefore && recordsBefore > 0) {
             push(previous_.text);
@@ -437,8 +438,7 @@ Sequence Shrink(const Sequence& steps, const Failure& failure, Failure& last) {
         current.resize(static_cast<std::size_t>(failure.step));
     (void)DropSteps(current, failure, last);
     // Lower positions may free more steps to go.
-    while (LowerPositions(current, failure, last) && DropSteps(current, failure, last)) {
-    }
+    while (LowerPositions(current, failure, last) && DropSteps(current, failure, last)) {}
     return current;
 }
 
@@ -467,9 +467,9 @@ Found RunBudget(const Budget& budget) {
 
 std::string Found::Report() const {
     if (seed == 0) return "every sequence held\n";
-    std::string text = "round trip failed from seed " + std::to_string(seed) + " (VEK_ROUNDTRIP_SEED=" +
-                       std::to_string(seed) + " VEK_ROUNDTRIP_SEQUENCES=1 draws it again) after " +
-                       std::to_string(drawn.size()) + " steps drawn:\n";
+    std::string text =
+        "round trip failed from seed " + std::to_string(seed) + " (VEK_ROUNDTRIP_SEED=" + std::to_string(seed) +
+        " VEK_ROUNDTRIP_SEQUENCES=1 draws it again) after " + std::to_string(drawn.size()) + " steps drawn:\n";
     if (drawn.size() <= 200) text += ToCode(drawn, "  ");
     text += "shortest failing sequence (" + std::to_string(shrunk.size()) + " steps), ready to paste into a test:\n";
     text += "    const Sequence steps = {\n" + ToCode(shrunk, "        ") + "    };\n";

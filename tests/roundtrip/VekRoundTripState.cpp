@@ -71,8 +71,8 @@ private:
         VekIMfPlane_var access(plane);
         double x = 0.0, y = 0.0, z = 0.0;
         if (access && SUCCEEDED(access->GetPlane(geometry))) geometry.GetOrigin().GetCoord(x, y, z);
-        Line("plane " + std::to_string(position) + " \"" + host_.PlaneName(plane) + "\" z " + Number(z) +
-             " feature " + Word(OwnFlag(plane)));
+        Line("plane " + std::to_string(position) + " \"" + host_.PlaneName(plane) + "\" z " + Number(z) + " feature " +
+             Word(OwnFlag(plane)));
     }
 
     bool Sheet(int s, VekBaseUnknown* sheet) {

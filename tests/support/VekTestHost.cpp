@@ -9,15 +9,11 @@ VekLibraryLoader& Loader() {
 
 }  // namespace
 
-const char* VekTestHost::LayoutLibraryPath() {
-    return VEK_LAYOUT_LIBRARY_PATH;
-}
+const char* VekTestHost::LayoutLibraryPath() { return VEK_LAYOUT_LIBRARY_PATH; }
 
 HRESULT VekTestHost::LoadLayoutLibrary() {
     static const HRESULT result = Loader().Load(LayoutLibraryPath());
     return result;
 }
 
-const VekLibraryLoader& VekTestHost::LayoutLibrary() {
-    return Loader();
-}
+const VekLibraryLoader& VekTestHost::LayoutLibrary() { return Loader(); }

@@ -92,10 +92,6 @@ std::string VekTestLayout::CurrentSheetName(VekIDrawing* drawing) {
     return current ? Name(current.get()) : "";
 }
 
-std::string VekTestLayout::Dump() const {
-    return Dump(layout_.get());
-}
+std::string VekTestLayout::Dump() const { return Dump(layout_.get()); }
 
-std::string VekTestLayout::Dump(VekBaseUnknown* drawing) {
-    return VekDumpLayoutTree(drawing);
-}
+std::string VekTestLayout::Dump(VekBaseUnknown* drawing) { return VekDumpLayoutTree(drawing); }

@@ -47,9 +47,7 @@ VekIContainer* ContainerOf(VekDocument* doc, const char* name) {
 
 }  // namespace
 
-VekIContainer* VekTestPart::PartContainer() const {
-    return ContainerOf(doc_.get(), VekDocument::PartContainerType);
-}
+VekIContainer* VekTestPart::PartContainer() const { return ContainerOf(doc_.get(), VekDocument::PartContainerType); }
 
 VekIParmPublisher* VekTestPart::PartPublisher() const {
     VekILiteralsRoot_var literals(PartContainer());
@@ -64,13 +62,9 @@ VekISpecObject_var VekTestPart::Plane(const VekUnicodeString& name) const {
     return nullptr;
 }
 
-VekISpecObject_var VekTestPart::Body() const {
-    return FirstOf(part_.get(), "Bodies");
-}
+VekISpecObject_var VekTestPart::Body() const { return FirstOf(part_.get(), "Bodies"); }
 
-VekISpecObject_var VekTestPart::Sketch() const {
-    return FirstOf(part_.get(), "SketchList");
-}
+VekISpecObject_var VekTestPart::Sketch() const { return FirstOf(part_.get(), "SketchList"); }
 
 VekISpecObject_var VekTestPart::AddPlane(const VekUnicodeString& name, const VekMathPlane& plane) {
     VekISpecObject_var made;
@@ -104,27 +98,13 @@ int VekTestPart::CountOfType(const char* lateType) const {
     return count;
 }
 
-HRESULT VekTestPart::Open(const std::string& name) {
-    return VekSpecObjServices::OpenTransaction(doc_.get(), name);
-}
-HRESULT VekTestPart::Commit() {
-    return VekSpecObjServices::CommitTransaction(doc_.get());
-}
-HRESULT VekTestPart::Abort() {
-    return VekSpecObjServices::AbortTransaction(doc_.get());
-}
-HRESULT VekTestPart::Undo() {
-    return VekSpecObjServices::Undo(doc_.get());
-}
-HRESULT VekTestPart::Redo() {
-    return VekSpecObjServices::Redo(doc_.get());
-}
-int VekTestPart::UndoCount() const {
-    return VekSpecObjServices::GetUndoCount(doc_.get());
-}
-int VekTestPart::RedoCount() const {
-    return VekSpecObjServices::GetRedoCount(doc_.get());
-}
+HRESULT VekTestPart::Open(const std::string& name) { return VekSpecObjServices::OpenTransaction(doc_.get(), name); }
+HRESULT VekTestPart::Commit() { return VekSpecObjServices::CommitTransaction(doc_.get()); }
+HRESULT VekTestPart::Abort() { return VekSpecObjServices::AbortTransaction(doc_.get()); }
+HRESULT VekTestPart::Undo() { return VekSpecObjServices::Undo(doc_.get()); }
+HRESULT VekTestPart::Redo() { return VekSpecObjServices::Redo(doc_.get()); }
+int VekTestPart::UndoCount() const { return VekSpecObjServices::GetUndoCount(doc_.get()); }
+int VekTestPart::RedoCount() const { return VekSpecObjServices::GetRedoCount(doc_.get()); }
 
 const VekSpecCatalog* VekTestPart::LoadCatalog(const std::string& name, const std::string& text) {
     const VekSpecCatalog* catalog = VekSpecCatalog::LoadText(name, text);
@@ -158,26 +138,18 @@ int VekTestPart::LogCountOfMessage(const std::string& message) {
     return count;
 }
 
-std::size_t VekTestPart::LogSize() {
-    return VekAssertionLog::Instance().Records().size();
-}
+std::size_t VekTestPart::LogSize() { return VekAssertionLog::Instance().Records().size(); }
 
-void VekTestPart::ClearLog() {
-    VekAssertionLog::Instance().Clear();
-}
+void VekTestPart::ClearLog() { VekAssertionLog::Instance().Clear(); }
 
-std::string VekTestPart::Shown(const std::string& message) {
-    return message.substr(0, 40);
-}
+std::string VekTestPart::Shown(const std::string& message) { return message.substr(0, 40); }
 
 std::string VekTestPart::Name(VekBaseUnknown* object, const char* whenNone) {
     VekISpecObject_var spec(object);
     return spec ? std::string(spec->GetName().str()) : std::string(whenNone);
 }
 
-std::vector<std::string> VekTestPart::Redraws() {
-    return VekRedrawRecorder::Instance().Names();
-}
+std::vector<std::string> VekTestPart::Redraws() { return VekRedrawRecorder::Instance().Names(); }
 
 std::vector<VekBaseUnknown*> VekTestPart::RedrawnObjects() {
     std::vector<VekBaseUnknown*> objects;

@@ -37,9 +37,7 @@ VekTestProfile::VekTestProfile() {
     ClearRecords();
 }
 
-VekTestProfile::~VekTestProfile() {
-    view_ = nullptr;
-}
+VekTestProfile::~VekTestProfile() { view_ = nullptr; }
 
 VekISpecObject_var VekTestProfile::Line(const VekBaseUnknown_var& view, double x1, double y1, double x2, double y2) {
     VekI2DElementFactory_var factory(view);

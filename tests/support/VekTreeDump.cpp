@@ -20,9 +20,7 @@ std::string Number(double value) {
     return text;
 }
 
-std::string Quoted(const VekUnicodeString& text) {
-    return "\"" + std::string(text.str()) + "\"";
-}
+std::string Quoted(const VekUnicodeString& text) { return "\"" + std::string(text.str()) + "\""; }
 
 std::string NameOf(VekBaseUnknown* object) {
     VekISpecObject_var spec(object);

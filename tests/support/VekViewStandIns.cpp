@@ -59,8 +59,6 @@ std::vector<std::string>& Subscriptions() {
     return made;
 }
 
-void FailSubscriptions(bool fail) {
-    failing = fail;
-}
+void FailSubscriptions(bool fail) { failing = fail; }
 
 }  // namespace view_standin

@@ -347,11 +347,11 @@ void VekDrwUpdateObservableComp::DuringUndoRedo(int status) {
     StoreCache(status);
 }
 
-void VekDrwUpdateObservableComp::OnEndUndoRedo(const std::string& eventName, void* eventData,
-                                               VekBaseUnknown* notifier, void* clientData, VekCallbackHandle handle) {
+void VekDrwUpdateObservableComp::OnEndUndoRedo(const std::string& eventName, void* eventData, VekBaseUnknown* notifier,
+                                               void* clientData, VekCallbackHandle handle) {
     if (clientData == nullptr) return;
-    static_cast<VekDrwUpdateObservableComp*>(clientData)->EventAfterUndoRedo(eventName, eventData, notifier,
-                                                                             clientData, handle);
+    static_cast<VekDrwUpdateObservableComp*>(clientData)
+        ->EventAfterUndoRedo(eventName, eventData, notifier, clientData, handle);
 }
 
 void VekDrwUpdateObservableComp::EventAfterUndoRedo(const std::string&, void*, VekBaseUnknown*, void*,

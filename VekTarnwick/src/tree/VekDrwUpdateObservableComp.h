@@ -59,8 +59,8 @@ public:
     static VekDrwUpdateObservableComp* ComponentOf(VekBaseUnknown* node);
 
     // Called by the document once an undo or redo step is over.
-    void EventAfterUndoRedo(const std::string& eventName, void* eventData, VekBaseUnknown* notifier,
-                            void* clientData, VekCallbackHandle handle);
+    void EventAfterUndoRedo(const std::string& eventName, void* eventData, VekBaseUnknown* notifier, void* clientData,
+                            VekCallbackHandle handle);
 
     // For readers that watch the node (tests, the demo): the raw cache (-1, 0 or 1) and the lists.
     int GetStatusCache() const { return cache_; }
@@ -88,8 +88,8 @@ private:
     std::size_t FindFollowed(VekDrwUpdateObservableComp* dependency) const;
     void UnfollowAt(std::size_t position);
     void CountFollowed(int status, int delta);
-    static void OnEndUndoRedo(const std::string& eventName, void* eventData, VekBaseUnknown* notifier,
-                              void* clientData, VekCallbackHandle handle);
+    static void OnEndUndoRedo(const std::string& eventName, void* eventData, VekBaseUnknown* notifier, void* clientData,
+                              VekCallbackHandle handle);
 
     VekDbiObservable impacts_;
     VekDbiObservable dependencies_;

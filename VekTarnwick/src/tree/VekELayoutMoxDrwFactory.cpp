@@ -7,25 +7,17 @@
 VEK_DEFINE_LAYOUT_CLASS(VekELayoutMoxDrwFactory, VekMetaClass::KindDataExtension, VekIDrwFactory::MetaObject(),
                         VekTypeName::LayoutMox)
 
-HRESULT VekELayoutMoxDrwFactory::CreateDrwDressUp(const VekIID&, void**) {
-    return VekNotImplemented();
-}
+HRESULT VekELayoutMoxDrwFactory::CreateDrwDressUp(const VekIID&, void**) { return VekNotImplemented(); }
 HRESULT VekELayoutMoxDrwFactory::CreateSheet(const VekIID&, void**) {
     VEK_ASSERT_MSG("VekIDrwFactory::CreateSheet on layoutmox Not Implemented");
     return E_NOTIMPL;
 }
-HRESULT VekELayoutMoxDrwFactory::CreateViewName(const VekIID&, void**) {
-    return VekNotImplemented();
-}
-HRESULT VekELayoutMoxDrwFactory::CreateView(VekBaseUnknown_var, const VekIID&, void**) {
-    return VekNotImplemented();
-}
+HRESULT VekELayoutMoxDrwFactory::CreateViewName(const VekIID&, void**) { return VekNotImplemented(); }
+HRESULT VekELayoutMoxDrwFactory::CreateView(VekBaseUnknown_var, const VekIID&, void**) { return VekNotImplemented(); }
 HRESULT VekELayoutMoxDrwFactory::CreateViewMakeUp(VekBaseUnknown_var, const VekIID&, void**) {
     return VekNotImplemented();
 }
-HRESULT VekELayoutMoxDrwFactory::CreateDetailSheet(const VekIID&, void**) {
-    return VekNotImplemented();
-}
+HRESULT VekELayoutMoxDrwFactory::CreateDetailSheet(const VekIID&, void**) { return VekNotImplemented(); }
 HRESULT VekELayoutMoxDrwFactory::CreateText(VekBaseUnknown_var, const VekUnicodeString&, const VekIID&, void**) {
     return VekNotImplemented();
 }
@@ -121,9 +113,7 @@ HRESULT VekELayoutMoxDrwFactory::CreateOleSite(VekBaseUnknown_var, const VekIID&
 HRESULT VekELayoutMoxDrwFactory::CreateTitleBlock(VekBaseUnknown_var, const VekIID&, void**) {
     return VekNotImplemented();
 }
-HRESULT VekELayoutMoxDrwFactory::CreateFrame(VekBaseUnknown_var, const VekIID&, void**) {
-    return VekNotImplemented();
-}
+HRESULT VekELayoutMoxDrwFactory::CreateFrame(VekBaseUnknown_var, const VekIID&, void**) { return VekNotImplemented(); }
 HRESULT VekELayoutMoxDrwFactory::CreateDitto(VekBaseUnknown_var, VekBaseUnknown_var, const VekIID&, void**) {
     return VekNotImplemented();
 }

@@ -6,6 +6,4 @@
 VEK_DEFINE_LAYOUT_CLASS(VekELayoutProxyNavigateFilter, VekMetaClass::KindStatelessExtension,
                         VekINavigateFilter::MetaObject(), VekTypeName::LayoutProxy)
 
-bool VekELayoutProxyNavigateFilter::Evaluate(VekBaseUnknown*) {
-    return false;
-}
+bool VekELayoutProxyNavigateFilter::Evaluate(VekBaseUnknown*) { return false; }

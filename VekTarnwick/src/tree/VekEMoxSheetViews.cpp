@@ -28,8 +28,8 @@ HRESULT VekEMoxSheetViews::GetViewsAndSections(VekListValVekBaseUnknown_var& vie
     return Select(views, true, false, true);
 }
 
-HRESULT VekEMoxSheetViews::CollectSheetViews(VekBaseUnknown* sheet, VekListValVekBaseUnknown_var& out,
-                                             bool withViews, bool withSubViews, bool withSections) {
+HRESULT VekEMoxSheetViews::CollectSheetViews(VekBaseUnknown* sheet, VekListValVekBaseUnknown_var& out, bool withViews,
+                                             bool withSubViews, bool withSections) {
     VEK_ENSURE_HANDLE(sheet, E_UNEXPECTED);
     VekListValVekBaseUnknown_var raw;
     VEK_ENSURE_TRUE(SUCCEEDED(VekSheetViewsAdapter::GetViews(raw)), "", E_UNEXPECTED);

@@ -41,8 +41,8 @@ private:
     void Subscribe();
     void Unsubscribe();
     void OnFeatureEvent();
-    static void EventCallback(const std::string& eventName, void* eventData, VekBaseUnknown* notifier,
-                              void* clientData, VekCallbackHandle handle);
+    static void EventCallback(const std::string& eventName, void* eventData, VekBaseUnknown* notifier, void* clientData,
+                              VekCallbackHandle handle);
 
     VekDrwUpdateObservableComp component_;
     int initialised_ = 0;

@@ -8,8 +8,8 @@
 #include "VekLayoutClass.h"
 #include "VekSharedNames.h"
 
-VEK_DEFINE_LAYOUT_CLASS(VekExtIISolateViewMox, VekMetaClass::KindDataExtension,
-                        VekExtIISolateViewAdapter::MetaObject(), VekTypeName::ViewMox)
+VEK_DEFINE_LAYOUT_CLASS(VekExtIISolateViewMox, VekMetaClass::KindDataExtension, VekExtIISolateViewAdapter::MetaObject(),
+                        VekTypeName::ViewMox)
 
 HRESULT VekExtIISolateViewMox::DoIsolate() {
     VekI3DPlaneDefinition_var definition(GetOwner());

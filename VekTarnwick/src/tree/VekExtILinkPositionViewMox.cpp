@@ -4,9 +4,9 @@
 
 #include "VekAssert.h"
 #include "VekI3DPlaneDefinition.h"
-#include "VekISpecObject.h"
 #include "VekIMoxAuxiliarySectionProfile.h"
 #include "VekIMoxSection.h"
+#include "VekISpecObject.h"
 #include "VekIView.h"
 #include "VekLayoutClass.h"
 #include "VekSharedNames.h"

@@ -17,12 +17,8 @@ HRESULT VekLayoutContainerModification::Record(VekContainer* container, Change c
     return rc;
 }
 
-void VekLayoutContainerModification::UndoModification() {
-    Apply(change_ != Change::Created);
-}
-void VekLayoutContainerModification::RedoModification() {
-    Apply(change_ == Change::Created);
-}
+void VekLayoutContainerModification::UndoModification() { Apply(change_ != Change::Created); }
+void VekLayoutContainerModification::RedoModification() { Apply(change_ == Change::Created); }
 
 void VekLayoutContainerModification::Apply(bool present) {
     VekDocument* doc = container_ ? container_->GetDocument() : nullptr;

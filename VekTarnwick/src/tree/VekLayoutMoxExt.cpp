@@ -78,18 +78,14 @@ HRESULT VekLayoutMoxExt::Update(VekISpecObject_var context) {
     return answer.Get();
 }
 
-void VekLayoutMoxExt::remove(int context) {
-    VekSpecObjectExt::remove(context);
-}
+void VekLayoutMoxExt::remove(int context) { VekSpecObjectExt::remove(context); }
 
 HRESULT VekLayoutMoxExt::SetBeingRemoved(int beingRemoved) {
     beingRemoved_ = beingRemoved;
     return S_OK;
 }
 
-int VekLayoutMoxExt::IsBeingRemoved() {
-    return beingRemoved_;
-}
+int VekLayoutMoxExt::IsBeingRemoved() { return beingRemoved_; }
 
 HRESULT VekLayoutMoxExt::OnAddSheet(VekISheet* sheet, DfsSheetType, DfsSheetParam param) {
     VEK_ENSURE_HANDLE(sheet, E_UNEXPECTED);
@@ -122,9 +118,7 @@ HRESULT VekLayoutMoxExt::CheckCurrentSheetFormat() {
     return E_FAIL;
 }
 
-HRESULT VekLayoutMoxExt::DefaultSuccessHook() {
-    return S_OK;
-}
+HRESULT VekLayoutMoxExt::DefaultSuccessHook() { return S_OK; }
 
 HRESULT VekLayoutMoxExt::IsFormatObject(VekBaseUnknown* object) {
     VEK_ENSURE_POINTER(object, E_UNEXPECTED);
@@ -160,19 +154,11 @@ HRESULT VekLayoutMoxExt::NotifySheetPage(VekISheet* sheet, int change) {
     return pages->SheetChanged(sheet, change);
 }
 
-bool VekLayoutMoxExt::DefaultFalseHook() {
-    return false;
-}
+bool VekLayoutMoxExt::DefaultFalseHook() { return false; }
 
 // The feature's name or default alias, read without the alias interface: that interface answers this very name.
-VekUnicodeString VekLayoutMoxExt::GetDrawingName() {
-    return VekDrawingAdapter::GetDrawingName();
-}
+VekUnicodeString VekLayoutMoxExt::GetDrawingName() { return VekDrawingAdapter::GetDrawingName(); }
 
-void VekLayoutMoxExt::SetDrawingName(const VekUnicodeString& name) {
-    VekDrawingAdapter::SetDrawingName(name);
-}
+void VekLayoutMoxExt::SetDrawingName(const VekUnicodeString& name) { VekDrawingAdapter::SetDrawingName(name); }
 
-int VekLayoutMoxExt::IsDrawingBeingRemoved() {
-    return beingRemoved_;
-}
+int VekLayoutMoxExt::IsDrawingBeingRemoved() { return beingRemoved_; }

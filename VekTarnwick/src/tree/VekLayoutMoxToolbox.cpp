@@ -104,12 +104,9 @@ HRESULT VekLayoutMoxToolbox::DoSimpleLayout(VekIContainer* container, const VekU
     VEK_ENSURE_POINTER(out, E_UNEXPECTED);
     VekIDrawing_var drawing;
     switch (MakeRoot(container, name, drawing)) {
-        case Step::NoFeature:
-            return E_UNEXPECTED;
-        case Step::NotFinished:
-            return E_FAIL;
-        case Step::Done:
-            break;
+        case Step::NoFeature: return E_UNEXPECTED;
+        case Step::NotFinished: return E_FAIL;
+        case Step::Done: break;
     }
     *out = drawing.Detach();
     return S_OK;
@@ -161,8 +158,7 @@ bool VekLayoutMoxToolbox::FirstFormatName(VekIDrawing* drawing, VekUnicodeString
 
 HRESULT VekLayoutMoxToolbox::MakeFirstSheet(VekIDrawing* drawing, const VekUnicodeString& formatName) {
     VekISheet_var sheet;
-    (void)VekSheetMoxCreationToolbox::CreateSheetMox(drawing, formatName, IID_VekISheet,
-                                                     VekOut<VekBaseUnknown>(sheet));
+    (void)VekSheetMoxCreationToolbox::CreateSheetMox(drawing, formatName, IID_VekISheet, VekOut<VekBaseUnknown>(sheet));
     if (!sheet) return E_FAIL;
     return drawing->SetCurrentSheet(sheet.get());
 }

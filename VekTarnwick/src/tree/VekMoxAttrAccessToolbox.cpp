@@ -17,9 +17,7 @@ HRESULT AccessWithKey(VekBaseUnknown* feature, VekISpecAttrKey* key, VekISpecAtt
 }
 
 // Writes answer success as S_OK and pass a refusal through, so that callers see it.
-HRESULT WriteResult(HRESULT host) {
-    return SUCCEEDED(host) ? S_OK : host;
-}
+HRESULT WriteResult(HRESULT host) { return SUCCEEDED(host) ? S_OK : host; }
 
 }  // namespace
 

@@ -23,10 +23,6 @@ void VekMoxBasicCallout::GetDirection(VekMathVector2D& direction) const {
     direction.SetCoord(endX_ - startX_, endY_ - startY_);
 }
 
-VekMoxBasicCallout::VekMoxBasicCalloutOrient VekMoxBasicCallout::GetOrient() const {
-    return orientation_;
-}
+VekMoxBasicCallout::VekMoxBasicCalloutOrient VekMoxBasicCallout::GetOrient() const { return orientation_; }
 
-VekMoxBasicCallout::VekMoxBasicCalloutType VekMoxBasicCallout::GetCalloutType() const {
-    return type_;
-}
+VekMoxBasicCallout::VekMoxBasicCalloutType VekMoxBasicCallout::GetCalloutType() const { return type_; }

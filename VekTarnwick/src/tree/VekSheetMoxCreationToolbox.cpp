@@ -107,15 +107,15 @@ HRESULT VekSheetMoxCreationToolbox::DoCreateViewsForSheet(VekIContainer*, VekISp
     VekISheet_var target(sheet);
     VEK_ENSURE_HANDLE(target, E_UNEXPECTED);
     VekIView_var background;
-    HRESULT rc = VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet, VekSheetAdapter::BackgroundViewType, 0.0,
-                                                                    0.0, IID_VekIView, VekOut(background));
+    HRESULT rc = VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet, VekSheetAdapter::BackgroundViewType, 0.0, 0.0,
+                                                                   IID_VekIView, VekOut(background));
     if (FAILED(rc) || !background) return rc;
     (void)target->SetCurrentView(background.get());
     background = nullptr;
 
     VekIView_var main;
-    rc = VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet, VekSheetAdapter::MainViewType, 0.0, 0.0,
-                                                           IID_VekIView, VekOut(main));
+    rc = VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheet, VekSheetAdapter::MainViewType, 0.0, 0.0, IID_VekIView,
+                                                           VekOut(main));
     return rc;
 }
 

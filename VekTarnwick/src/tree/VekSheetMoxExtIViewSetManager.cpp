@@ -15,9 +15,7 @@ VEK_DEFINE_LAYOUT_CLASS(VekSheetMoxExtIViewSetManager, VekMetaClass::KindTiedExt
 
 namespace {
 
-bool IsNamingStrategy(int value) {
-    return static_cast<unsigned>(value) <= 1u;
-}
+bool IsNamingStrategy(int value) { return static_cast<unsigned>(value) <= 1u; }
 
 }  // namespace
 

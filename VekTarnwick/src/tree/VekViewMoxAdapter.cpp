@@ -113,7 +113,8 @@ HRESULT VekViewMoxAdapter::RaiseLockedViewUpdateError() {
     errors->ResetUpdateError();
     VekMfErrUpdate error;
     error.SetAssociatedFeature(spec.get());
-    error.SetDiagnostic(VekMsgCatalog::BuildMessage(VekMessageName::VekViewMoxErrorUpdate, VekMessageName::LockedView).str());
+    error.SetDiagnostic(
+        VekMsgCatalog::BuildMessage(VekMessageName::VekViewMoxErrorUpdate, VekMessageName::LockedView).str());
     errors->SetUpdateError(&error);
     throw error;
 }
@@ -131,8 +132,10 @@ HRESULT VekViewMoxAdapter::GetViewTypeForNaming(int& viewType) {
     const int type = view->GetViewType();
     viewType = type;
     if (strategy == 1) {
-        if (type == 2) viewType = 3;
-        else if (type == 3) viewType = 2;
+        if (type == 2)
+            viewType = 3;
+        else if (type == 3)
+            viewType = 2;
     } else if (strategy != 0) {
         VEK_ASSERT_MSG("Unknown naming strategy.");
     }

@@ -12,9 +12,8 @@
 
 inline constexpr VekIID CLSID_VekViewMoxExt = VekIID::Parse("{051D81B2-FFC0-44C2-AD96-B4636B11FA92}");
 
-class VEK_TESTED_INTERNAL VekViewMoxExt
-    : public VekImplements<VekViewMoxAdapter, VekIMoxViewLinkModification, VekIDbiLinkViewObservable,
-                           VekIMechanicalFeature> {
+class VEK_TESTED_INTERNAL VekViewMoxExt : public VekImplements<VekViewMoxAdapter, VekIMoxViewLinkModification,
+                                                               VekIDbiLinkViewObservable, VekIMechanicalFeature> {
     VEK_DECLARE_CLASS(VekViewMoxExt)
     VEK_DECLARE_FROM_UNKNOWN(VekViewMoxExt)
 public:

@@ -14,14 +14,10 @@ namespace {
 
 int ViewTypeOfCallout(VekMoxBasicCallout::VekMoxBasicCalloutType type) {
     switch (type) {
-        case VekMoxBasicCallout::CalloutTypeAuxiliary:
-            return 7;
-        case VekMoxBasicCallout::CalloutTypeSection:
-            return 9;
-        case VekMoxBasicCallout::CalloutTypeSectionCut:
-            return 10;
-        default:
-            return -1;
+        case VekMoxBasicCallout::CalloutTypeAuxiliary: return 7;
+        case VekMoxBasicCallout::CalloutTypeSection: return 9;
+        case VekMoxBasicCallout::CalloutTypeSectionCut: return 10;
+        default: return -1;
     }
 }
 

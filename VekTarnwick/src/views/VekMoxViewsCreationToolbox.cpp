@@ -20,8 +20,8 @@
 #include "VekIMoxViewInSet.h"
 #include "VekISketch.h"
 #include "VekISketchFactory.h"
-#include "VekISpecAttrKey.h"
 #include "VekISpecAttrAccess.h"
+#include "VekISpecAttrKey.h"
 #include "VekIViewSet.h"
 #include "VekIViewSetManager.h"
 #include "VekIViewSetMox.h"
@@ -90,8 +90,8 @@ HRESULT VekMoxViewsCreationToolbox::CreatePrimaryViewMox(VekIMoxSheet* sheet, Ve
     return FinishView(*view, position, true);
 }
 
-HRESULT VekMoxViewsCreationToolbox::CreatePrimaryViewMox(VekIMoxSheet* sheet, const double* position,
-                                                         const VekIID& iid, VekBaseUnknown** view) {
+HRESULT VekMoxViewsCreationToolbox::CreatePrimaryViewMox(VekIMoxSheet* sheet, const double* position, const VekIID& iid,
+                                                         VekBaseUnknown** view) {
     VEK_ENSURE_POINTER(sheet && view && position, E_UNEXPECTED);
     *view = nullptr;
     VEK_ENSURE_HANDLE(VekIViewSetManager_var(sheet), E_UNEXPECTED);
@@ -179,23 +179,14 @@ void VekMoxViewsCreationToolbox::ComputeRelatedViewPosition(VekIMoxView* referen
     line.SetOrigin({ox, oy});
     switch (side) {
         case 0:
-        case 1:
-            line.SetDirection({0.0, 1.0});
-            break;
+        case 1: line.SetDirection({0.0, 1.0}); break;
         case 2:
-        case 3:
-            line.SetDirection({1.0, 0.0});
-            break;
+        case 3: line.SetDirection({1.0, 0.0}); break;
         case 4:
-        case 7:
-            line.SetDirection({1.0, -1.0});
-            break;
+        case 7: line.SetDirection({1.0, -1.0}); break;
         case 5:
-        case 6:
-            line.SetDirection({1.0, 1.0});
-            break;
-        default:
-            break;
+        case 6: line.SetDirection({1.0, 1.0}); break;
+        default: break;
     }
     VekMathPoint2D projected;
     if (SUCCEEDED(line.Project({position[0], position[1]}, projected))) projected.GetCoord(aligned[0], aligned[1]);
@@ -293,8 +284,8 @@ HRESULT VekMoxViewsCreationToolbox::CreateSectionViewMox(VekIMoxView* reference,
                                                          VekMoxSectionType type, const double* position,
                                                          const VekIID& iid, VekBaseUnknown** view) {
     VEK_ENSURE(type == SectionTypeSection || type == SectionTypeSectionCut, "Unknown section type.", E_FAIL);
-    const auto calloutType = type == SectionTypeSection ? VekMoxBasicCallout::CalloutTypeSection
-                                                        : VekMoxBasicCallout::CalloutTypeSectionCut;
+    const auto calloutType =
+        type == SectionTypeSection ? VekMoxBasicCallout::CalloutTypeSection : VekMoxBasicCallout::CalloutTypeSectionCut;
     return CreateCalloutViewMox(reference, Retyped(callout, calloutType), position, iid, view, nullptr, 0);
 }
 

@@ -22,8 +22,9 @@ protected:
     }
     VekISpecObject_var UseEdge(const char* lateType = "ProjectedGeometryMox") {
         VekISpecObject_var set;
-        EXPECT_EQ(VekI2DElementFactory_var(view_)->CreateImportSet(lateType, PartFeature(), VekOut<VekISpecObject>(set)),
-                  S_OK);
+        EXPECT_EQ(
+            VekI2DElementFactory_var(view_)->CreateImportSet(lateType, PartFeature(), VekOut<VekISpecObject>(set)),
+            S_OK);
         return set;
     }
     std::vector<VekBaseUnknown*> Listed() {

@@ -132,8 +132,8 @@ TEST_F(DrwUpdateUndoTest, SeveralChangesOfANodeInOneTransactionWaitWithOneCallba
 TEST_F(DrwUpdateUndoTest, RecordAnswersItsHostInterfaceThroughANewForwarderPerQuery) {
     VekISpecObject_var node = MakeNode("N");
     ASSERT_TRUE(Observable(node)->IsUpToDate());
-    auto record = VekVar<VekDrwUpdateCompStatusModif>::Adopt(
-        new VekDrwUpdateCompStatusModif(&Node(node)->GetComponent(), -1, 1));
+    auto record =
+        VekVar<VekDrwUpdateCompStatusModif>::Adopt(new VekDrwUpdateCompStatusModif(&Node(node)->GetComponent(), -1, 1));
     EXPECT_EQ(record->GetOldStatus(), -1);
     EXPECT_EQ(record->GetNewStatus(), 1);
     EXPECT_TRUE(VekIsEqual(record->GetComponent().get(), &Node(node)->GetComponent()));

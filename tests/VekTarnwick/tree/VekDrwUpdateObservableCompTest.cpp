@@ -81,12 +81,12 @@ TEST_P(DrwUpdateStatusTest, UpToDateWhenEveryDependencyIsAndStopsAtTheFirstThatI
     EXPECT_TRUE(Redraws().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dependencies, DrwUpdateStatusTest,
-    ::testing::Values(StatusCase{"none", {}, true, {}}, StatusCase{"allUpToDate", {true, true, true}, true, {1, 1, 1}},
-                      StatusCase{"middleOutOfDate", {true, false, true}, false, {1, 1, 0}},
-                      StatusCase{"firstOutOfDate", {false, true}, false, {1, 0}}),
-    [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dependencies, DrwUpdateStatusTest,
+                         ::testing::Values(StatusCase{"none", {}, true, {}},
+                                           StatusCase{"allUpToDate", {true, true, true}, true, {1, 1, 1}},
+                                           StatusCase{"middleOutOfDate", {true, false, true}, false, {1, 1, 0}},
+                                           StatusCase{"firstOutOfDate", {false, true}, false, {1, 0}}),
+                         [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrwUpdateComponentTest, UnchangedStatusSendsNothing) {
     VekISpecObject_var a = MakeLeaf("A", true);

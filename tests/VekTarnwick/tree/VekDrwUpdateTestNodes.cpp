@@ -108,8 +108,8 @@ void DrwUpdateFixture::SetUpTestSuite() {
          VekBinding::TieLinked},
         {TstMuteNode::MetaObject(), VekIDrwUpdateObservable::MetaObject(), &VekCreateExtension<TstMuteNode>, nullptr,
          1},
-        {TstMuteNode::MetaObject(), VekIDrwUpdateListener::MetaObject(), &VekCreateExtension<TstMuteNode>, nullptr,
-         1, VekBinding::TieLinked},
+        {TstMuteNode::MetaObject(), VekIDrwUpdateListener::MetaObject(), &VekCreateExtension<TstMuteNode>, nullptr, 1,
+         VekBinding::TieLinked},
         {TstAppListener::MetaObject(), VekIDrwAppUpdateListener::MetaObject(), &VekCreateExtension<TstAppListener>,
          nullptr, 1},
         {TstMuteAppListener::MetaObject(), VekIDrwAppUpdateListener::MetaObject(),
@@ -120,13 +120,9 @@ void DrwUpdateFixture::SetUpTestSuite() {
     for (const VekFillDictionary& row : rows) ASSERT_EQ(row.Result(), S_OK);
 }
 
-void DrwUpdateFixture::SetUp() {
-    ASSERT_NE(PartContainer(), nullptr);
-}
+void DrwUpdateFixture::SetUp() { ASSERT_NE(PartContainer(), nullptr); }
 
-void DrwUpdateFixture::TearDown() {
-    VekRedrawRecorder::Instance().Clear();
-}
+void DrwUpdateFixture::TearDown() { VekRedrawRecorder::Instance().Clear(); }
 
 VekISpecObject_var DrwUpdateFixture::Make(const char* type, const char* name) {
     VekISpecObject_var made = VekTestPart::Make(type, "DrwUpdTest.feat", PartContainer(), name);
@@ -146,12 +142,8 @@ VekISpecObject_var DrwUpdateFixture::MakeLeaf(const char* name, bool upToDate) {
     return f;
 }
 
-TstNode* DrwUpdateFixture::Node(const VekISpecObject_var& f) {
-    return TstNode::FromUnknown(f.get());
-}
+TstNode* DrwUpdateFixture::Node(const VekISpecObject_var& f) { return TstNode::FromUnknown(f.get()); }
 
-TstLeaf* DrwUpdateFixture::Leaf(const VekISpecObject_var& f) {
-    return TstLeaf::FromUnknown(f.get());
-}
+TstLeaf* DrwUpdateFixture::Leaf(const VekISpecObject_var& f) { return TstLeaf::FromUnknown(f.get()); }
 
 }  // namespace drwupd_test

@@ -7,9 +7,9 @@
 #include "VekEViewMoxDrwUpdateFixture.h"
 #include "VekI2DElementFactory.h"
 #include "VekIDrwUpdateListener.h"
+#include "VekIMechanicalProperties.h"
 #include "VekISketch.h"
 #include "VekIView.h"
-#include "VekIMechanicalProperties.h"
 #include "VekLayoutMoxToolbox.h"
 #include "VekMathPlane.h"
 #include "VekOsmSUHandler.h"
@@ -232,7 +232,6 @@ TEST_F(LayoutTreeNodesTest, DetailIsAlwaysUpToDateAndNeverHoldsItsDependentsBack
     EXPECT_EQ(Cache(Layout()), 1);
     EXPECT_TRUE(RedrawnObjects().empty());
 }
-
 
 // Use-edge features switched off by the test: they answer the host's mechanical properties as inactive.
 std::set<VekBaseUnknown*>& SwitchedOff() {

@@ -34,9 +34,9 @@ TEST_F(SheetViewsTest, SheetWithoutSectionsGivesItsViewsAndAppends) {
         HRESULT (VekIDftSheetViews::*method)(VekListValVekBaseUnknown_var&);
         bool givesViews;
     };
-    for (const Case& c : {Case{&VekIDftSheetViews::GetViewsSectionsAndSubViews, true},
-                          Case{&VekIDftSheetViews::GetViews, true}, Case{&VekIDftSheetViews::GetSections, false},
-                          Case{&VekIDftSheetViews::GetViewsAndSections, true}}) {
+    for (const Case& c :
+         {Case{&VekIDftSheetViews::GetViewsSectionsAndSubViews, true}, Case{&VekIDftSheetViews::GetViews, true},
+          Case{&VekIDftSheetViews::GetSections, false}, Case{&VekIDftSheetViews::GetViewsAndSections, true}}) {
         VekListValVekBaseUnknown_var list;
         list.Append(VekBaseUnknown_var(plane_.get()));
         EXPECT_EQ((views.get()->*c.method)(list), S_OK);
@@ -59,15 +59,15 @@ TEST_F(SheetViewsTest, ReorderPlacesTheMovedViewsNextToTheTarget) {
 
     VekListValVekISpecObject_var before;
     EXPECT_EQ(reorder->GetReorderedViews(moved, VekBaseUnknown_var(raw[1]), 0, before), S_OK);
-    EXPECT_EQ(Impls(before), (std::vector<VekBaseUnknown*>{b->GetImpl(), raw[1]->GetImpl(), raw[2]->GetImpl(),
-                                                           a->GetImpl()}));
+    EXPECT_EQ(Impls(before),
+              (std::vector<VekBaseUnknown*>{b->GetImpl(), raw[1]->GetImpl(), raw[2]->GetImpl(), a->GetImpl()}));
 
     VekListValVekISpecObject_var last;
     moved.RemoveAll();
     moved.Append(VekISpecObject_var(raw[1]));
     EXPECT_EQ(reorder->GetReorderedViews(moved, nullptr, 1, last), S_OK);
-    EXPECT_EQ(Impls(last), (std::vector<VekBaseUnknown*>{raw[2]->GetImpl(), a->GetImpl(), b->GetImpl(),
-                                                         raw[1]->GetImpl()}));
+    EXPECT_EQ(Impls(last),
+              (std::vector<VekBaseUnknown*>{raw[2]->GetImpl(), a->GetImpl(), b->GetImpl(), raw[1]->GetImpl()}));
 
     // A target among the moved objects cannot be honoured.
     VekListValVekISpecObject_var refused;

@@ -5,11 +5,11 @@
 #include "VekDbiInvokeOperation.h"
 #include "VekEViewMoxDrwUpdateFixture.h"
 #include "VekElemIsolatedOperation.h"
-#include "VekMetaClass.h"
 #include "VekISketch.h"
 #include "VekISketchApplPlug.h"
 #include "VekIViewElemIsolateObservable.h"
 #include "VekIViewElemIsolateObserver.h"
+#include "VekMetaClass.h"
 
 using namespace nodes_test;
 

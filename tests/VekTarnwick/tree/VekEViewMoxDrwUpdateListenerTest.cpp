@@ -79,14 +79,12 @@ protected:
         Shared()->observers.clear();
         NodesFixture::TearDown();
     }
-    VekBaseUnknown* view_container() {
-        return LayoutContainer();
-    }
+    VekBaseUnknown* view_container() { return LayoutContainer(); }
     VekISpecObject_var MakeSharedView() {
         VekISpecObject* sketch = nullptr;
         VekBaseUnknown* planar = nullptr;
-        EXPECT_EQ(VekSketchFactoryExt::MakeSketch(view_container(),
-                                                  "NodesTest.feat", "NodesTstView", nullptr, &sketch, &planar),
+        EXPECT_EQ(VekSketchFactoryExt::MakeSketch(view_container(), "NodesTest.feat", "NodesTstView", nullptr, &sketch,
+                                                  &planar),
                   S_OK);
         if (planar) planar->Release();
         return VekISpecObject_var::Adopt(sketch);

@@ -17,9 +17,7 @@ using namespace layout_test;
 namespace {
 
 // The layout root extension behind a drawing.
-VekLayoutMoxExt* Ext(VekIDrawing* drawing) {
-    return VekLayoutMoxExt::FromUnknown(drawing);
-}
+VekLayoutMoxExt* Ext(VekIDrawing* drawing) { return VekLayoutMoxExt::FromUnknown(drawing); }
 
 class LayoutMoxExtTest : public ::testing::Test {
 protected:

@@ -75,9 +75,9 @@ const LayoutState NoLayout{false, S_FALSE, "", -1, {}, "", ""};
 
 VekIDrawing_var Create(Part& part, const VekUnicodeString& name, HRESULT expected = S_OK) {
     VekIDrawing_var root;
-    EXPECT_EQ(VekLayoutMoxToolbox::CreateLayoutMox(part.PartFeature(), name, IID_VekIDrawing,
-                                                   VekOut<VekBaseUnknown>(root)),
-              expected);
+    EXPECT_EQ(
+        VekLayoutMoxToolbox::CreateLayoutMox(part.PartFeature(), name, IID_VekIDrawing, VekOut<VekBaseUnknown>(root)),
+        expected);
     return root;
 }
 

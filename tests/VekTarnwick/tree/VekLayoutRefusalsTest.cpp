@@ -66,8 +66,7 @@ TEST_F(SheetRefusalsTest, ASheetHasOneMainViewAndOneBackgroundView) {
             E_INVALIDARG);
         EXPECT_EQ(out, nullptr);
         const std::string kind = "ON INT VALUE (VAL=" + std::to_string(type) + ")";
-        EXPECT_EQ(VekAssertionLog::Instance().Count(kind, "The sheet has a view of this type alread"),
-                  1);
+        EXPECT_EQ(VekAssertionLog::Instance().Count(kind, "The sheet has a view of this type alread"), 1);
         EXPECT_EQ(FirstSheet()->GetViewList().Size(), 2);
         EXPECT_TRUE(VekIsEqual(FirstSheet()->GetMainView().get(), main.get()));
         EXPECT_TRUE(VekIsEqual(FirstSheet()->GetBackgroundView().get(), background.get()));

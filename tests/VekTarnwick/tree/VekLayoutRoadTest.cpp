@@ -96,8 +96,7 @@ TEST_F(LayoutRoad, OneUndoTakesTheLayoutBackAndOneRedoBringsTheSameTree) {
     ASSERT_EQ(VekSpecObjServices::Redo(Doc()), S_OK);
     EXPECT_TRUE(HasLayoutContainer());
     VekIDrawing_var again;
-    ASSERT_EQ(VekLayoutMoxToolbox::GetLayoutMox(PartContainer(), IID_VekIDrawing, VekOut<VekBaseUnknown>(again)),
-              S_OK);
+    ASSERT_EQ(VekLayoutMoxToolbox::GetLayoutMox(PartContainer(), IID_VekIDrawing, VekOut<VekBaseUnknown>(again)), S_OK);
     EXPECT_TRUE(VekIsEqual(again.get(), layout.get()));
     EXPECT_EQ(VekDumpLayoutTree(again.get()), made);
 }

@@ -105,9 +105,7 @@ Part::Part() {
     ClearRecords();
 }
 
-Part::~Part() {
-    SheetUpdateHook() = nullptr;
-}
+Part::~Part() { SheetUpdateHook() = nullptr; }
 
 VekIDrawing_var Part::MakeRoot(const char* type, const char* name) {
     VekIContainer* container = LayoutContainer();

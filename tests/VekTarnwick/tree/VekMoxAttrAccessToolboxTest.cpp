@@ -282,9 +282,7 @@ TEST(VekMoxAttrAccessToolbox, ChecksAndResultsOfEveryFunction) {
                 result = VekMoxAttrAccessToolbox::GetExternalObject(feature.get(), key,
                                                                     c.valueGiven ? &externalOut : nullptr);
                 break;
-            case Fn::GetInteger:
-                result = VekMoxAttrAccessToolbox::GetInteger(feature.get(), key, integerOut);
-                break;
+            case Fn::GetInteger: result = VekMoxAttrAccessToolbox::GetInteger(feature.get(), key, integerOut); break;
             case Fn::GetSpec:
                 result =
                     VekMoxAttrAccessToolbox::GetSpecObject(feature.get(), key, c.valueGiven ? &featureOut : nullptr);
@@ -293,16 +291,12 @@ TEST(VekMoxAttrAccessToolbox, ChecksAndResultsOfEveryFunction) {
                 result = VekMoxAttrAccessToolbox::SetExternalObject(feature.get(), key,
                                                                     c.valueGiven ? value.get() : nullptr);
                 break;
-            case Fn::SetInteger:
-                result = VekMoxAttrAccessToolbox::SetInteger(feature.get(), key, 7);
-                break;
+            case Fn::SetInteger: result = VekMoxAttrAccessToolbox::SetInteger(feature.get(), key, 7); break;
             case Fn::SetSpec:
                 result =
                     VekMoxAttrAccessToolbox::SetSpecObject(feature.get(), key, c.valueGiven ? value.get() : nullptr);
                 break;
-            case Fn::Unset:
-                result = VekMoxAttrAccessToolbox::UnsetAttribute(feature.get(), key);
-                break;
+            case Fn::Unset: result = VekMoxAttrAccessToolbox::UnsetAttribute(feature.get(), key); break;
         }
 
         EXPECT_EQ(result, c.expected);
@@ -341,9 +335,7 @@ TEST(VekMoxAttrAccessToolbox, ChecksAndResultsOfEveryFunction) {
                     EXPECT_TRUE(VekIsEqual(gotFeature.get(), value.get()));
                 }
                 break;
-            case Out::Seven:
-                EXPECT_EQ(integerOut, 7);
-                break;
+            case Out::Seven: EXPECT_EQ(integerOut, 7); break;
         }
         if (store != nullptr) {
             const bool stored = store->integers.count("AxisManager") + store->externals.count("AxisManager") +

@@ -9,10 +9,10 @@
 #include "VekExtILinkPositionAdapter.h"
 #include "VekI2DElementFactory.h"
 #include "VekI2DImportedGeometry.h"
-#include "VekIIsolate.h"
 #include "VekIADrawingView.h"
 #include "VekIDbiViewPositioningLink.h"
 #include "VekIDftViewMakeUp.h"
+#include "VekIIsolate.h"
 #include "VekIMox3DPlaneSupportUpdate.h"
 #include "VekIMoxSheet.h"
 #include "VekIMoxView.h"
@@ -158,16 +158,17 @@ TEST_F(ViewsCreationTest, ViewFrom3DPlaneAcceptsOnlyCalloutTypes) {
         SCOPED_TRACE(type);
         const Snapshot before = Take();
         VekBaseUnknown_var view;
-        EXPECT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), o, d1, d2, type, at, IID_VekIView, VekOut<VekBaseUnknown>(view)),
+        EXPECT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), o, d1, d2, type, at, IID_VekIView,
+                                                 VekOut<VekBaseUnknown>(view)),
                   E_FAIL);
         EXPECT_FALSE(view);
         EXPECT_EQ(Take(), before);
     }
     EXPECT_EQ(LogCountOfMessage("Illegal view type."), 4);
     VekIView_var view;
-    ASSERT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), o, d1, d2, 9, at, IID_VekIView,
-                                             VekOut<VekBaseUnknown>(view)),
-              S_OK);
+    ASSERT_EQ(
+        Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), o, d1, d2, 9, at, IID_VekIView, VekOut<VekBaseUnknown>(view)),
+        S_OK);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->GetViewType(), 9);
     EXPECT_EQ(At(view.get()), std::make_pair(300.0, 300.0));
@@ -177,11 +178,14 @@ TEST_F(ViewsCreationTest, NullPointersAreRefusedBeforeAnythingIsRead) {
     const double o[3] = {0, 0, 0}, d[3] = {1, 0, 0}, at[2] = {0, 0};
     const Snapshot before = Take();
     VekBaseUnknown_var view;
-    EXPECT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), nullptr, d, d, 9, at, IID_VekIView, VekOut<VekBaseUnknown>(view)),
+    EXPECT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), nullptr, d, d, 9, at, IID_VekIView,
+                                             VekOut<VekBaseUnknown>(view)),
               E_UNEXPECTED);
-    EXPECT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), o, d, d, 9, nullptr, IID_VekIView, VekOut<VekBaseUnknown>(view)),
+    EXPECT_EQ(Toolbox::CreateViewFrom3DPlane(sheetMox_.get(), o, d, d, 9, nullptr, IID_VekIView,
+                                             VekOut<VekBaseUnknown>(view)),
               E_UNEXPECTED);
-    EXPECT_EQ(Toolbox::CreatePrimaryViewMox(sheetMox_.get(), nullptr, IID_VekIView, VekOut<VekBaseUnknown>(view)), E_UNEXPECTED);
+    EXPECT_EQ(Toolbox::CreatePrimaryViewMox(sheetMox_.get(), nullptr, IID_VekIView, VekOut<VekBaseUnknown>(view)),
+              E_UNEXPECTED);
     EXPECT_EQ(Take(), before);
     EXPECT_EQ(LogCount("ON POINTER ", ""), 3);
 }
@@ -249,16 +253,16 @@ TEST_F(ViewsCreationTest, SectionViewFollowsItsCallout) {
     ASSERT_TRUE(section);
     EXPECT_EQ(section->GetViewType(), 9);
     const VekMathPlane plane = PlaneOf(section.get());
-    EXPECT_EQ(PlaneText(plane), PlaneText(VekMathPlane(VekMathPoint(0, 10, 0), VekMathVector(0, 0, -1),
-                                                       VekMathVector(40, 0, 0))));
+    EXPECT_EQ(PlaneText(plane),
+              PlaneText(VekMathPlane(VekMathPoint(0, 10, 0), VekMathVector(0, 0, -1), VekMathVector(40, 0, 0))));
     double angle = 0.0;
     ASSERT_EQ(MakeUpOf(section.get())->GetAngle(angle), S_OK);
     EXPECT_NEAR(angle, -M_PI / 2, 1e-12);
     EXPECT_EQ(view_standin::Subscriptions().size(), 2u);
 
     VekIView_var cut;
-    ASSERT_EQ(Toolbox::CreateSectionViewMox(VekIMoxView_var(primary).get(), callout, Toolbox::SectionTypeSectionCut,
-                                            at, IID_VekIView, VekOut<VekBaseUnknown>(cut)),
+    ASSERT_EQ(Toolbox::CreateSectionViewMox(VekIMoxView_var(primary).get(), callout, Toolbox::SectionTypeSectionCut, at,
+                                            IID_VekIView, VekOut<VekBaseUnknown>(cut)),
               S_OK);
     EXPECT_EQ(cut->GetViewType(), 10);
     const Snapshot before = Take();
@@ -336,7 +340,8 @@ TEST_F(ViewsCreationTest, SetMadeForAViewThatCouldNotBeHandedOutIsDeleted) {
         const char* message;
     };
     const Case cases[] = {
-        {"primary", [&](VekBaseUnknown** out) { return Toolbox::CreatePrimaryViewMox(sheetMox_.get(), at, wrong, out); },
+        {"primary",
+         [&](VekBaseUnknown** out) { return Toolbox::CreatePrimaryViewMox(sheetMox_.get(), at, wrong, out); },
          "Unable to create a Primary View."},
         {"from a plane",
          [&](VekBaseUnknown** out) {
@@ -345,8 +350,7 @@ TEST_F(ViewsCreationTest, SetMadeForAViewThatCouldNotBeHandedOutIsDeleted) {
          "Unable to create a View from 3D."},
         {"duplicate",
          [&](VekBaseUnknown** out) {
-             return Toolbox::CreateViewMoxFromViewMox(VekIMoxView_var(primary).get(), sheetMox_.get(), at, wrong,
-                                                      out);
+             return Toolbox::CreateViewMoxFromViewMox(VekIMoxView_var(primary).get(), sheetMox_.get(), at, wrong, out);
          },
          "Unable to duplicate the view properties."},
     };

@@ -154,9 +154,7 @@ public:
 };
 VEK_DEFINE_CLASS(TstViewSetManager, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "SheetMox", "VekTest")
 
-bool Always(VekBaseUnknown*) {
-    return true;
-}
+bool Always(VekBaseUnknown*) { return true; }
 
 void Add(const VekMetaClass* cls, const VekMetaClass* itf, VekCreatorFn creator) {
     static std::vector<std::unique_ptr<VekFillDictionary>> rows;

@@ -10,8 +10,8 @@
 #include "VekDftModelToolbox.h"
 #include "VekDraftingRecorder.h"
 #include "VekIDbiApplicativeRemoveLock.h"
-#include "VekIDftSheetViews.h"
 #include "VekIDftReorderViews.h"
+#include "VekIDftSheetViews.h"
 #include "VekISheetViewsObservable.h"
 #include "VekISheetViewsObserver.h"
 #include "VekOsmSUHandler.h"
@@ -75,8 +75,9 @@ TEST_F(SheetSections, AFailedPlacementLeavesViewsMakeUpsAndFathersAsTheyWere) {
     // A host view without drawing-update node is no section sub-view: its refused dependency refuses it.
     VekISpecObject_var sheetFeature(sheet_);
     VekISpecObject_var plain;
-    ASSERT_EQ(VekOsmSUHandler("View", "", "VekHost.feat").Instanciate(plain, sheetFeature->GetFeatContainer().get(), "Plain"),
-              S_OK);
+    ASSERT_EQ(
+        VekOsmSUHandler("View", "", "VekHost.feat").Instanciate(plain, sheetFeature->GetFeatContainer().get(), "Plain"),
+        S_OK);
     void* raw = nullptr;
     ASSERT_EQ(VekViewMoxBasicCreationToolbox::CreateViewMakeUp(sheetFeature->GetFeatContainer().get(),
                                                                IID_VekISpecObject, &raw),
@@ -148,9 +149,9 @@ TEST_F(SheetSections, AReorderComputedByTheLibraryIsAppliedToTheSheet) {
     all.InsertAt(1, section);
     EXPECT_EQ(reorder->ValidateObjectsOrder(all), S_OK);
     ASSERT_EQ(VekSpecObjServices::Undo(doc), S_OK);
-    EXPECT_EQ(Impls(sheet_->GetViewList()), (std::vector<VekBaseUnknown*>{fixed[1]->GetImpl(), fixed[2]->GetImpl(),
-                                                                           a1->GetImpl(), a2->GetImpl(),
-                                                                           view->GetImpl()}));
+    EXPECT_EQ(Impls(sheet_->GetViewList()),
+              (std::vector<VekBaseUnknown*>{fixed[1]->GetImpl(), fixed[2]->GetImpl(), a1->GetImpl(), a2->GetImpl(),
+                                            view->GetImpl()}));
     ASSERT_EQ(VekSpecObjServices::Redo(doc), S_OK);
     EXPECT_EQ(Impls(sheet_->GetViewList()), after);
 }
@@ -183,10 +184,9 @@ TEST_F(SheetSections, AddedViewsAreChainedIntoTheModelEventsAndAnnounced) {
     VekISpecObject_var sub = AddSubView(sheet_.get(), section, "A1");
     ASSERT_TRUE(sub);
     VekBaseUnknown* subMu = MakeUpOf(sub.get())->GetImpl();
-    EXPECT_EQ(Records("ModelEvents"),
-              (std::vector<Record>{{"ModelEvents", "ConnectTo", sub->GetImpl(), subMu},
-                                   {"ModelEvents", "ConnectTo", subMu, section->GetImpl()},
-                                   {"ModelEvents", "ConnectTo", section->GetImpl(), sheet}}));
+    EXPECT_EQ(Records("ModelEvents"), (std::vector<Record>{{"ModelEvents", "ConnectTo", sub->GetImpl(), subMu},
+                                                           {"ModelEvents", "ConnectTo", subMu, section->GetImpl()},
+                                                           {"ModelEvents", "ConnectTo", section->GetImpl(), sheet}}));
     EXPECT_EQ(Records("VisuEvents"), (std::vector<Record>{{"VisuEvents", "Create", sub->GetImpl(), sheet},
                                                           {"VisuEvents", "Create", subMu, sheet}}));
 }
@@ -294,8 +294,8 @@ TEST_F(SheetSections, TheOrderCheckLogsEachMisplacedSubViewAndAnswersTheHostsChe
     struct Case {
         const char* what;
         std::vector<VekBaseUnknown*> order;
-        int misplaced;     // "BOOL IS FALSE" lines
-        int notViews;      // "NULL handler" lines
+        int misplaced;  // "BOOL IS FALSE" lines
+        int notViews;   // "NULL handler" lines
         HRESULT answer;
     };
     const Case cases[] = {
@@ -306,12 +306,21 @@ TEST_F(SheetSections, TheOrderCheckLogsEachMisplacedSubViewAndAnswersTheHostsChe
         // From A1 the section is walked twice: at A1 (A2 missing at 3) and at A2 (A1 missing at 4, A2 at 5).
         {"sub-views apart", {b, a1.get(), m, a2.get(), view.get(), c1.get()}, 3 + 1, 0, S_OK},
         {"the list ends inside the section", {b, m, view.get(), c1.get(), a1.get()}, 1 + 1, 0, E_INVALIDARG},
-        {"an entry that is no view", {b, m, section.get(), a1.get(), a2.get(), view.get(), c1.get()}, 0 + 1, 1,
+        {"an entry that is no view",
+         {b, m, section.get(), a1.get(), a2.get(), view.get(), c1.get()},
+         0 + 1,
+         1,
          E_INVALIDARG},
-        {"a sub-view of no section", {b, m, a1.get(), a2.get(), view.get(), c1.get(), orphan.get()}, 0 + 1, 1,
+        {"a sub-view of no section",
+         {b, m, a1.get(), a2.get(), view.get(), c1.get(), orphan.get()},
+         0 + 1,
+         1,
          E_INVALIDARG},
-        {"a sub-view that cannot tell its section", {b, m, a1.get(), a2.get(), view.get(), c1.get(), lost.get()},
-         1 + 1, 0, E_INVALIDARG},
+        {"a sub-view that cannot tell its section",
+         {b, m, a1.get(), a2.get(), view.get(), c1.get(), lost.get()},
+         1 + 1,
+         0,
+         E_INVALIDARG},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,7 +351,8 @@ TEST_F(SheetSections, SelectionsOfViewsSectionsAndSubViews) {
         std::vector<VekBaseUnknown*> expected;
     };
     const Case cases[] = {
-        {"views, sections and sub-views", &VekIDftSheetViews::GetViewsSectionsAndSubViews,
+        {"views, sections and sub-views",
+         &VekIDftSheetViews::GetViewsSectionsAndSubViews,
          {b, m, a, a1->GetImpl(), view->GetImpl(), a2->GetImpl()}},
         {"the raw list", &VekIDftSheetViews::GetViews, {b, m, a1->GetImpl(), view->GetImpl(), a2->GetImpl()}},
         {"sections", &VekIDftSheetViews::GetSections, {a}},

@@ -1,9 +1,9 @@
 // The sheet extension: refused sheet operations, the choice of the current view, the removal hook on the paths of
 // a layout without sets or sections, a make-up without subscriber, and a sheet out of date taking its layout along.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "VekDictionary.h"
 #include "VekIDrwSubscriber.h"
@@ -145,8 +145,9 @@ VEK_DEFINE_CLASS(TstAnsweringView, VekMetaClass::KindDataExtension, VekSpecObjec
 
 TEST_F(SheetExt, UpdateAnswersAChangeOrTheFirstFailureOfItsViewsAfterUpdatingThemAll) {
     static const bool registered = [] {
-        (void)VekSpecCatalog::LoadText("SheetTstViews.feat", "type SheetTstAnsweringView\n"
-                                                             "startup SheetTstAnsweringView SheetTstAnsweringView\n");
+        (void)VekSpecCatalog::LoadText("SheetTstViews.feat",
+                                       "type SheetTstAnsweringView\n"
+                                       "startup SheetTstAnsweringView SheetTstAnsweringView\n");
         static const VekFillDictionary row(TstAnsweringView::MetaObject(), VekISpecObject::MetaObject(),
                                            &VekCreateExtension<TstAnsweringView>, nullptr, 1);
         return row.Result() == S_OK;

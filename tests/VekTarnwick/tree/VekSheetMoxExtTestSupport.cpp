@@ -21,9 +21,7 @@ bool Always(VekBaseUnknown*) { return true; }
 
 }  // namespace
 
-VekECompDrwUpdateAdapter* NodeOf(VekBaseUnknown* object) {
-    return VekECompDrwUpdateAdapter::FromUnknown(object);
-}
+VekECompDrwUpdateAdapter* NodeOf(VekBaseUnknown* object) { return VekECompDrwUpdateAdapter::FromUnknown(object); }
 
 void LayoutFixture::SetUpTestSuite() {
     static bool registered = false;
@@ -33,21 +31,17 @@ void LayoutFixture::SetUpTestSuite() {
     for (const char* type : {"SheetMox", "ViewMox"})
         const_cast<VekMetaClass*>(node)->SetExtensionOf(VekDeclareLateType(type));
     static const VekFillDictionary rows[] = {
-        {node, VekIDrwUpdateObservable::MetaObject(), &VekCreateExtension<StandInNode>, nullptr, 1,
-         VekBinding::Direct, &Always},
-        {node, VekIDrwUpdateListener::MetaObject(), &VekCreateExtension<StandInNode>, nullptr, 1,
-         VekBinding::TieLinked, &Always},
+        {node, VekIDrwUpdateObservable::MetaObject(), &VekCreateExtension<StandInNode>, nullptr, 1, VekBinding::Direct,
+         &Always},
+        {node, VekIDrwUpdateListener::MetaObject(), &VekCreateExtension<StandInNode>, nullptr, 1, VekBinding::TieLinked,
+         &Always},
     };
     for (const VekFillDictionary& row : rows) ASSERT_EQ(row.Result(), S_OK);
 }
 
-void LayoutFixture::SetUp() {
-    ASSERT_NE(PartContainer(), nullptr);
-}
+void LayoutFixture::SetUp() { ASSERT_NE(PartContainer(), nullptr); }
 
-void LayoutFixture::TearDown() {
-    layoutContainer_ = nullptr;
-}
+void LayoutFixture::TearDown() { layoutContainer_ = nullptr; }
 
 VekIDrawing_var LayoutFixture::MakeDrawing(const std::vector<std::string>* formats) {
     layoutContainer_ = MakeLayoutContainer();

@@ -13,10 +13,10 @@
 #include "VekIDocEvents.h"
 #include "VekIDrwAppUpdateListener.h"
 #include "VekIDrwUpdateListener.h"
-#include "VekSpecNewEvents.h"
-#include "VekSpecObjServices.h"
 #include "VekISketch.h"
 #include "VekRedrawRecorder.h"
+#include "VekSpecNewEvents.h"
+#include "VekSpecObjServices.h"
 
 using namespace nodes_test;
 
@@ -220,8 +220,7 @@ protected:
         }
         // The arc's node learnt its status before the script: its answer is its cache.
         out << "\narc " << (w.arc->IsNull() ? "deleted" : "alive") << (w.arc->IsUpToDate() ? " +" : " -") << " node "
-            << (Node(w.arc)->IsUpToDate() ? 1 : 0) << "\nhistories "
-            << w.UndoCount() << " " << w.RedoCount()
+            << (Node(w.arc)->IsUpToDate() ? 1 : 0) << "\nhistories " << w.UndoCount() << " " << w.RedoCount()
             << "\nredraws";
         for (const VekRedrawRecorder::Request& r : VekRedrawRecorder::Instance().Requests()) {
             VekISpecObject_var feature(r.object.Get());
@@ -231,7 +230,6 @@ protected:
         VekRedrawRecorder::Instance().Clear();
         return out.str();
     }
-
 };
 
 TEST_P(ThrowingListenerTest, NothingIsLostAndTheCallerSeesTheExceptionOnce) {

@@ -1,5 +1,5 @@
-// The first update of a new view runs host code (here the host's answer to an interface query); whatever the host throws there
-// is reported as "Internal error" and the creation goes on.
+// The first update of a new view runs host code (here the host's answer to an interface query); whatever the host
+// throws there is reported as "Internal error" and the creation goes on.
 #include <gtest/gtest.h>
 
 #include "VekClass.h"

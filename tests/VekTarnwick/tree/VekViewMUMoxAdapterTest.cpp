@@ -7,8 +7,8 @@
 #include "VekIDftVMUObservable.h"
 #include "VekIDftVMUObserver.h"
 #include "VekTestLayout.h"
-#include "VekViewMoxTestDocument.h"
 #include "VekViewMUMoxExtIDftViewMakeUp.h"
+#include "VekViewMoxTestDocument.h"
 
 using namespace view_test;
 

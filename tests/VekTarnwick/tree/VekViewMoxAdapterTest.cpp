@@ -52,15 +52,38 @@ TEST_F(ViewMoxAdapterTest, RefusedDrawingViewOperationsLogTheirMessageAnswerNoth
         const char* message;
     };
     const Case cases[] = {
-        {"SetViewType", [&] { view_->SetViewType(2); return true; }, "VekIView::SetViewType is deprecated for mox"},
+        {"SetViewType",
+         [&] {
+             view_->SetViewType(2);
+             return true;
+         },
+         "VekIView::SetViewType is deprecated for mox"},
         {"GetDoc", [&] { return !view_->GetDoc(); }, "GetDoc is Mox deprecated"},
-        {"SetDoc", [&] { view_->SetDoc(VekILinkableObject_var()); return true; }, "SetDoc is Mox deprecated"},
+        {"SetDoc",
+         [&] {
+             view_->SetDoc(VekILinkableObject_var());
+             return true;
+         },
+         "SetDoc is Mox deprecated"},
         {"GetPart", [&] { return !view_->GetPart(); }, "GetPart is Mox deprecated"},
         {"VekIMechanicalFeature::GetPart", [&] { return !mechanical->GetPart(); }, "GetPart is Mox deprecated"},
-        {"SetPart", [&] { view_->SetPart(container); return true; }, "SetPart is Mox deprecated"},
-        {"AddDrwCallout", [&] { view_->AddDrwCallout(VekBaseUnknown_var(doc_.Sheet())); return true; },
+        {"SetPart",
+         [&] {
+             view_->SetPart(container);
+             return true;
+         },
+         "SetPart is Mox deprecated"},
+        {"AddDrwCallout",
+         [&] {
+             view_->AddDrwCallout(VekBaseUnknown_var(doc_.Sheet()));
+             return true;
+         },
          "AddDrwCallout is Mox deprecated"},
-        {"RemoveDrwCallout", [&] { view_->RemoveDrwCallout(VekBaseUnknown_var(doc_.Sheet())); return true; },
+        {"RemoveDrwCallout",
+         [&] {
+             view_->RemoveDrwCallout(VekBaseUnknown_var(doc_.Sheet()));
+             return true;
+         },
          "RemoveDrwCallout is Mox deprecated"},
     };
     for (const Case& c : cases) {

@@ -38,8 +38,7 @@ public:
         return real_->ListMembers(name, out);
     }
     int GetMemberCount() override { return real_->GetMemberCount(); }
-    HRESULT CreateSketch(int code, VekBaseUnknown* support, VekISpecObject** sketch,
-                         VekBaseUnknown** planar) override {
+    HRESULT CreateSketch(int code, VekBaseUnknown* support, VekISpecObject** sketch, VekBaseUnknown** planar) override {
         return VekISketchFactory_var(real_)->CreateSketch(code, support, sketch, planar);
     }
     HRESULT CreateDrwDressUp(const VekIID& iid, void** out) override {
@@ -188,8 +187,8 @@ TEST_F(ViewCreationTest, SetViewTypeWritesOnlyWhileTheViewIsOnNoSheet) {
     VekAssertionLog::Instance().Clear();
     EXPECT_EQ(Toolbox::SetViewType(placed.get(), 2), E_FAIL);
     EXPECT_EQ(placed->GetViewType(), 13);
-    EXPECT_EQ(
-        VekTestPart::LogCount("", "VekIView::SetViewType is called and the view is already belonging to a sheet"), 1);
+    EXPECT_EQ(VekTestPart::LogCount("", "VekIView::SetViewType is called and the view is already belonging to a sheet"),
+              1);
     EXPECT_EQ(Toolbox::SetViewType(nullptr, 2), E_UNEXPECTED);
     EXPECT_EQ(VekTestPart::LogCount("ON POINTER ", ""), 1);
 }
@@ -227,22 +226,21 @@ TEST_F(ViewCreationTest, RefusedCreationsAnswerTheirStatusAndLeaveNothingBehind)
         {"view in no container", [&] { return Toolbox::CreateView(nullptr, IID_VekIView, &raw); }, E_UNEXPECTED,
          "ON POINTER ", ""},
         {"view where no sketch factory is",
-         [&] { return Toolbox::InstantiateViewFeature(doc_.PartContainer(), 2, &view); },
-         E_UNEXPECTED, "ON POINTER ", "NULL handler"},
+         [&] { return Toolbox::InstantiateViewFeature(doc_.PartContainer(), 2, &view); }, E_UNEXPECTED, "ON POINTER ",
+         "NULL handler"},
         {"view whose make-up is refused",
          [&] { return Toolbox::InstantiateViewWithMakeUp(sheetThere.get(), &view, &makeUp); }, E_UNEXPECTED,
          "ON POINTER ", "NULL handler"},
-        {"make-up where start-ups refuse",
-         [&] { return Toolbox::InstantiateViewMakeUp(sketchOnly.get(), &makeUp); }, E_UNEXPECTED, "ON POINTER ",
-         "NULL handler"},
+        {"make-up where start-ups refuse", [&] { return Toolbox::InstantiateViewMakeUp(sketchOnly.get(), &makeUp); },
+         E_UNEXPECTED, "ON POINTER ", "NULL handler"},
         {"view whose dress-up is refused", [&] { return Toolbox::InstantiateViewFeature(noDressUp.get(), 2, &view); },
          E_NOTIMPL, nullptr, nullptr},
         {"sub-view whose dress-up is refused",
          [&] { return Toolbox::CreateSectionSubView(noDressUp.get(), IID_VekISpecObject, &raw); }, E_NOTIMPL, nullptr,
          nullptr},
         {"sub-view make-up without out pointer",
-         [&] { return Toolbox::InstantiateSectionSubMakeUp(doc_.Container(), nullptr); }, E_UNEXPECTED,
-         "ON POINTER ", ""},
+         [&] { return Toolbox::InstantiateSectionSubMakeUp(doc_.Container(), nullptr); }, E_UNEXPECTED, "ON POINTER ",
+         ""},
     };
     const std::vector<std::string> before = doc_.MemberTypes();
     for (const Case& c : cases) {

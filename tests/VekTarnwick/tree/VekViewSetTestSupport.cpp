@@ -192,9 +192,7 @@ VekISheet_var ViewSetFixture::MakeSheet() {
     return sheet;
 }
 
-std::size_t ViewSetFixture::ViewChecks(int n) {
-    return viewChecks_ * static_cast<std::size_t>(n);
-}
+std::size_t ViewSetFixture::ViewChecks(int n) { return viewChecks_ * static_cast<std::size_t>(n); }
 
 void ViewSetFixture::SetStandardNaming(int value) {
     VekListValVekBaseUnknown_var standards;

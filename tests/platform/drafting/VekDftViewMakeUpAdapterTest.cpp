@@ -26,9 +26,9 @@ protected:
 class MakeUpAdapter : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const bool loaded =
-            VekSpecCatalog::LoadText("MakeUpAdapterTest.feat", "type TstPlainMakeUp : DrwViewMakeUp\n"
-                                                               "startup TstPlainMakeUp TstPlainMakeUp\n") != nullptr;
+        static const bool loaded = VekSpecCatalog::LoadText("MakeUpAdapterTest.feat",
+                                                            "type TstPlainMakeUp : DrwViewMakeUp\n"
+                                                            "startup TstPlainMakeUp TstPlainMakeUp\n") != nullptr;
         ASSERT_TRUE(loaded);
         ASSERT_EQ(VekOsmSUHandler("TstPlainMakeUp", "", "MakeUpAdapterTest.feat")
                       .Instanciate(feature_, model_.Container(), "Placing"),
@@ -75,7 +75,7 @@ TEST_F(MakeUpAdapter, EachRealChangeIsToldOnceAndARepeatIsNot) {
     ASSERT_EQ(makeUp_->SetPosition(30.0, -12.5), S_OK);
     ASSERT_EQ(makeUp_->SetFrameVisibility(false), S_OK);
     EXPECT_EQ(observer_->heard, (std::vector<VekVMUChange>{VekVMUChange::Scale, VekVMUChange::Angle,
-                                                            VekVMUChange::AxisData, VekVMUChange::Frame}));
+                                                           VekVMUChange::AxisData, VekVMUChange::Frame}));
     EXPECT_EQ(Read(), (Placement{2.0, 0.5, 30.0, -12.5, false}));
 }
 

@@ -92,8 +92,8 @@ public:
     }
     HRESULT NotifySheetPage(VekISheet* s, int change) override {
         // The list as the hook sees it: the sheet has not left it yet.
-        Note("NotifySheetPage(" + N(s) + "," + std::to_string(change) + ") sheets=" +
-             std::to_string(GetSheetList().Size()));
+        Note("NotifySheetPage(" + N(s) + "," + std::to_string(change) +
+             ") sheets=" + std::to_string(GetSheetList().Size()));
         return VekDrawingAdapter::NotifySheetPage(s, change);
     }
     bool DefaultFalseHook() override {
@@ -112,7 +112,6 @@ VEK_DEFINE_CLASS(RecordingDrawing, VekMetaClass::KindDataExtension, VekDrawingAd
 class RecordingSheet : public VekSheetAdapter {
     VEK_DECLARE_CLASS(RecordingSheet)
 public:
-
     HRESULT OnRemoveView(VekBaseUnknown* o, int flag) override {
         Note("OnRemoveView(" + N(o) + "," + std::to_string(flag) + ") views=" + std::to_string(GetViewList().Size()));
         return VekSheetAdapter::OnRemoveView(o, flag);
@@ -149,7 +148,8 @@ public:
         return VekSheetAdapter::DoSetCurrentViewCustom();
     }
     HRESULT DoGetViewToSetAsCurrentIndex(VekBaseUnknown* v, int& index) override {
-        const HRESULT rc = Answer("DoGetViewToSetAsCurrentIndex", VekSheetAdapter::DoGetViewToSetAsCurrentIndex(v, index));
+        const HRESULT rc =
+            Answer("DoGetViewToSetAsCurrentIndex", VekSheetAdapter::DoGetViewToSetAsCurrentIndex(v, index));
         Note("DoGetViewToSetAsCurrentIndex(" + N(v) + ")=" + std::to_string(index));
         return rc;
     }
@@ -211,9 +211,7 @@ VekDraftingTestModel::VekDraftingTestModel() {
     ClearRecords();
 }
 
-VekDraftingTestModel::~VekDraftingTestModel() {
-    container_ = nullptr;
-}
+VekDraftingTestModel::~VekDraftingTestModel() { container_ = nullptr; }
 
 VekISpecObject_var VekDraftingTestModel::Make(const char* startUp, const char* name) {
     return VekTestPart::Make(startUp, "DrwTest.feat", container_.get(), name);

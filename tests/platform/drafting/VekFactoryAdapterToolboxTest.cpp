@@ -66,7 +66,11 @@ TEST(FactoryAdapterToolbox, StandardRefusesParameterAndFormatNamesItCannotStore)
         {"empty parameter", [&] { return standard->SetIntegerParameter("", 1); }, "Bad standard parameter name"},
         {"parameter with =", [&] { return standard->SetIntegerParameter("a=b", 1); }, "Bad standard parameter name"},
         {"parameter with ;", [&] { return standard->SetIntegerParameter("a;b", 1); }, "Bad standard parameter name"},
-        {"empty format", [&] { return standard->SetFormatNames({"A3", ""}); }, "Bad format name"},
+        {"empty format",
+         [&] {
+             return standard->SetFormatNames({"A3", ""});
+         },
+         "Bad format name"},
         {"format with ;", [&] { return standard->SetFormatNames({"A3;A2"}); }, "Bad format name"},
     };
     for (const Case& c : cases) {

@@ -14,11 +14,11 @@ namespace {
 class MakeUpSubscriber : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const bool loaded = VekSpecCatalog::LoadText("MakeUpSubscriberTest.feat",
-                                                            "type TstSubscribingMakeUp : DrwViewMakeUp\n"
-                                                            "  attr ViewMakeUpView feature reference\n"
-                                                            "startup TstSubscribingMakeUp TstSubscribingMakeUp\n") !=
-                                   nullptr;
+        static const bool loaded =
+            VekSpecCatalog::LoadText("MakeUpSubscriberTest.feat",
+                                     "type TstSubscribingMakeUp : DrwViewMakeUp\n"
+                                     "  attr ViewMakeUpView feature reference\n"
+                                     "startup TstSubscribingMakeUp TstSubscribingMakeUp\n") != nullptr;
         ASSERT_TRUE(loaded);
         VekISpecObject_var ignored;
         view_ = model_.MakeView(3, ignored, "Viewed");

@@ -4,9 +4,9 @@
 
 #include "VekDfsViewActivationToolbox.h"
 #include "VekDraftingTestModel.h"
-#include "VekISpecAttrAccess.h"
 #include "VekDrwTolerance.h"
 #include "VekISheetViewsObservable.h"
+#include "VekISpecAttrAccess.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 
@@ -41,10 +41,10 @@ TEST_F(SheetAdapter, AddViewRunsTheHooksInOrder) {
 
     VekDraftingTestModel::Hooks().clear();
     ASSERT_EQ(sheet->AddView(mainMu.get(), 1), S_OK);
-    EXPECT_EQ(VekDraftingTestModel::Hooks(),
-              (Hooks{"AcceptViewObject(Main.mu)=0", "TestNullHandle(Main)=0", "OnBeforeViewAdded()",
-                     "DoAddViewCustom()", "AddViewUpdateDependency(Main) views=2", "OnAfterViewListed()",
-                     "OnViewAdded(Main,Main.mu)"}));
+    EXPECT_EQ(
+        VekDraftingTestModel::Hooks(),
+        (Hooks{"AcceptViewObject(Main.mu)=0", "TestNullHandle(Main)=0", "OnBeforeViewAdded()", "DoAddViewCustom()",
+               "AddViewUpdateDependency(Main) views=2", "OnAfterViewListed()", "OnViewAdded(Main,Main.mu)"}));
     EXPECT_EQ(Names(sheet->GetViewList()), (std::vector<std::string>{"Back", "Main"}));
     EXPECT_TRUE(VekIsEqual(sheet->GetCurrentView().get(), back.get())) << "flag 1 keeps the current view";
 }
@@ -202,8 +202,14 @@ TEST_F(SheetAdapter, ScaleStaysWithinTheDraftingBounds) {
     ASSERT_EQ(GetDrwTolerance(6, low), S_OK);
     ASSERT_EQ(GetDrwTolerance(7, high), S_OK);
     const std::pair<double, HRESULT> cases[] = {
-        {low, S_OK}, {high, S_OK}, {2.5, S_OK}, {low / 2, E_INVALIDARG}, {high * 2, E_INVALIDARG},
-        {0.0, E_INVALIDARG}, {-1.0, E_INVALIDARG}, {std::nan(""), E_INVALIDARG},
+        {low, S_OK},
+        {high, S_OK},
+        {2.5, S_OK},
+        {low / 2, E_INVALIDARG},
+        {high * 2, E_INVALIDARG},
+        {0.0, E_INVALIDARG},
+        {-1.0, E_INVALIDARG},
+        {std::nan(""), E_INVALIDARG},
     };
     for (const auto& [scale, rc] : cases) {
         const double before = sheet->GetScale();

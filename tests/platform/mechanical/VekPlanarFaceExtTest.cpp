@@ -38,12 +38,9 @@ TEST_F(PlanarFaceTest, FacesOfABoxReadBackTheirPlanesPointsAndSurfaces) {
     };
     const VekMathVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
     const Expected expected[] = {
-        {VekMathPlane(low, y, x), {0, 0, -1}, -30},
-        {VekMathPlane(VekMathPoint(10, 20, 36), x, y), {0, 0, 1}, 36},
-        {VekMathPlane(low, x, z), {0, -1, 0}, -20},
-        {VekMathPlane(VekMathPoint(10, 25, 30), z, x), {0, 1, 0}, 25},
-        {VekMathPlane(low, z, y), {-1, 0, 0}, -10},
-        {VekMathPlane(VekMathPoint(14, 20, 30), y, z), {1, 0, 0}, 14},
+        {VekMathPlane(low, y, x), {0, 0, -1}, -30}, {VekMathPlane(VekMathPoint(10, 20, 36), x, y), {0, 0, 1}, 36},
+        {VekMathPlane(low, x, z), {0, -1, 0}, -20}, {VekMathPlane(VekMathPoint(10, 25, 30), z, x), {0, 1, 0}, 25},
+        {VekMathPlane(low, z, y), {-1, 0, 0}, -10}, {VekMathPlane(VekMathPoint(14, 20, 30), y, z), {1, 0, 0}, 14},
     };
     const VekListValVekISpecObject_var faces = FacesOf(body);
     ASSERT_EQ(faces.Size(), 6);

@@ -55,8 +55,8 @@ protected:
 
 TEST_F(LiteralsRootTest, RootOfThePartContainerNamesThePartAndGivesOnePublisherOfTheContainer) {
     EXPECT_EQ(root_->GetRootIdentifier(), "Bracket");
-    VekIParmPublisher_var again = FromPartContainer<VekILiteralsRoot>(doc_.get(), IID_VekILiteralsRoot)
-                                      ->GetLiteralsPublisher();
+    VekIParmPublisher_var again =
+        FromPartContainer<VekILiteralsRoot>(doc_.get(), IID_VekILiteralsRoot)->GetLiteralsPublisher();
     EXPECT_EQ(again.get(), publisher_.get());
     EXPECT_EQ(FromPartContainer<VekIParmPublisher>(doc_.get(), IID_VekIParmPublisher).get(), publisher_.get());
     VekBaseUnknown_var owner = publisher_->GetContainer();

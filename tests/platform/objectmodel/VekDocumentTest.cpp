@@ -34,13 +34,16 @@ TEST(DocumentTest, ContainersByNameAndMembersInJoinOrder) {
     EXPECT_TRUE(doc->IsDirty());
 }
 
-void Count(const std::string&, void*, VekBaseUnknown*, void* client, VekCallbackHandle) { ++*static_cast<int*>(client); }
+void Count(const std::string&, void*, VekBaseUnknown*, void* client, VekCallbackHandle) {
+    ++*static_cast<int*>(client);
+}
 
 TEST(DocumentTest, EventsByNameAndRefusals) {
     auto doc = VekDocument::Create("Product");
     EXPECT_EQ(doc->FindContainer("VekPrtCont"), nullptr);  // only parts get a part container
     int calls = 0;
-    const auto h = VekAddCallback(static_cast<VekIDocEvents*>(doc.get()), doc->GetEndUndoRedoEventName(), &Count, &calls);
+    const auto h =
+        VekAddCallback(static_cast<VekIDocEvents*>(doc.get()), doc->GetEndUndoRedoEventName(), &Count, &calls);
     ASSERT_NE(h, 0u);
     EXPECT_EQ(VekDispatchCallbacks(static_cast<VekIDocEvents*>(doc.get()), "VekEndUndoRedo", nullptr), 1);
     EXPECT_EQ(calls, 1);

@@ -51,8 +51,8 @@ std::string Mutate(std::string text, std::mt19937& random) {
             case 3: {  // a line doubled
                 const std::size_t start = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
                 const std::size_t end = text.find('\n', at);
-                const std::string line = text.substr(start, end == std::string::npos ? std::string::npos
-                                                                                      : end - start + 1);
+                const std::string line =
+                    text.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
                 text.insert(start, line);
                 break;
             }
@@ -94,8 +94,10 @@ TEST(CatalogFuzz, MutatedFeatureCatalogsLoadWholeOrDeclareNothing) {
         std::set<std::string> fresh, typed;
         for (const std::string& w : Words(text)) {
             const VekMetaClass* lt = VekFindLateType(w);
-            if (lt == nullptr) fresh.insert(w);
-            else if (VekSpecTypeSchema::Find(lt) != nullptr) typed.insert(w);
+            if (lt == nullptr)
+                fresh.insert(w);
+            else if (VekSpecTypeSchema::Find(lt) != nullptr)
+                typed.insert(w);
         }
         VekAssertionLog::Instance().Clear();
         const VekSpecCatalog* catalog = VekSpecCatalog::LoadText(name, text);

@@ -2,7 +2,6 @@
 // file and line, and its corrected text loads afterwards in the same process. Values are range-checked, names
 // must not be empty, and a file that cannot be read whole is an error, never an empty catalog.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,12 +24,12 @@
 namespace {
 
 struct Case {
-    const char* name;      // the catalog's name, also its file name
-    const char* text;      // refused
-    int line;              // where the refusal points
-    const char* why;       // the failed check's message
-    const char* corrected; // loads afterwards
-    const char* type;      // a type of the catalog: undeclared after the refusal, declared after the correction
+    const char* name;       // the catalog's name, also its file name
+    const char* text;       // refused
+    int line;               // where the refusal points
+    const char* why;        // the failed check's message
+    const char* corrected;  // loads afterwards
+    const char* type;       // a type of the catalog: undeclared after the refusal, declared after the correction
 };
 
 // The one failed check a refusal logs: kind, message, and the catalog's file and line in its place.
@@ -59,8 +58,8 @@ TEST_F(CatalogLoadTest, ARefusedTextDeclaresNothingAndItsCorrectionLoads) {
          "type TstIntWrapA\n  attr N integer = 1\n", "TstIntWrapA"},
         {"TstIntBig.feat", "type TstIntBigA\n  attr N integer = 99999999999\n", 2, "bad integer '99999999999'",
          "type TstIntBigA\n  attr N integer = 2147483647\n", "TstIntBigA"},
-        {"TstIntLow.feat", "type TstIntLowA\n  attr L list integer = 1 -2147483649\n", 2,
-         "bad integer '-2147483649'", "type TstIntLowA\n  attr L list integer = 1 -2147483648\n", "TstIntLowA"},
+        {"TstIntLow.feat", "type TstIntLowA\n  attr L list integer = 1 -2147483649\n", 2, "bad integer '-2147483649'",
+         "type TstIntLowA\n  attr L list integer = 1 -2147483648\n", "TstIntLowA"},
         {"TstNan.feat", "type TstNanA\n  attr D double = nan\n", 2, "bad double 'nan'",
          "type TstNanA\n  attr D double = 0.5\n", "TstNanA"},
         {"TstInf.feat", "type TstInfA\n  attr D list double = 1 -inf\n", 2, "bad double '-inf'",
@@ -96,8 +95,12 @@ TEST_F(CatalogLoadTest, ALateTypeKeepsTheSuperTypeTheProcessGaveItAndTheCatalogB
     // A late type the process declared with a super type (as a class registration does), without a schema.
     const VekMetaClass* known = VekDeclareLateType("TstKnownA", VekDeclareLateType("TstKnownBase"));
     ASSERT_NE(known, nullptr);
-    const Case c{"TstKnown.feat", "type TstKnownFirst\ntype TstKnownA : TstKnownFirst\n", 2,
-                 "late type 'TstKnownA' already has another super type", "type TstKnownFirst\n", "TstKnownFirst"};
+    const Case c{"TstKnown.feat",
+                 "type TstKnownFirst\ntype TstKnownA : TstKnownFirst\n",
+                 2,
+                 "late type 'TstKnownA' already has another super type",
+                 "type TstKnownFirst\n",
+                 "TstKnownFirst"};
     EXPECT_EQ(VekSpecCatalog::LoadText(c.name, c.text), nullptr);
     ExpectRefusalCheck(c);
     EXPECT_EQ(VekFindLateType("TstKnownFirst"), nullptr);
@@ -106,13 +109,14 @@ TEST_F(CatalogLoadTest, ALateTypeKeepsTheSuperTypeTheProcessGaveItAndTheCatalogB
 }
 
 TEST_F(CatalogLoadTest, ValuesAtTheEdgesOfTheirRangesReadBackExactly) {
-    ASSERT_NE(VekSpecCatalog::LoadText("TstEdges.feat", "type TstEdgesA\n"
-                                                        "  attr Max integer = 2147483647\n"
-                                                        "  attr Min integer = -2147483648\n"
-                                                        "  attr Plus integer = +5\n"
-                                                        "  attr Big double = 1.7976931348623157e308\n"
-                                                        "  attr Small double = -0.125\n"
-                                                        "startup TstEdgesA TstEdgesA\n"),
+    ASSERT_NE(VekSpecCatalog::LoadText("TstEdges.feat",
+                                       "type TstEdgesA\n"
+                                       "  attr Max integer = 2147483647\n"
+                                       "  attr Min integer = -2147483648\n"
+                                       "  attr Plus integer = +5\n"
+                                       "  attr Big double = 1.7976931348623157e308\n"
+                                       "  attr Small double = -0.125\n"
+                                       "startup TstEdgesA TstEdgesA\n"),
               nullptr)
         << VekSpecCatalog::LastError();
     VekVar<VekDocument> doc = VekDocument::Create("Part");

@@ -32,9 +32,7 @@ const char* const Catalog = R"(type TstListOwner
 startup TstListOwner TstListOwner
 )";
 
-VekISpecAttrKey* Key(const char* name) {
-    return VekSpecAttrKey::Intern(name);
-}
+VekISpecAttrKey* Key(const char* name) { return VekSpecAttrKey::Intern(name); }
 
 std::string Name(VekBaseUnknown* object) {
     VekISpecObject_var spec(object);

@@ -43,9 +43,7 @@ public:
 };
 VEK_DEFINE_CLASS(QltBuild, VekMetaClass::KindStatelessExtension, VekIBuild::MetaObject(), "QltBuilt", "VekTest")
 
-VekISpecAttrKey* Key(const char* name) {
-    return VekSpecAttrKey::Intern(name);
-}
+VekISpecAttrKey* Key(const char* name) { return VekSpecAttrKey::Intern(name); }
 
 class SpecQuality : public ::testing::Test {
 protected:

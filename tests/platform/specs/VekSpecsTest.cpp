@@ -237,7 +237,7 @@ TEST_F(SpecsTest, ListPositionsAreOneBasedWithAppendAtZero) {
     EXPECT_EQ(a->GetListSize(Key("LI"), size), S_FALSE);
     EXPECT_EQ(size, 0);
     for (int v : {10, 20, 30}) EXPECT_EQ(a->SetInteger(Key("LI"), v, 0), S_OK);
-    EXPECT_EQ(a->SetInteger(Key("LI"), 25, 2), S_OK);   // replace
+    EXPECT_EQ(a->SetInteger(Key("LI"), 25, 2), S_OK);  // replace
     EXPECT_EQ(a->SetInteger(Key("LI"), 1, 5), E_INVALIDARG);
     int v = 0;
     EXPECT_EQ(a->GetInteger(Key("LI"), v, 0), E_INVALIDARG);
@@ -251,7 +251,7 @@ TEST_F(SpecsTest, ListPositionsAreOneBasedWithAppendAtZero) {
     EXPECT_EQ(a->RemoveAll(Key("LI")), S_OK);
     EXPECT_EQ(a->GetListSize(Key("LI"), size), S_OK);
     EXPECT_EQ(size, 0);
-    EXPECT_TRUE(a->TestAttributeValue(Key("LI")));  // an empty list is still a value
+    EXPECT_TRUE(a->TestAttributeValue(Key("LI")));           // an empty list is still a value
     EXPECT_EQ(a->SetInteger(Key("I"), 1, 1), E_INVALIDARG);  // single attributes take position 0 only
 }
 
@@ -365,12 +365,21 @@ TEST_F(SpecsTest, EqualWriteOfEachKindRecordsNothingAndADifferentOneIsRecorded) 
          [&] { return a->SetDouble(Key("D"), 0.75); }},
         {"S", [&] { return a->SetString(Key("S"), "a"); }, [&] { return a->SetString(Key("S"), "a"); },
          [&] { return a->SetString(Key("S"), "b"); }},
-        {"LI", [&] { return a->SetListOfIntegers(Key("LI"), {1, 2}); },
-         [&] { return a->SetListOfIntegers(Key("LI"), {1, 2}); },
-         [&] { return a->SetListOfIntegers(Key("LI"), {1, 3}); }},
+        {"LI",
+         [&] {
+             return a->SetListOfIntegers(Key("LI"), {1, 2});
+         },
+         [&] {
+             return a->SetListOfIntegers(Key("LI"), {1, 2});
+         },
+         [&] {
+             return a->SetListOfIntegers(Key("LI"), {1, 3});
+         }},
         {"LD", [&] { return a->SetListOfDoubles(Key("LD"), {0.5}); },
          [&] { return a->SetListOfDoubles(Key("LD"), {0.5}); },
-         [&] { return a->SetListOfDoubles(Key("LD"), {0.5, 1.0}); }},
+         [&] {
+             return a->SetListOfDoubles(Key("LD"), {0.5, 1.0});
+         }},
         {"LS", [&] { return a->SetString(Key("LS"), "x", 0); }, [&] { return a->SetString(Key("LS"), "x", 1); },
          [&] { return a->SetString(Key("LS"), "y", 1); }},
         {"Ref", [&] { return a->SetSpecObject(Key("Ref"), one.get()); },
@@ -401,7 +410,8 @@ TEST_F(SpecsTest, EqualWriteOfEachKindRecordsNothingAndADifferentOneIsRecorded) 
 TEST_F(SpecsTest, WholeListWriteReordersAndCutsBackUndoably) {
     VekISpecObject_var owner = Make();
     VekISpecObject_var a = Make(), b = Make(), c = Make();
-    for (const VekISpecObject_var& kid : {a, b, c}) ASSERT_EQ(VekSpecAttrByName::Append(owner.get(), "Kids", kid.get()), S_OK);
+    for (const VekISpecObject_var& kid : {a, b, c})
+        ASSERT_EQ(VekSpecAttrByName::Append(owner.get(), "Kids", kid.get()), S_OK);
     auto list = [](std::initializer_list<VekISpecObject_var> items) {
         VekListValVekBaseUnknown_var out;
         for (const VekISpecObject_var& i : items) out.Append(VekBaseUnknown_var(i->GetImpl()));
@@ -551,9 +561,8 @@ TEST_F(SpecsTest, UpdateFiresTheUpdateEventsOnTheFeature) {
     EventProbe probe;
     VekISpecEvents_var specEvents(f.get());
     ASSERT_TRUE(specEvents);
-    for (const std::string& name :
-         {std::string(VekSpecNewEvents::UpdateEvent), std::string(VekSpecNewEvents::UpdateStampEvent),
-          specEvents->GetSpecEventName()})
+    for (const std::string& name : {std::string(VekSpecNewEvents::UpdateEvent),
+                                    std::string(VekSpecNewEvents::UpdateStampEvent), specEvents->GetSpecEventName()})
         ASSERT_NE(VekAddCallback(f.get(), name, &RecordEvent, &probe), 0u);
     ASSERT_EQ(f->Update(), S_OK);
     EXPECT_EQ(probe.events, (std::vector<std::string>{"VekSpecChanged", "VekSpecUpdate", "VekSpecUpdateStamp"}));
@@ -676,8 +685,10 @@ TEST_F(SpecsTest, InitialNumbersAreReadAsWholeWords) {
         const VekSpecAttrDef& def = schema->Attr(schema->SlotCount() - 1);
         ASSERT_EQ(def.name, "N");
         EXPECT_TRUE(def.hasInitial);
-        if (std::string(c.kind) == "integer") EXPECT_EQ(static_cast<double>(def.initialInt), c.read);
-        else EXPECT_EQ(def.initialDouble, c.read);
+        if (std::string(c.kind) == "integer")
+            EXPECT_EQ(static_cast<double>(def.initialInt), c.read);
+        else
+            EXPECT_EQ(def.initialDouble, c.read);
     }
 }
 

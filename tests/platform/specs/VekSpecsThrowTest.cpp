@@ -169,7 +169,7 @@ TEST_F(SpecsThrowTest, AStepWithAThrowingRecordIsReplayedWholeMovedAndNotified) 
         EXPECT_EQ(VekSpecObjServices::GetRedoCount(doc_.get()), 0);
         EXPECT_EQ(endOfStep.heard, 2);
         EXPECT_EQ(journal, (std::vector<std::string>{"undo last", "undo middle", "undo first", "redo first",
-                                                      "redo middle", "redo last"}));
+                                                     "redo middle", "redo last"}));
         // The step is still whole: it undoes again, and the model takes transactions as before.
         EXPECT_EQ(VekSpecObjServices::Undo(doc_.get()), S_OK);
         EXPECT_EQ(Int(f), 1);

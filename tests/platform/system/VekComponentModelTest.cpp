@@ -189,8 +189,8 @@ protected:
                                    nullptr, 1);
         static VekFillDictionary b(TestExtAB::MetaObject(), VekITestB::MetaObject(), &VekCreateExtension<TestExtAB>,
                                    nullptr, 1);
-        static VekFillDictionary b2(TestExtB2::MetaObject(), VekITestB::MetaObject(),
-                                    &VekCreateExtension<TestExtB2>, nullptr, 1);
+        static VekFillDictionary b2(TestExtB2::MetaObject(), VekITestB::MetaObject(), &VekCreateExtension<TestExtB2>,
+                                    nullptr, 1);
         static VekFillDictionary c(TestExtAB::MetaObject(), VekITestC::MetaObject(),
                                    &VekCreateUnlinkedTie<TestTieC, TestExtAB>, nullptr, 1, VekBinding::TieUnlinked);
         static VekFillDictionary l(TestExtLinked::MetaObject(), VekITestL::MetaObject(),
@@ -348,10 +348,10 @@ TEST_F(ComponentModelTest, DuplicateEntriesAreRefusedWithAFailedCheck) {
     VekFillDictionary first(TestExtDupA::MetaObject(), VekITestDup::MetaObject(), &VekCreateExtension<TestExtDupA>,
                             nullptr, 1);
     ASSERT_EQ(first.Result(), S_OK);
-    VekFillDictionary sameClass(TestExtDupA::MetaObject(), VekITestDup::MetaObject(),
-                                &VekCreateExtension<TestExtDupA>, nullptr, 1);
-    VekFillDictionary sameType(TestExtDupB::MetaObject(), VekITestDup::MetaObject(),
-                               &VekCreateExtension<TestExtDupB>, nullptr, 1);
+    VekFillDictionary sameClass(TestExtDupA::MetaObject(), VekITestDup::MetaObject(), &VekCreateExtension<TestExtDupA>,
+                                nullptr, 1);
+    VekFillDictionary sameType(TestExtDupB::MetaObject(), VekITestDup::MetaObject(), &VekCreateExtension<TestExtDupB>,
+                               nullptr, 1);
     EXPECT_EQ(sameClass.Result(), E_FAIL);
     EXPECT_EQ(sameType.Result(), E_FAIL);
     EXPECT_EQ(dictionary.Entries().size(), before + 1);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "VekAssert.h"
 #include "VekMsgCatalog.h"
@@ -12,8 +12,8 @@
 
 namespace {
 
-const VekMsgCatalogTexts moduleTexts("VekTestCatalog", {{"Greeting", "Hello /P1, you have /P2 views."},
-                                                        {"Plain", "No parameter here."}});
+const VekMsgCatalogTexts moduleTexts("VekTestCatalog",
+                                     {{"Greeting", "Hello /P1, you have /P2 views."}, {"Plain", "No parameter here."}});
 
 class MsgCatalogTest : public ::testing::Test {
 protected:
@@ -42,17 +42,29 @@ TEST_F(MsgCatalogTest, ParametersAndDefaults) {
         const char* expected;
     };
     const Case cases[] = {
-        {"substituted", "VekTestCatalog", "Greeting", {VekUnicodeString("Ann"), VekUnicodeString("3")}, "",
+        {"substituted",
+         "VekTestCatalog",
+         "Greeting",
+         {VekUnicodeString("Ann"), VekUnicodeString("3")},
+         "",
          "Hello Ann, you have 3 views."},
-        {"missing parameter kept", "VekTestCatalog", "Greeting", {VekUnicodeString("Ann")}, "",
+        {"missing parameter kept",
+         "VekTestCatalog",
+         "Greeting",
+         {VekUnicodeString("Ann")},
+         "",
          "Hello Ann, you have /P2 views."},
         {"no placeholder", "VekTestCatalog", "Plain", {VekUnicodeString("x")}, "", "No parameter here."},
         {"unknown key gives default", "VekTestCatalog", "Nope", {}, "fallback", "fallback"},
         {"unknown catalog gives default", "NoSuchCatalog", "Greeting", {}, "", ""},
         {"default is substituted too", "NoSuchCatalog", "K", {VekUnicodeString("7")}, "value /P1", "value 7"},
         {"placeholder number read greedily", "NoSuchCatalog", "K", {VekUnicodeString("a")}, "/P10 /P1/P", "/P10 a/P"},
-        {"parameter text not rescanned", "NoSuchCatalog", "K", {VekUnicodeString("/P2"), VekUnicodeString("b")},
-         "/P1", "/P2"},
+        {"parameter text not rescanned",
+         "NoSuchCatalog",
+         "K",
+         {VekUnicodeString("/P2"), VekUnicodeString("b")},
+         "/P1",
+         "/P2"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
