@@ -9,6 +9,7 @@
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
 #include "VekViewMoxBasicCreationToolbox.h"
+#include "VekViewSetManagerAdapter.h"
 
 namespace {
 
@@ -202,22 +203,6 @@ HRESULT VekViewSetMoxAdapter::SetViewProperties(VekIView* view, int viewType, co
 
 HRESULT VekViewSetMoxAdapter::ReadFeatureList(VekBaseUnknown* feature, VekISpecAttrKey* key,
                                               VekListValVekISpecObject_var& list) {
-    VEK_ENSURE_POINTER(feature, E_UNEXPECTED);
-    VEK_ENSURE_POINTER(key, E_UNEXPECTED);
-    VekISpecAttrAccess_var access(feature);
-    VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
-    list.RemoveAll();
-    VEK_ENSURE(access->HasAttribute(key), "This feature doesnt have the requested attribute", E_FAIL);
-    int size = 0;
-    (void)access->GetListSize(key, size);
-    for (int pos = 1; pos <= size; ++pos) {
-        VekISpecObject_var entry;
-        const HRESULT read = access->GetSpecObject(key, VekOut<VekISpecObject>(entry), pos);
-        if (FAILED(read) || !entry) {
-            VEK_ASSERT_MSG("Internal error");
-            continue;
-        }
-        list.Append(entry);
-    }
-    return S_OK;
+    // A set reads its lists exactly as its sheet's manager does.
+    return VekViewSetManagerAdapter::ReadListAttribute(feature, key, list);
 }
