@@ -10,6 +10,7 @@ inline constexpr const char* SheetMox = "SheetMox";
 inline constexpr const char* ViewMox = "ViewMox";
 inline constexpr const char* ViewMakeUpMox = "ViewMakeUpMox";
 inline constexpr const char* ViewSetMox = "ViewSetMox";
+inline constexpr const char* SectionMox = "SectionMox";
 inline constexpr const char* SectionSubViewMox = "SectionSubViewMox";
 inline constexpr const char* ProfileView = "ProfileView";
 inline constexpr const char* LayoutProxy = "LayoutProxy";

@@ -8,7 +8,6 @@
 #include "VekFromUnknown.h"
 #include "VekIMoxProfileAccess.h"
 #include "VekIMoxProfileGeoms.h"
-#include "VekIMoxSectionSubViewManager.h"
 #include "VekIMoxSubsetManagerAccess.h"
 #include "VekISpecAttrAccess.h"
 #include "VekOsmSUHandler.h"
@@ -18,7 +17,7 @@
 namespace profile_test {
 namespace {
 
-const char* const TestCatalog = R"(# Test types over the layout's subsets, managers, profiles, and a test section.
+const char* const TestCatalog = R"(# Test types over the layout's subsets, managers and profiles.
 type SpySubsetMox : SubsetMox
 type NoAccessSubsetMox : SubsetMox
 type ProbeSubsetMox : SubsetMox
@@ -26,7 +25,6 @@ type NoAccessManagerMox : SubsetManagerMox
 type SpyManagerMox : SubsetManagerMox
 type NoAttrManagerMox : SubsetManagerMox
 type BareProfileMox : ProfileMox
-type TstSectionMox
 startup SpySubsetMox SpySubsetMox
 startup NoAccessSubsetMox NoAccessSubsetMox
 startup ProbeSubsetMox ProbeSubsetMox
@@ -34,7 +32,6 @@ startup NoAccessManagerMox NoAccessManagerMox
 startup SpyManagerMox SpyManagerMox
 startup NoAttrManagerMox NoAttrManagerMox
 startup BareProfileMox BareProfileMox
-startup TstSectionMox TstSectionMox
 )";
 constexpr const char* TestCatalogName = "VekProfileTest.feat";
 
@@ -170,23 +167,6 @@ public:
 VEK_DEFINE_CLASS(ProbeGeoms, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "ProbeSubsetMox", "VekTests")
 
 VEK_DEFINE_FROM_UNKNOWN(ProbeGeoms, VekImplements, VekIMoxProfileGeoms)
-inline constexpr VekIID CLSID_TstSectionSubViews = VekIID::Parse("{B85260FC-B6F4-4602-AD1B-291FDBDB0D43}");
-
-class TstSectionSubViews : public VekImplements<VekExtension, VekIMoxSectionSubViewManager> {
-    VEK_DECLARE_CLASS(TstSectionSubViews)
-    VEK_DECLARE_FROM_UNKNOWN(TstSectionSubViews)
-public:
-    int removals = 0;
-    HRESULT RemoveSubViews() override {
-        ++removals;
-        return S_OK;
-    }
-    HRESULT UpdateSubViews(VekBaseUnknown*, VekMoxSectionProfile*) override { return E_NOTIMPL; }
-};
-VEK_DEFINE_CLASS(TstSectionSubViews, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "TstSectionMox",
-                 "VekTests")
-
-VEK_DEFINE_FROM_UNKNOWN(TstSectionSubViews, VekImplements, VekIMoxSectionSubViewManager)
 // Classes that only mark an interface as refused on their type.
 class NoSubsetAccess : public VekExtension {
     VEK_DECLARE_CLASS(NoSubsetAccess)
@@ -222,8 +202,6 @@ void RegisterTestTypes() {
     static const VekFillDictionary rows[] = {
         {SpyAccess::MetaObject(), VekISpecAttrAccess::MetaObject(), &VekCreateExtension<SpyAccess>, nullptr, 1},
         {ProbeGeoms::MetaObject(), VekIMoxProfileGeoms::MetaObject(), &VekCreateExtension<ProbeGeoms>, nullptr, 1},
-        {TstSectionSubViews::MetaObject(), VekIMoxSectionSubViewManager::MetaObject(),
-         &VekCreateExtension<TstSectionSubViews>, nullptr, 1},
         {NoSubsetAccess::MetaObject(), VekISpecAttrAccess::MetaObject(), &VekCreateNothing, nullptr, 1},
         {NoManagerAttrAccess::MetaObject(), VekISpecAttrAccess::MetaObject(), &VekCreateNothing, nullptr, 1},
         {NoManagerAccess::MetaObject(), VekIMoxSubsetManagerAccess::MetaObject(), &VekCreateNothing, nullptr, 1},
@@ -248,11 +226,6 @@ SpyAccessState* SpyOf(VekBaseUnknown* subset) {
 std::vector<int>* ProbeOf(VekBaseUnknown* subset) {
     ProbeGeoms* probe = ProbeGeoms::FromUnknown(subset);
     return probe ? &probe->modes : nullptr;
-}
-
-int SubViewRemovals(VekBaseUnknown* section) {
-    TstSectionSubViews* subViews = TstSectionSubViews::FromUnknown(section);
-    return subViews ? subViews->removals : -1;
 }
 
 }  // namespace profile_test

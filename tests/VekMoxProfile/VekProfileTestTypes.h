@@ -7,7 +7,6 @@
 //   SpyManagerMox       a subset manager with the spy attribute access of SpySubsetMox
 //   NoAttrManagerMox    a subset manager without attribute access
 //   BareProfileMox      a profile without profile access
-//   TstSectionMox       a section of a sheet: it answers the sub-view manager, whose removal of sub-views succeeds
 #pragma once
 #include <string>
 #include <vector>
@@ -33,8 +32,5 @@ SpyAccessState* SpyOf(VekBaseUnknown* subset);
 
 // The evaluation modes a ProbeSubsetMox was evaluated with; null for any other feature.
 std::vector<int>* ProbeOf(VekBaseUnknown* subset);
-
-// How many times a TstSectionMox was asked to remove its sub-views.
-int SubViewRemovals(VekBaseUnknown* section);
 
 }  // namespace profile_test

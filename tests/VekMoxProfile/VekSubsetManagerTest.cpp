@@ -16,6 +16,7 @@
 #include "VekISpecAttrAccess.h"
 #include "VekMoxSubsetManagerToolbox.h"
 #include "VekProfileTestTypes.h"
+#include "VekSectionDouble.h"
 #include "VekSheetAdapter.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
@@ -272,11 +273,13 @@ TEST_F(SubsetManagerTest, ASectionRemovedFromASheetWithASubscribedManagerLogsNot
     VekISpecObject_var subset = MakeSubset(View(), {line1_});
     VekISpecObject_var manager = MakeManager(View(), {subset});
     ASSERT_EQ(VekIDrwSubscriber_var(manager)->IsSubscribed(), 1);
-    VekISpecObject_var section = MakeTestFeature("TstSectionMox", FirstSheet().get());
-    ASSERT_EQ(VekSpecAttrByName::Append(FirstSheet().get(), "ViewSetsList", section.get()), S_OK);
+    VekISpecObject_var section = section_double::MakeSection(FirstSheet().get(), "S");
+    ASSERT_TRUE(section);
+    section_double::Journal().clear();
     ClearLog();
     ASSERT_EQ(VekSpecObjServices::Delete(section.get()), S_OK);
-    EXPECT_EQ(SubViewRemovals(section.get()), 1);  // the sheet did handle it as a section's removal
+    // The sheet did handle it as a section's removal.
+    EXPECT_EQ(section_double::Journal(), std::vector<std::string>{"RemoveSubViews S"});
     EXPECT_EQ(LogSize(), 0u);
     EXPECT_EQ(VekIDrwSubscriber_var(manager)->IsSubscribed(), 1);
 }
@@ -307,8 +310,8 @@ TEST_F(SubsetManagerTest, OneUndoOfASubsetAndManagerMadeAndEvaluatedLeavesNeithe
     EXPECT_EQ(Dump(), before);
     // The sheet still lists the deleted manager, whose subscription is no document data: a section's removal
     // reaches it and it answers quietly.
-    VekISpecObject_var section = MakeTestFeature("TstSectionMox", FirstSheet().get());
-    ASSERT_EQ(VekSpecAttrByName::Append(FirstSheet().get(), "ViewSetsList", section.get()), S_OK);
+    VekISpecObject_var section = section_double::MakeSection(FirstSheet().get(), "S");
+    ASSERT_TRUE(section);
     ClearLog();
     ASSERT_EQ(VekSpecObjServices::Delete(section.get()), S_OK);
     EXPECT_EQ(LogSize(), 0u);

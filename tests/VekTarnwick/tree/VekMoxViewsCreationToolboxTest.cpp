@@ -18,7 +18,7 @@
 #include "VekIMoxView.h"
 #include "VekIViewSetMox.h"
 #include "VekMoxViewsCreationToolbox.h"
-#include "VekSectionStandIns.h"
+#include "VekSectionDouble.h"
 #include "VekSpecAttrByName.h"
 #include "VekViewSetTestSupport.h"
 #include "VekViewStandIns.h"
@@ -486,18 +486,18 @@ TEST_F(ViewsCreationTest, DirectionAngleIsMeasuredFromTheUpwardAxisInRadians) {
 }
 
 TEST_F(ViewsCreationTest, LinkableViewOfASectionIsItsFirstSubView) {
-    section_test::RegisterStandIns();
+    section_double::Register();
     VekIView_var view = MakePrimary();
     ASSERT_TRUE(view);
     VekExtILinkPositionAdapter* link = VekExtILinkPositionAdapter::FromUnknown(view.get());
     ASSERT_NE(link, nullptr);
     // Layout views stand for the sub-views, which must answer the layout's view interface to be linked with.
-    const VekISpecObject_var full = section_test::MakeSection(sheet_.get(), "Full");
+    const VekISpecObject_var full = section_double::MakeSection(sheet_.get(), "Full");
     const VekISpecObject_var first(MakePrimary(10, 10)), second(MakePrimary(20, 20));
-    const VekISpecObject_var empty = section_test::MakeSection(sheet_.get(), "Empty");
+    const VekISpecObject_var empty = section_double::MakeSection(sheet_.get(), "Empty");
     ASSERT_TRUE(full && first && second && empty);
-    ASSERT_EQ(VekSpecAttrByName::Append(full.get(), "SubViews", first.get()), S_OK);
-    ASSERT_EQ(VekSpecAttrByName::Append(full.get(), "SubViews", second.get()), S_OK);
+    ASSERT_EQ(VekSpecAttrByName::Append(full.get(), "ViewsInSet", first.get()), S_OK);
+    ASSERT_EQ(VekSpecAttrByName::Append(full.get(), "ViewsInSet", second.get()), S_OK);
 
     VekIMoxView_var linked = link->GetLinkableView(VekBaseUnknown_var(full));
     ASSERT_TRUE(linked);

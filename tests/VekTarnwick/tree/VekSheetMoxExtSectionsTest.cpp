@@ -15,7 +15,7 @@
 #include "VekISheetViewsObservable.h"
 #include "VekISheetViewsObserver.h"
 #include "VekOsmSUHandler.h"
-#include "VekSectionStandIns.h"
+#include "VekSectionDouble.h"
 #include "VekSheetMoxExt.h"
 #include "VekSheetMoxExtTestSupport.h"
 #include "VekSpecAttrByName.h"
@@ -25,9 +25,36 @@
 namespace sheet_test {
 namespace {
 
-using section_test::AddSubView;
-using section_test::MakeSection;
-using section_test::MakeUpOf;
+using section_double::AddSubView;
+using section_double::MakeSection;
+using section_double::MakeUpOf;
+
+// A view set listed on the sheet, holding the views given.
+VekISpecObject_var MakeViewSet(VekISheet* sheet, const std::vector<VekISpecObject_var>& views) {
+    VekISpecObject_var sheetFeature(sheet);
+    VekISpecObject_var set;
+    EXPECT_EQ(VekOsmSUHandler("ViewSetMox", "", "Pellwise.feat")
+                  .Instanciate(set, sheetFeature->GetFeatContainer().get(), "Set"),
+              S_OK);
+    for (const VekISpecObject_var& view : views)
+        EXPECT_EQ(VekSpecAttrByName::Append(set.get(), "ViewsInSet", view.get()), S_OK);
+    EXPECT_EQ(VekSpecAttrByName::Append(sheet, "ViewSetsList", set.get()), S_OK);
+    return set;
+}
+
+// A plain view of the type placed on the sheet by the basic view creation toolbox.
+VekISpecObject_var PlaceView(VekISheet* sheet, int viewType, const char* name) {
+    void* raw = nullptr;
+    VekISpecObject_var sheetFeature(sheet);
+    EXPECT_EQ(VekViewMoxBasicCreationToolbox::CreateViewInSheet(sheetFeature.get(), viewType, 0.0, 0.0,
+                                                                IID_VekISpecObject, &raw),
+              S_OK);
+    VekISpecObject_var view = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
+    if (view) {
+        EXPECT_EQ(view->SetName(name), S_OK);
+    }
+    return view;
+}
 
 std::vector<VekBaseUnknown*> Impls(const VekListValVekBaseUnknown_var& list) {
     std::vector<VekBaseUnknown*> out;
@@ -39,13 +66,13 @@ class SheetSections : public LayoutFixture {
 protected:
     void SetUp() override {
         LayoutFixture::SetUp();
-        section_test::RegisterStandIns();
+        section_double::Register();
         drawing_ = MakeDrawing();
         sheet_ = MakeSheet(drawing_.get());
         ASSERT_TRUE(sheet_);
         ext_ = VekSheetMoxExt::FromUnknown(sheet_.get());
         ASSERT_NE(ext_, nullptr);
-        section_test::Journal().clear();
+        section_double::Journal().clear();
         VekAssertionLog::Instance().Clear();
         VekDraftingRecorder::Instance().Clear();
     }
@@ -128,7 +155,7 @@ TEST_F(SheetSections, AReorderComputedByTheLibraryIsAppliedToTheSheet) {
     VekISpecObject_var section = Section("A");
     VekISpecObject_var a1 = AddSubView(sheet_.get(), section, "A1");
     VekISpecObject_var a2 = AddSubView(sheet_.get(), section, "A2");
-    VekISpecObject_var view = section_test::PlaceView(sheet_.get(), 2, "V");
+    VekISpecObject_var view = PlaceView(sheet_.get(), 2, "V");
     ASSERT_TRUE(a1 && a2 && view);
     VekIDftReorderViews_var reorder(sheet_);
     ASSERT_TRUE(reorder);
@@ -172,7 +199,7 @@ std::vector<Record> Records(const char* source = nullptr) {
 TEST_F(SheetSections, AddedViewsAreChainedIntoTheModelEventsAndAnnounced) {
     VekISpecObject_var section = Section();
     VekDraftingRecorder::Instance().Clear();
-    VekISpecObject_var view = section_test::PlaceView(sheet_.get(), 2, "V");
+    VekISpecObject_var view = PlaceView(sheet_.get(), 2, "V");
     ASSERT_TRUE(view);
     VekBaseUnknown* sheet = sheet_->GetImpl();
     VekBaseUnknown* viewMu = MakeUpOf(view.get())->GetImpl();
@@ -199,8 +226,8 @@ public:
     HRESULT OnViewsReordered(VekBaseUnknown*) override { return S_OK; }
     HRESULT OnSheetViewsEvent(VekBaseUnknown* sender, VekBaseUnknown* object, int kind) override {
         VekISpecObject_var what(object);
-        section_test::Journal().push_back("Notice " + std::to_string(kind) + " " + what->GetName().str() +
-                                          (VekIsEqual(sender, sheet) ? " from the sheet" : ""));
+        section_double::Journal().push_back("Notice " + std::to_string(kind) + " " + what->GetName().str() +
+                                            (VekIsEqual(sender, sheet) ? " from the sheet" : ""));
         return S_OK;
     }
     VekBaseUnknown* sheet = nullptr;
@@ -215,29 +242,29 @@ TEST_F(SheetSections, ASectionsRemovalIsAnnouncedBeforeItsSubViewsGo) {
     watching->sheet = sheet_.get();
     VekISheetViewsObserver_var watcher = VekISheetViewsObserver_var::Adopt(watching);
     ASSERT_EQ(VekISheetViewsObservable_var(sheet_)->AddViewsListener(watcher.get()), S_OK);
-    section_test::Journal().clear();
+    section_double::Journal().clear();
 
     ASSERT_EQ(VekDftModelToolbox::DeleteSpec(section.get()), S_OK);
-    EXPECT_EQ(section_test::Journal(), (std::vector<std::string>{"Notice 0 A from the sheet", "RemoveSubViews A"}));
+    EXPECT_EQ(section_double::Journal(), (std::vector<std::string>{"Notice 0 A from the sheet", "RemoveSubViews A"}));
     EXPECT_TRUE(a1->IsNull());
     EXPECT_TRUE(a2->IsNull());
     EXPECT_EQ(sheet_->GetViewList().Size(), 2);
 
     // The hook answers 1 whatever the notice and the removal gave.
     VekISpecObject_var other = Section("B");
-    section_test::Journal().clear();
+    section_double::Journal().clear();
     EXPECT_EQ(ext_->OnRemoveView(other.get(), 0), S_FALSE);
-    EXPECT_EQ(section_test::Journal(), (std::vector<std::string>{"Notice 0 B from the sheet", "RemoveSubViews B"}));
-    section_test::Journal().clear();
+    EXPECT_EQ(section_double::Journal(), (std::vector<std::string>{"Notice 0 B from the sheet", "RemoveSubViews B"}));
+    section_double::Journal().clear();
     EXPECT_EQ(ext_->OnRemoveView(other.get(), 1), S_FALSE);
-    EXPECT_TRUE(section_test::Journal().empty()) << "a non-zero flag does nothing";
+    EXPECT_TRUE(section_double::Journal().empty()) << "a non-zero flag does nothing";
 }
 
 TEST_F(SheetSections, ALockedSubViewIsLeftToItsSectionAndAFreeOneTouchesNoSet) {
     VekISpecObject_var section = Section();
     VekISpecObject_var sub = AddSubView(sheet_.get(), section, "A1");
-    VekISpecObject_var view = section_test::PlaceView(sheet_.get(), 2, "V");
-    VekISpecObject_var set = section_test::MakeViewSet(sheet_.get(), {view});
+    VekISpecObject_var view = PlaceView(sheet_.get(), 2, "V");
+    VekISpecObject_var set = MakeViewSet(sheet_.get(), {view});
     VekIDbiApplicativeRemoveLock_var lock(sub);
     ASSERT_TRUE(lock);
     ASSERT_EQ(lock->SetLock(true), S_OK);
@@ -254,11 +281,11 @@ TEST_F(SheetSections, ALockedSubViewIsLeftToItsSectionAndAFreeOneTouchesNoSet) {
 }
 
 TEST_F(SheetSections, AViewSetGoesWithItsLastView) {
-    VekISpecObject_var single = section_test::PlaceView(sheet_.get(), 2, "Single");
-    VekISpecObject_var first = section_test::PlaceView(sheet_.get(), 2, "First");
-    VekISpecObject_var second = section_test::PlaceView(sheet_.get(), 3, "Second");
-    VekISpecObject_var alone = section_test::MakeViewSet(sheet_.get(), {single});
-    VekISpecObject_var pair = section_test::MakeViewSet(sheet_.get(), {first, second});
+    VekISpecObject_var single = PlaceView(sheet_.get(), 2, "Single");
+    VekISpecObject_var first = PlaceView(sheet_.get(), 2, "First");
+    VekISpecObject_var second = PlaceView(sheet_.get(), 3, "Second");
+    VekISpecObject_var alone = MakeViewSet(sheet_.get(), {single});
+    VekISpecObject_var pair = MakeViewSet(sheet_.get(), {first, second});
     VekAssertionLog::Instance().Clear();
 
     ASSERT_EQ(VekDftModelToolbox::DeleteSpec(first.get()), S_OK);
@@ -280,15 +307,19 @@ TEST_F(SheetSections, TheOrderCheckLogsEachMisplacedSubViewAndAnswersTheHostsChe
     VekISpecObject_var section = Section("A");
     VekISpecObject_var a1 = AddSubView(sheet_.get(), section, "A1");
     VekISpecObject_var a2 = AddSubView(sheet_.get(), section, "A2");
-    VekISpecObject_var view = section_test::PlaceView(sheet_.get(), 2, "V");
+    VekISpecObject_var view = PlaceView(sheet_.get(), 2, "V");
     HRESULT placed = S_OK;
     VekISpecObject_var orphan = AddSubView(sheet_.get(), nullptr, "Orphan", &placed);
     ASSERT_TRUE(orphan);
     ASSERT_EQ(placed, E_UNEXPECTED);
     VekISpecObject_var broken = Section("Broken");
+    section_double::FailSubViews(broken.get(), true);
     VekISpecObject_var c1 = AddSubView(sheet_.get(), broken, "C1");
-    VekISpecObject_var lost = AddSubView(sheet_.get(), section, "Broken sub-view", &placed);
-    ASSERT_EQ(placed, E_UNEXPECTED) << "a sub-view that cannot tell its section cannot be placed";
+    VekISpecObject_var lost = section_double::MakeSubView(sheet_.get(), section, "Lost");
+    ASSERT_TRUE(lost);
+    section_double::FailSection(lost.get(), true);
+    ASSERT_EQ(section_double::PlaceSubView(sheet_.get(), lost.get()), E_UNEXPECTED)
+        << "a sub-view that cannot tell its section cannot be placed";
     VekBaseUnknown* b = fixed[1].get();
     VekBaseUnknown* m = fixed[2].get();
     struct Case {
@@ -338,7 +369,7 @@ TEST_F(SheetSections, SelectionsOfViewsSectionsAndSubViews) {
     const VekListValVekBaseUnknown_var fixed = sheet_->GetViewList();
     VekISpecObject_var section = Section("A");
     VekISpecObject_var a1 = AddSubView(sheet_.get(), section, "A1");
-    VekISpecObject_var view = section_test::PlaceView(sheet_.get(), 2, "V");
+    VekISpecObject_var view = PlaceView(sheet_.get(), 2, "V");
     VekISpecObject_var a2 = AddSubView(sheet_.get(), section, "A2");
     VekIDftSheetViews_var views(sheet_);
     ASSERT_TRUE(views);

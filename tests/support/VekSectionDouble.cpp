@@ -1,0 +1,269 @@
+#include "VekSectionDouble.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "VekAssert.h"
+#include "VekDftModelToolbox.h"
+#include "VekDictionary.h"
+#include "VekFromUnknown.h"
+#include "VekHostTypes.h"
+#include "VekI3DPlaneDefinition.h"
+#include "VekIModelEvents.h"
+#include "VekIMoxSection.h"
+#include "VekIMoxSectionSubViewManager.h"
+#include "VekIMoxViewInSection.h"
+#include "VekIMoxViewInSet.h"
+#include "VekIView.h"
+#include "VekIViewSet.h"
+#include "VekModelEventsExt.h"
+#include "VekMoxBasicCallout.h"
+#include "VekOsmSUHandler.h"
+#include "VekSharedNames.h"
+#include "VekSpecAttrByName.h"
+#include "VekSpecCatalog.h"
+#include "VekViewMoxBasicCreationToolbox.h"
+
+namespace section_double {
+
+namespace {
+
+constexpr const char* SubViewList = "ViewsInSet";
+constexpr const char* DisplayFlag = "DisplaySubViews";
+
+std::string NameOf(VekBaseUnknown* object) {
+    VekISpecObject_var feature(object);
+    return feature ? feature->GetName().str() : std::string("?");
+}
+
+VekListValVekISpecObject_var Features(VekBaseUnknown* owner, const char* list) {
+    VekListValVekISpecObject_var out;
+    (void)VekSpecAttrByName::GetFeatures(owner, list, out);
+    return out;
+}
+
+inline constexpr VekIID CLSID_SectionDouble = VekIID::Parse("{3F0C9E52-8A1D-4B67-B2E4-6D51C7A08F93}");
+
+class SectionDouble : public VekImplements<VekExtension, VekIMoxSection, VekIMoxSectionSubViewManager, VekIViewSet,
+                                           VekI3DPlaneDefinition> {
+    VEK_DECLARE_CLASS(SectionDouble)
+    VEK_DECLARE_FROM_UNKNOWN(SectionDouble)
+public:
+    bool answersPlane = false;
+    bool failSubViews = false;
+    VekISpecObject_var profileView;
+
+    HRESULT GetSheet(VekISheet** sheet) override {
+        VekISpecObject_var self(GetOwner());
+        VekISheet_var father(self->GetFather());
+        *sheet = father.Detach();
+        return *sheet ? S_OK : E_FAIL;
+    }
+    // The listed sub-views that still have a father: one being deleted is no longer the section's.
+    HRESULT GetSubViews(VekListValVekBaseUnknown_var& subViews) override {
+        if (failSubViews) return E_FAIL;
+        for (const VekISpecObject_var& subView : Features(GetOwner(), SubViewList))
+            if (subView && subView->GetFather()) subViews.Append(VekBaseUnknown_var(subView.get()));
+        return S_OK;
+    }
+    HRESULT SetDisplaySubViews(bool display) override {
+        return VekSpecAttrByName::SetInt(GetOwner(), DisplayFlag, display ? 1 : 0);
+    }
+    HRESULT GetDisplaySubViews(bool& display) override {
+        int value = 0;
+        const HRESULT rc = VekSpecAttrByName::GetInt(GetOwner(), DisplayFlag, value);
+        if (SUCCEEDED(rc)) display = value != 0;
+        return rc;
+    }
+    // Each sub-view goes with its make-up, the make-up first.
+    HRESULT RemoveSubViews() override {
+        Journal().push_back("RemoveSubViews " + NameOf(GetOwner()));
+        for (const VekISpecObject_var& subView : Features(GetOwner(), SubViewList)) {
+            (void)VekDftModelToolbox::DeleteSpec(MakeUpOf(subView.get()).get());
+            (void)VekDftModelToolbox::DeleteSpec(subView.get());
+        }
+        return S_OK;
+    }
+    HRESULT UpdateSubViews(VekBaseUnknown*, VekMoxSectionProfile*) override { return E_NOTIMPL; }
+    HRESULT AddPrimaryView(const VekIID&, void**) override { return E_NOTIMPL; }
+    HRESULT AddRelatedView(VekIView*, int, const VekIID&, void**) override { return E_NOTIMPL; }
+    HRESULT AddCalloutView(VekIView*, VekMoxBasicCallout, const VekIID&, void**) override { return E_NOTIMPL; }
+    HRESULT AddViewFromReference(VekIView*, const VekIID&, void**) override { return E_NOTIMPL; }
+    HRESULT GetViewsInSet(VekListValVekISpecObject_var& views) override {
+        VekListValVekBaseUnknown_var subViews;
+        (void)GetSubViews(subViews);
+        for (const VekBaseUnknown_var& subView : subViews) views.Append(VekISpecObject_var(subView));
+        return S_OK;
+    }
+    VekISpecObject_var GetAssocManager() override { return profileView; }
+    HRESULT InvertProfile() override { return E_NOTIMPL; }
+    int IsProfileInverted() override { return 0; }
+};
+VEK_DEFINE_CLASS(SectionDouble, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), VekTypeName::SectionMox,
+                 "VekTest")
+VEK_DEFINE_FROM_UNKNOWN(SectionDouble, VekImplements, VekIMoxSection)
+
+// Sections chain their model events like the host's drafting objects.
+class SectionDoubleEvents : public VekModelEventsExt {
+    VEK_DECLARE_CLASS(SectionDoubleEvents)
+};
+VEK_DEFINE_CLASS(SectionDoubleEvents, VekMetaClass::KindDataExtension, VekModelEventsExt::MetaObject(),
+                 VekTypeName::SectionMox, "VekTest")
+
+inline constexpr VekIID CLSID_SubViewDouble = VekIID::Parse("{A6B24D17-5E83-4C9A-8F10-2B7E39D4C561}");
+
+// A sub-view belongs to the section that lists it; it is in no view set, and asking for one is an illegal call.
+class SubViewDouble : public VekImplements<VekExtension, VekIMoxViewInSection, VekIMoxViewInSet> {
+    VEK_DECLARE_CLASS(SubViewDouble)
+    VEK_DECLARE_FROM_UNKNOWN(SubViewDouble)
+public:
+    bool failSection = false;
+
+    HRESULT GetSection(VekISpecObject** section) override {
+        *section = nullptr;
+        if (failSection) return E_FAIL;
+        VekISpecObject_var self(GetOwner());
+        VekListValVekISpecObject_var pointing;
+        (void)self->ListPointing("VekIMoxSection", pointing);
+        *section = pointing.IsEmpty() ? nullptr : VekISpecObject_var(pointing[1]).Detach();
+        return S_OK;
+    }
+    HRESULT GetViewSet(VekISpecObject** viewSet) override {
+        *viewSet = nullptr;
+        VEK_ASSERT_MSG("Illegal call");
+        return E_FAIL;
+    }
+};
+VEK_DEFINE_CLASS(SubViewDouble, VekMetaClass::KindDataExtension, VekExtension::MetaObject(),
+                 VekTypeName::SectionSubViewMox, "VekTest")
+VEK_DEFINE_FROM_UNKNOWN(SubViewDouble, VekImplements, VekIMoxViewInSection)
+
+bool Always(VekBaseUnknown*) { return true; }
+
+bool AnswersPlane(VekBaseUnknown* object) {
+    SectionDouble* section = SectionDouble::FromUnknown(object);
+    return section != nullptr && section->answersPlane;
+}
+
+void Add(const VekMetaClass* cls, const VekMetaClass* itf, VekCreatorFn creator, VekPreconditionFn precondition) {
+    static std::vector<std::unique_ptr<VekFillDictionary>> rows;
+    ASSERT_NE(itf, nullptr) << cls->Name();
+    rows.push_back(
+        std::make_unique<VekFillDictionary>(cls, itf, creator, nullptr, 1, VekBinding::Direct, precondition));
+    EXPECT_EQ(rows.back()->Result(), S_OK) << cls->Name() << " " << itf->Name();
+}
+
+}  // namespace
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+void Register() {
+    static const bool done = [] {
+        EXPECT_NE(VekSpecCatalog::Load(VekCatalogName::Pellwise), nullptr) << VekSpecCatalog::LastError();
+        EXPECT_NE(VekSpecCatalog::Load(VekCatalogName::Korrun), nullptr) << VekSpecCatalog::LastError();
+        // The library keeps its view-set interface to itself: it is found by identifier.
+        const VekMetaClass* viewSet = VekDictionary::Instance().FindInterface(VekIViewSet::ClassId());
+        const VekCreatorFn section = &VekCreateExtension<SectionDouble>;
+        const VekCreatorFn subView = &VekCreateExtension<SubViewDouble>;
+        Add(SectionDouble::MetaObject(), VekIMoxSection::MetaObject(), section, &Always);
+        Add(SectionDouble::MetaObject(), VekIMoxSectionSubViewManager::MetaObject(), section, &Always);
+        Add(SectionDouble::MetaObject(), viewSet, section, &Always);
+        Add(SectionDouble::MetaObject(), VekI3DPlaneDefinition::MetaObject(), section, &AnswersPlane);
+        Add(SectionDoubleEvents::MetaObject(), VekIModelEvents::MetaObject(), &VekCreateExtension<SectionDoubleEvents>,
+            &Always);
+        Add(SubViewDouble::MetaObject(), VekIMoxViewInSection::MetaObject(), subView, &Always);
+        Add(SubViewDouble::MetaObject(), VekIMoxViewInSet::MetaObject(), subView, &Always);
+        return true;
+    }();
+    (void)done;
+}
+
+VekISpecObject_var MakeSection(VekISheet* sheet, const char* name) {
+    Register();
+    VekISpecObject_var sheetFeature(sheet);
+    VekISpecObject_var section;
+    EXPECT_EQ(VekOsmSUHandler(VekTypeName::SectionMox, "", VekCatalogName::Korrun)
+                  .Instanciate(section, sheetFeature->GetFeatContainer().get(), name),
+              S_OK);
+    if (!section) return nullptr;
+    EXPECT_EQ(VekSpecAttrByName::Append(sheet, "ViewSetsList", section.get()), S_OK);
+    return section;
+}
+
+VekISpecObject_var MakeSubView(VekISheet* sheet, const VekISpecObject_var& section, const char* name) {
+    Register();
+    VekISpecObject_var sheetFeature(sheet);
+    VekIContainer_var container = sheetFeature->GetFeatContainer();
+    void* raw = nullptr;
+    EXPECT_EQ(VekViewMoxBasicCreationToolbox::CreateSectionSubView(container.get(), IID_VekISpecObject, &raw), S_OK);
+    VekISpecObject_var subView = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
+    raw = nullptr;
+    EXPECT_EQ(VekViewMoxBasicCreationToolbox::CreateSectionSubMakeUp(container.get(), IID_VekISpecObject, &raw), S_OK);
+    VekISpecObject_var makeUp = VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
+    if (!subView || !makeUp) return nullptr;
+    EXPECT_EQ(subView->SetName(name), S_OK);
+    EXPECT_EQ(makeUp->SetName((std::string(name) + ".mu").c_str()), S_OK);
+    EXPECT_EQ(VekViewMoxBasicCreationToolbox::SetViewType(VekIView_var(subView).get(), 9), S_OK);
+    EXPECT_EQ(VekSpecAttrByName::SetFeature(makeUp.get(), "ViewMakeUpView", subView.get()), S_OK);
+    if (section) {
+        EXPECT_EQ(VekSpecAttrByName::Append(section.get(), SubViewList, subView.get()), S_OK);
+    }
+    return subView;
+}
+
+HRESULT PlaceSubView(VekISheet* sheet, VekBaseUnknown* subView) {
+    const VekISpecObject_var makeUp = MakeUpOf(subView);
+    if (!makeUp) return E_FAIL;
+    return sheet->AddView(makeUp.get(), 1);
+}
+
+VekISpecObject_var AddSubView(VekISheet* sheet, const VekISpecObject_var& section, const char* name, HRESULT* placed) {
+    VekISpecObject_var subView = MakeSubView(sheet, section, name);
+    if (!subView) return nullptr;
+    const HRESULT rc = PlaceSubView(sheet, subView.get());
+    if (placed != nullptr) *placed = rc;
+    return subView;
+}
+
+SectionWithSubViews MakeSectionWithSubViews(VekISheet* sheet, const char* name, int n) {
+    SectionWithSubViews made{MakeSection(sheet, name), {}};
+    if (!made.section) return made;
+    for (int i = 1; i <= n; ++i) {
+        HRESULT placed = E_FAIL;
+        const std::string subName = std::string(name) + "." + std::to_string(i);
+        made.subViews.push_back(AddSubView(sheet, made.section, subName.c_str(), &placed));
+        EXPECT_EQ(placed, S_OK) << subName;
+    }
+    return made;
+}
+
+void AnswerPlaneDefinition(VekBaseUnknown* section, bool answer, VekISpecObject* profileView) {
+    SectionDouble* double_ = SectionDouble::FromUnknown(section);
+    ASSERT_NE(double_, nullptr) << "not a section double";
+    double_->answersPlane = answer;
+    double_->profileView = profileView;
+}
+
+void FailSubViews(VekBaseUnknown* section, bool fail) {
+    SectionDouble* double_ = SectionDouble::FromUnknown(section);
+    ASSERT_NE(double_, nullptr) << "not a section double";
+    double_->failSubViews = fail;
+}
+
+void FailSection(VekBaseUnknown* subView, bool fail) {
+    SubViewDouble* double_ = SubViewDouble::FromUnknown(subView);
+    ASSERT_NE(double_, nullptr) << "not a sub-view double";
+    double_->failSection = fail;
+}
+
+VekISpecObject_var MakeUpOf(VekBaseUnknown* view) {
+    void* raw = nullptr;
+    if (view == nullptr || FAILED(VekDftModelToolbox::FindMakeup(view, IID_VekISpecObject, &raw))) return nullptr;
+    return VekISpecObject_var::Adopt(static_cast<VekISpecObject*>(raw));
+}
+
+}  // namespace section_double

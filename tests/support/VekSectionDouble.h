@@ -1,0 +1,51 @@
+// The section and sub-view double that tests put on a sheet until the section subsystems exist: "SectionMox"
+// answers VekIMoxSection, VekIMoxSectionSubViewManager and VekIViewSet from its own "ViewsInSet" and
+// "DisplaySubViews", and VekI3DPlaneDefinition when a test switches it on; "SectionSubViewMox" answers
+// VekIMoxViewInSection (the section that lists it) and refuses VekIMoxViewInSet ("Illegal call"). Its entries carry
+// a precondition, so that the library's own entries on these types come first once they exist. The product never
+// registers it: a test program calls Register().
+#pragma once
+#include <string>
+#include <vector>
+
+#include "VekISheet.h"
+#include "VekISpecObject.h"
+
+namespace section_double {
+
+// Enters the double's rows, once per process; loads the catalogs it needs.
+void Register();
+
+// Calls the double saw that a test watches ("RemoveSubViews <section>"), in order; cleared by the caller.
+std::vector<std::string>& Journal();
+
+// A section listed in the sheet's "ViewSetsList", without sub-views.
+VekISpecObject_var MakeSection(VekISheet* sheet, const char* name);
+// A sub-view of type 9 and its make-up, made by the basic view creation toolbox and listed by the section (none: a
+// sub-view of no section), not yet on the sheet; null when a step failed.
+VekISpecObject_var MakeSubView(VekISheet* sheet, const VekISpecObject_var& section, const char* name);
+// Places the sub-view on the sheet through its make-up: the sheet's answer.
+HRESULT PlaceSubView(VekISheet* sheet, VekBaseUnknown* subView);
+// MakeSubView, then PlaceSubView (*placed: the sheet's answer).
+VekISpecObject_var AddSubView(VekISheet* sheet, const VekISpecObject_var& section, const char* name,
+                              HRESULT* placed = nullptr);
+
+struct SectionWithSubViews {
+    VekISpecObject_var section;
+    std::vector<VekISpecObject_var> subViews;
+};
+// A section with n sub-views named "<name>.1" to "<name>.n", each placed on the sheet.
+SectionWithSubViews MakeSectionWithSubViews(VekISheet* sheet, const char* name, int n);
+
+// Per-object switches, held by the object's own extension: a new section or sub-view has none on.
+// The section answers VekI3DPlaneDefinition (a standalone section), its GetAssocManager giving profileView.
+void AnswerPlaneDefinition(VekBaseUnknown* section, bool answer, VekISpecObject* profileView = nullptr);
+// The section's GetSubViews answers E_FAIL.
+void FailSubViews(VekBaseUnknown* section, bool fail);
+// The sub-view's GetSection answers E_FAIL.
+void FailSection(VekBaseUnknown* subView, bool fail);
+
+// The make-up whose "ViewMakeUpView" names the view.
+VekISpecObject_var MakeUpOf(VekBaseUnknown* view);
+
+}  // namespace section_double
