@@ -6,6 +6,7 @@
 
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
+#include "VekSectionDouble.h"
 #include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 #include "VekViewMoxBasicCreationToolbox.h"
@@ -152,7 +153,11 @@ TEST_F(ViewSetManager, SearchPassesOverEmptyEntriesAndLogsOnlyAnEmptyViewSet) {
     EXPECT_TRUE(sets.IsEmpty());
 
     VekIViewSet_var empty = NewSet();
-    VekIViewSet_var section = ListTestSet(SectionType);
+    // A standalone section holds no view yet: it is passed over without a check.
+    VekISpecObject_var sectionFeature = section_double::MakeSection(sheet_.get(), "");
+    section_double::AnswerPlaneDefinition(sectionFeature.get(), true);
+    VekIViewSet_var section(sectionFeature);
+    ASSERT_TRUE(section);
     VekIViewSet_var holder = NewSet();
     VekIView_var view = Primary(holder.get());
     ASSERT_TRUE(view);
@@ -175,7 +180,7 @@ TEST_F(ViewSetManager, TheTreeDumpShowsEachSetWithItsStrategyPrimaryTypeAndViews
     VekIView_var below = Related(set.get(), primary.get(), 0);
     VekIViewSet_var copy;
     ASSERT_EQ(manager_->CreateViewSetForView(primary.get(), VekIViewSet::ClassId(), VekOut(copy)), S_OK);
-    (void)ListTestSet(SectionType);
+    (void)section_double::MakeSection(sheet_.get(), "");
     // A view the sheet does not list, written into the copy's list by hand.
     VekISheet_var other = MakeSheet();
     VekIView_var elsewhere = Primary(NewSet(other.get()).get());
@@ -187,7 +192,7 @@ TEST_F(ViewSetManager, TheTreeDumpShowsEachSetWithItsStrategyPrimaryTypeAndViews
     EXPECT_NE(dump.find("    view 4 \"\" type 3 makeup"), std::string::npos) << dump;
     EXPECT_NE(dump.find("    set 1 \"\" naming 1 primary 1 views 3 4\n"
                         "    set 2 \"\" naming unset primary 1 views -\n"
-                        "    set 3 \"\" VsTstSection naming unset primary 1 views none\n"
+                        "    set 3 \"\" SectionMox naming unset primary unset views none\n"
                         "  sheet 2"),
               std::string::npos)
         << dump;

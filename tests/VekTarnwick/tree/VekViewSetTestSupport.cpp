@@ -8,7 +8,6 @@
 #include "VekDftModelToolbox.h"
 #include "VekDictionary.h"
 #include "VekDrwFactoryRefusals.h"
-#include "VekI3DPlaneDefinition.h"
 #include "VekIDftStandard.h"
 #include "VekIDrwFactory.h"
 #include "VekIGenerSpec.h"
@@ -29,28 +28,15 @@ namespace viewset_test {
 
 namespace {
 
-const char* const Catalog = R"(type VsTstSection : ViewSetMox
-type VsTstForwardedSet : ViewSetMox
+const char* const Catalog = R"(type VsTstForwardedSet : ViewSetMox
 type VsTstRefusingSheet : SheetMox
 type VsTstLateRefusingSheet : SheetMox
 type VsTstHoldingSheet : DrwSheet
-startup VsTstSection VsTstSection
 startup VsTstForwardedSet VsTstForwardedSet
 startup VsTstRefusingSheet VsTstRefusingSheet
 startup VsTstLateRefusingSheet VsTstLateRefusingSheet
 startup VsTstHoldingSheet VsTstHoldingSheet
 )";
-
-// A section's plane definition, enough to be told from an empty view set.
-class SectionPlane : public VekImplements<VekExtension, VekI3DPlaneDefinition> {
-    VEK_DECLARE_CLASS(SectionPlane)
-public:
-    VekISpecObject_var GetAssocManager() override { return nullptr; }
-    HRESULT InvertProfile() override { return E_NOTIMPL; }
-    int IsProfileInverted() override { return 0; }
-};
-VEK_DEFINE_CLASS(SectionPlane, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), SectionType,
-                 "VekTests")
 
 class ForwardingContainer
     : public VekDrwFactoryRefusals<VekImplements<VekBaseObject, VekIContainer, VekISketchFactory, VekIDrwFactory>> {
@@ -121,7 +107,6 @@ void Register() {
         EXPECT_NE(VekSpecCatalog::Load(VekCatalogName::Pellwise), nullptr);
         EXPECT_NE(VekTestPart::LoadCatalog("VsTst.feat", Catalog), nullptr);
         VekDictionary::Instance().AddRows({
-            VEK_ROW_DIRECT(SectionPlane, VekI3DPlaneDefinition),
             VEK_ROW_DIRECT(ForwardedSetSpec, VekISpecObject),
             VEK_ROW_LINKED(RefusingSheet, VekISheet),
             VEK_ROW_LINKED(RefusingSheet, VekISheetViewsObservable),

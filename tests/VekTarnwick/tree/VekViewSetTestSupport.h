@@ -1,7 +1,7 @@
 // What the view-set tests share: a layout with one sheet and its view-set manager, sets and views made through the
 // library's interfaces, the observable state a failed creation must leave as it was, and stand-ins that make one
 // step of a creation fail for real: a sheet that refuses every view, a set whose container cannot instantiate
-// make-ups, a container whose new views already stand on another sheet, a section-like entry of "ViewSetsList".
+// make-ups, a container whose new views already stand on another sheet.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -20,10 +20,8 @@
 
 namespace viewset_test {
 
-// Test types: a "ViewSetMox" that answers VekI3DPlaneDefinition (a section stands so in "ViewSetsList"), a
-// "ViewSetMox" whose container is a stand-in, a "SheetMox" that refuses every view, one that refuses it only after
-// listing it, a drafting sheet to hold views.
-inline constexpr const char* SectionType = "VsTstSection";
+// Test types: a "ViewSetMox" whose container is a stand-in, a "SheetMox" that refuses every view, one that refuses it
+// only after listing it, a drafting sheet to hold views.
 inline constexpr const char* ForwardedSetType = "VsTstForwardedSet";
 inline constexpr const char* RefusingSheetType = "VsTstRefusingSheet";
 inline constexpr const char* LateRefusingSheetType = "VsTstLateRefusingSheet";
