@@ -7,6 +7,7 @@
 
 #include "VekI3DPlaneDefinition.h"
 #include "VekIMoxSection.h"
+#include "VekIMoxSectionSubViewManager.h"
 #include "VekIMoxViewInSection.h"
 #include "VekIViewSet.h"
 #include "VekSectionDouble.h"
@@ -26,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(SectionDoubleTest, ASectionListsItsSubViewsInOrderAndEachSubViewTellsItsSection) {
+TEST_F(SectionDoubleTest, ASectionListsItsSubViewsInOrderEachTellsItsSectionAndRemovalTakesTheirMakeUps) {
     const section_double::SectionWithSubViews made =
         section_double::MakeSectionWithSubViews(FirstSheet().get(), "A", 3);
     ASSERT_TRUE(made.section);
@@ -47,6 +48,18 @@ TEST_F(SectionDoubleTest, ASectionListsItsSubViewsInOrderAndEachSubViewTellsItsS
     VekISheet_var sheet;
     ASSERT_EQ(section->GetSheet(VekOut<VekISheet>(sheet)), S_OK);
     EXPECT_TRUE(VekIsEqual(sheet.get(), FirstSheet().get()));
+
+    // Removing the sub-views takes each with its make-up.
+    std::vector<VekISpecObject_var> makeUps;
+    for (const VekISpecObject_var& subView : made.subViews) makeUps.push_back(section_double::MakeUpOf(subView.get()));
+    ASSERT_EQ(VekIMoxSectionSubViewManager_var(made.section)->RemoveSubViews(), S_OK);
+    for (std::size_t i = 0; i < made.subViews.size(); ++i) {
+        EXPECT_TRUE(made.subViews[i]->IsNull()) << i;
+        EXPECT_TRUE(makeUps[i] && makeUps[i]->IsNull()) << i;
+    }
+    subViews.RemoveAll();
+    ASSERT_EQ(section->GetSubViews(subViews), S_OK);
+    EXPECT_TRUE(subViews.IsEmpty());
 
     // An empty section lists nothing.
     VekListValVekBaseUnknown_var none;
