@@ -1,5 +1,5 @@
-// The entries of the layout tree (sheets, views, view sets, planes, imported arcs, deletions, updates), of
-// transactions, undo and redo, and the faults the self-test plants.
+// The entries of the layout tree (sheets, views, view sets, planes, imported arcs, deletions, updates), then those of
+// the views creation toolbox and of subsets, then transactions, undo and redo, and the faults the self-test plants.
 #include <algorithm>
 
 #include "VekAssert.h"
@@ -491,36 +491,46 @@ bool RunUpdateDoingNothing(Host&, const Args&, Expectation& expect, HRESULT& ans
 }  // namespace
 
 const std::vector<Entry>& Entries() {
-    static const std::vector<Entry> entries = {
-        {"CreateSheet", EntryKind::Change, 4, &DrawFormat, &RunCreateSheet<false>},
-        {"CreateDetailSheet", EntryKind::Change, 2, &DrawFormat, &RunCreateSheet<true>},
-        {"DeleteSheet", EntryKind::Change, 2, &DrawSheet, &RunDeleteSheet},
-        {"PlaceView", EntryKind::Change, 10, &DrawPlaceView, &RunPlaceView},
-        {"AttachView", EntryKind::Change, 6, &DrawAttachView, &RunAttachView},
-        {"DeleteView", EntryKind::Change, 4, [](Random& r, const Host& h, Args& a) { return DrawView(r, h, a); },
-         &RunDeleteView},
-        {"CreateViewSet", EntryKind::Change, 3, &DrawSetSheet, &RunCreateViewSet},
-        {"AddPrimaryView", EntryKind::Change, 4, &DrawSet, &RunAddPrimaryView},
-        {"AddRelatedView", EntryKind::Change, 6, &DrawAddRelatedView, &RunAddRelatedView},
-        {"AddViewFromPlane", EntryKind::Change, 3, &DrawAddViewFromPlane, &RunAddViewFromPlane},
-        {"MovePlane", EntryKind::Change, 8, &DrawMovePlane, &RunMovePlane},
-        {"ImportArc", EntryKind::Change, 8, &DrawImportArc, &RunImportArc},
-        {"DeleteArc", EntryKind::Change, 3, &DrawDeleteArc, &RunDeleteArc},
-        {"UpdateView", EntryKind::Change, 4, [](Random& r, const Host& h, Args& a) { return DrawView(r, h, a); },
-         &RunUpdateView},
-        {"UpdateSheet", EntryKind::Change, 3, &DrawSheet, &RunUpdateSheet},
-        {"UpdateLayout", EntryKind::Change, 3, &DrawNothing, &RunUpdateLayout},
-        {"Open", EntryKind::Control, 4, &DrawNothing, &RunOpen},
-        {"Commit", EntryKind::Control, 4, &DrawNothing, &RunCommit},
-        {"Abort", EntryKind::Control, 2, &DrawNothing, &RunAbort},
-        {"Undo", EntryKind::Control, 6, &DrawNothing, &RunUndo},
-        {"Redo", EntryKind::Control, 4, &DrawNothing, &RunRedo},
-        {"MoveViewOutsideUndo", EntryKind::TestOnly, 4, &DrawOutsideAnyTransaction, &RunMoveViewOutsideUndo},
-        {"FlipStatusOutsideUndo", EntryKind::TestOnly, 4, &DrawViewOutsideAnyTransaction, &RunFlipStatusOutsideUndo},
-        {"RefusalWithoutItsCheck", EntryKind::TestOnly, 4, &DrawRefusedArc, &RunRefusalWithoutItsCheck},
-        {"MoveCalledRefusal", EntryKind::TestOnly, 4, &DrawMovePlane, &RunMoveCalledRefusal},
-        {"UpdateDoingNothing", EntryKind::TestOnly, 4, &DrawNothing, &RunUpdateDoingNothing},
-    };
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> all = {
+            {"CreateSheet", EntryKind::Change, 4, &DrawFormat, &RunCreateSheet<false>},
+            {"CreateDetailSheet", EntryKind::Change, 2, &DrawFormat, &RunCreateSheet<true>},
+            {"DeleteSheet", EntryKind::Change, 2, &DrawSheet, &RunDeleteSheet},
+            {"PlaceView", EntryKind::Change, 10, &DrawPlaceView, &RunPlaceView},
+            {"AttachView", EntryKind::Change, 6, &DrawAttachView, &RunAttachView},
+            {"DeleteView", EntryKind::Change, 4, [](Random& r, const Host& h, Args& a) { return DrawView(r, h, a); },
+             &RunDeleteView},
+            {"CreateViewSet", EntryKind::Change, 3, &DrawSetSheet, &RunCreateViewSet},
+            {"AddPrimaryView", EntryKind::Change, 4, &DrawSet, &RunAddPrimaryView},
+            {"AddRelatedView", EntryKind::Change, 6, &DrawAddRelatedView, &RunAddRelatedView},
+            {"AddViewFromPlane", EntryKind::Change, 3, &DrawAddViewFromPlane, &RunAddViewFromPlane},
+            {"MovePlane", EntryKind::Change, 8, &DrawMovePlane, &RunMovePlane},
+            {"ImportArc", EntryKind::Change, 8, &DrawImportArc, &RunImportArc},
+            {"DeleteArc", EntryKind::Change, 3, &DrawDeleteArc, &RunDeleteArc},
+            {"UpdateView", EntryKind::Change, 4, [](Random& r, const Host& h, Args& a) { return DrawView(r, h, a); },
+             &RunUpdateView},
+            {"UpdateSheet", EntryKind::Change, 3, &DrawSheet, &RunUpdateSheet},
+            {"UpdateLayout", EntryKind::Change, 3, &DrawNothing, &RunUpdateLayout},
+        };
+        for (const std::vector<Entry>* more : {&ViewsCreationEntries(), &SubsetEntries()})
+            all.insert(all.end(), more->begin(), more->end());
+        all.insert(
+            all.end(),
+            {
+                {"Open", EntryKind::Control, 4, &DrawNothing, &RunOpen},
+                {"Commit", EntryKind::Control, 4, &DrawNothing, &RunCommit},
+                {"Abort", EntryKind::Control, 2, &DrawNothing, &RunAbort},
+                {"Undo", EntryKind::Control, 6, &DrawNothing, &RunUndo},
+                {"Redo", EntryKind::Control, 4, &DrawNothing, &RunRedo},
+                {"MoveViewOutsideUndo", EntryKind::TestOnly, 4, &DrawOutsideAnyTransaction, &RunMoveViewOutsideUndo},
+                {"FlipStatusOutsideUndo", EntryKind::TestOnly, 4, &DrawViewOutsideAnyTransaction,
+                 &RunFlipStatusOutsideUndo},
+                {"RefusalWithoutItsCheck", EntryKind::TestOnly, 4, &DrawRefusedArc, &RunRefusalWithoutItsCheck},
+                {"MoveCalledRefusal", EntryKind::TestOnly, 4, &DrawMovePlane, &RunMoveCalledRefusal},
+                {"UpdateDoingNothing", EntryKind::TestOnly, 4, &DrawNothing, &RunUpdateDoingNothing},
+            });
+        return all;
+    }();
     return entries;
 }
 

@@ -46,6 +46,9 @@ struct Expectation {
     bool refusal = false;
     // An update: the node of this name, and everything under it, is up to date afterwards.
     std::string updated;
+    // Set by the run after the call when what the call gave back, or left behind, is not what the library must do
+    // (a wrong out value, a failed command whose leftovers the observed text cannot tell from the transaction's).
+    std::string broken;
 };
 
 enum class EntryKind {
@@ -65,8 +68,12 @@ struct Entry {
     bool (*run)(Host& host, const Args& args, Expectation& expect, HRESULT& answer);
 };
 
-// Every entry: the layout tree's operations, the transactions, then the test-only ones.
+// Every entry: the layout tree's operations, the views creation toolbox's and the subsets', the transactions, then
+// the test-only ones.
 const std::vector<Entry>& Entries();
+// Those of the views creation toolbox (VekRoundTripViewsEntries.cpp) and of subsets (VekRoundTripSubsetEntries.cpp).
+const std::vector<Entry>& ViewsCreationEntries();
+const std::vector<Entry>& SubsetEntries();
 const Entry* FindEntry(const std::string& op);
 
 }  // namespace roundtrip

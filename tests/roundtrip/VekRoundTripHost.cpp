@@ -4,15 +4,21 @@
 #include "VekI2DElementFactory.h"
 #include "VekIDescendants.h"
 #include "VekIDftViewMakeUp.h"
+#include "VekIDrwSubscriber.h"
+#include "VekIMoxProfileGeoms.h"
+#include "VekIMoxProfileSetProperties.h"
+#include "VekIMoxSubsetManagerAccess.h"
 #include "VekISheet.h"
 #include "VekISketch.h"
 #include "VekIView.h"
 #include "VekMathPlane.h"
+#include "VekOsmSUHandler.h"
 #include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 #include "VekSpecTransaction.h"
 #include "VekViewMoxBasicCreationToolbox.h"
+#include "VekViewStandIns.h"
 
 namespace roundtrip {
 
@@ -23,6 +29,27 @@ VekMathPlane Horizontal(double z) {
     const double origin[3] = {0.0, 0.0, z}, first[3] = {1.0, 0.0, 0.0}, second[3] = {0.0, 1.0, 0.0};
     (void)plane.Set(origin, first, second);
     return plane;
+}
+
+VekListValVekISpecObject_var Children(VekBaseUnknown* view, bool (*keep)(VekISpecObject*)) {
+    VekListValVekISpecObject_var kept;
+    VekIDescendants_var children(view);
+    VekListValVekISpecObject_var all;
+    if (children) (void)children->GetAllChildren("", all);
+    for (const VekISpecObject_var& child : all)
+        if (child && keep(child.get())) kept.Append(child);
+    return kept;
+}
+
+bool IsElement(VekISpecObject* child) { return child->IsAKindOfType("Line2D") || child->IsAKindOfType("Point2D"); }
+bool IsSubset(VekISpecObject* child) { return child->IsAKindOfType(VekTypeName::SubsetMox); }
+
+HRESULT Instanciate(const char* startUp, VekBaseUnknown* view, VekISpecObject_var& made) {
+    VekOsmSUHandler handler(startUp, "", VekCatalogName::Pellwise);
+    HRESULT rc = handler.Instanciate(made, view, "");
+    if (FAILED(rc) || !made) return FAILED(rc) ? rc : E_FAIL;
+    VekIDescendants_var children(view);
+    return children ? children->Append(made.get()) : E_NOINTERFACE;
 }
 
 template <class T>
@@ -37,6 +64,8 @@ bool Host::FollowsSketchSupport(int viewType) {
 }
 
 Host::Host() {
+    // Views are subscribed by what the section subsystem gives them; its stand-in until then.
+    view_standin::Register();
     for (int i = 1; i <= PlaneCount; ++i)
         planes_.push_back(part_.AddPlane("Plane " + std::to_string(i), Horizontal(10.0 * i)));
 }
@@ -94,6 +123,26 @@ VekListValVekBaseUnknown_var Host::ViewsInSet(VekBaseUnknown* set) {
     return set ? VekSpecAttrByName::GetList(set, VekAttrName::ViewsInSet) : VekListValVekBaseUnknown_var();
 }
 
+VekListValVekISpecObject_var Host::Elements(VekBaseUnknown* view) { return Children(view, &IsElement); }
+
+VekISpecObject_var Host::Element(int sheet, int view, int element) const {
+    VekISpecObject_var target = View(sheet, view);
+    return target ? At(Elements(target.get()), element) : VekISpecObject_var();
+}
+
+VekListValVekISpecObject_var Host::Subsets(VekBaseUnknown* view) { return Children(view, &IsSubset); }
+
+VekISpecObject_var Host::Subset(int sheet, int view, int subset) const {
+    VekISpecObject_var target = View(sheet, view);
+    return target ? At(Subsets(target.get()), subset) : VekISpecObject_var();
+}
+
+VekISpecObject_var Host::SubsetManager(VekBaseUnknown* view) {
+    return view && VekSpecAttrByName::Has(view, "SketchOutputManager")
+               ? VekISpecObject_var(VekSpecAttrByName::GetLink(view, "SketchOutputManager"))
+               : VekISpecObject_var();
+}
+
 VekISpecObject_var Host::Support(VekBaseUnknown* view) const {
     VekISketch_var sketch(view);
     VekISpecObject_var support;
@@ -143,6 +192,45 @@ HRESULT Host::ImportArc(VekBaseUnknown* view, VekBaseUnknown* plane, double cx, 
     if (!factory) return E_NOINTERFACE;
     VekISpecObject_var arc;
     return factory->CreateImportedArc(nullptr, plane, cx, cy, radius, 0.0, 90.0, VekOut<VekISpecObject>(arc));
+}
+
+HRESULT Host::DrawElement(VekBaseUnknown* view, double x1, double y1, double x2, double y2, bool point) {
+    VekI2DElementFactory_var factory(view);
+    if (!factory) return E_NOINTERFACE;
+    VekISpecObject_var element;
+    return point ? factory->CreatePoint(x1, y1, VekOut<VekISpecObject>(element))
+                 : factory->CreateLine(x1, y1, x2, y2, VekOut<VekISpecObject>(element));
+}
+
+HRESULT Host::MakeSubset(VekBaseUnknown* view, const VekListValVekBaseUnknown_var& inputs, int evaluationMode) {
+    VekISpecObject_var manager = SubsetManager(view);
+    HRESULT rc = S_OK;
+    if (!manager) {
+        if (FAILED(rc = Instanciate(DfSubsetManagerMox, view, manager))) return rc;
+        if (FAILED(rc = VekSpecAttrByName::SetLink(view, "SketchOutputManager", manager.get()))) return rc;
+        VekBaseUnknown_var solver = VekSpecAttrByName::GetLink(view, "SolveManager");
+        if (FAILED(rc = VekSpecAttrByName::SetLink(manager.get(), "SolveManager", solver.get()))) return rc;
+        VekIDrwSubscriber_var subscriber(manager);
+        if (!subscriber) return E_NOINTERFACE;
+        if (FAILED(rc = subscriber->Subscribe())) return rc;
+    }
+    VekISpecObject_var subset;
+    if (FAILED(rc = Instanciate(DfSubsetMox, view, subset))) return rc;
+    VekIMoxSubsetManagerAccess_var access(manager);
+    VekIMoxProfileGeoms_var geoms(subset);
+    VekIMoxProfileSetProperties_var properties(subset);
+    if (!access || !geoms || !properties) return E_NOINTERFACE;
+    VekListValVekBaseUnknown_var listed;
+    listed.Append(VekBaseUnknown_var(subset.get()));
+    if (FAILED(rc = access->SetSubsetList(listed, 1))) return rc;
+    VekListValVekBaseUnknown_var given = inputs;
+    if (FAILED(rc = geoms->SetInputGeoms(given, 1))) return rc;
+    for (auto set : {&VekIMoxProfileSetProperties::SetCheckG2, &VekIMoxProfileSetProperties::SetCheckConnexity,
+                     &VekIMoxProfileSetProperties::SetInverted, &VekIMoxProfileSetProperties::SetCheckManifold,
+                     &VekIMoxProfileSetProperties::SetCheckNoIntersection, &VekIMoxProfileSetProperties::SetCheckG0,
+                     &VekIMoxProfileSetProperties::SetCheckG1})
+        if (FAILED(rc = ((*properties).*set)(false))) return rc;
+    return geoms->SetEvaluationMode(evaluationMode);
 }
 
 }  // namespace roundtrip

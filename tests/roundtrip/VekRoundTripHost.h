@@ -49,6 +49,13 @@ public:
     static VekListValVekBaseUnknown_var Sets(VekBaseUnknown* sheet);
     VekISpecObject_var Set(int sheet, int set) const;
     static VekListValVekBaseUnknown_var ViewsInSet(VekBaseUnknown* set);
+    // The 2D lines and points drawn in a view's sketch, and its subsets, in the order of its children; the view's
+    // subset manager (its sketch's output manager), or null.
+    static VekListValVekISpecObject_var Elements(VekBaseUnknown* view);
+    VekISpecObject_var Element(int sheet, int view, int element) const;
+    static VekListValVekISpecObject_var Subsets(VekBaseUnknown* view);
+    VekISpecObject_var Subset(int sheet, int view, int subset) const;
+    static VekISpecObject_var SubsetManager(VekBaseUnknown* view);
     // The planar support of a view's sketch.
     VekISpecObject_var Support(VekBaseUnknown* view) const;
     static int ViewType(VekBaseUnknown* view);
@@ -65,6 +72,12 @@ public:
     // The plane moves to the height z along its normal.
     HRESULT MovePlane(VekBaseUnknown* plane, double z);
     HRESULT ImportArc(VekBaseUnknown* view, VekBaseUnknown* plane, double cx, double cy, double radius);
+    // A line, or a point when both ends are one, drawn in the view's sketch.
+    HRESULT DrawElement(VekBaseUnknown* view, double x1, double y1, double x2, double y2, bool point);
+    // A subset under the view on these inputs, made as the view's profile factory makes one: listed by the view's
+    // subset manager (made with the first subset: under the view, its sketch's output manager, with the view's
+    // solve manager, subscribed), inputs set, the seven check flags written false, the evaluation mode set.
+    HRESULT MakeSubset(VekBaseUnknown* view, const VekListValVekBaseUnknown_var& inputs, int evaluationMode);
 
 private:
     VekTestLayout part_;

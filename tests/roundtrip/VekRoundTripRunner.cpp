@@ -126,6 +126,7 @@ public:
             std::fprintf(stderr, "-- step %d %s: %s\n%s", index, step.ToCode().c_str(), Status(answer).c_str(),
                          now.text.c_str());
         Failure failure = CheckAnswer(expect, answer);
+        if (!failure && !expect.broken.empty()) failure = Fail("entry", expect.broken);
         if (!failure) failure = CheckLog(expect);
         if (!failure) failure = CheckStatuses(now);
         if (!failure && expect.refusal && refused) failure = CheckRefusal(*refused, undoBefore, redoBefore);
@@ -407,11 +408,12 @@ bool DropSteps(Sequence& current, const Failure& failure, Failure& last) {
     }
 }
 
-// Brings positions down to the first sheet, view, arc, set and plane where the failure stays.
+// Brings positions down to the first sheet, view, arc, set, plane, subset and element where the failure stays.
 bool LowerPositions(Sequence& current, const Failure& failure, Failure& last) {
     bool any = false;
     // Every step at once first: steps that name the same object keep naming one object.
-    for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::set, &Args::plane})
+    for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::set, &Args::plane, &Args::target,
+                             &Args::subset, &Args::element})
         for (int value = 2; value <= 9; ++value) {
             Sequence candidate = current;
             bool changed = false;
@@ -420,7 +422,8 @@ bool LowerPositions(Sequence& current, const Failure& failure, Failure& last) {
             if (changed && Keeps(current, candidate, failure, last)) any = true;
         }
     for (std::size_t i = 0; i < current.size(); ++i)
-        for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::set, &Args::plane}) {
+        for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::set, &Args::plane, &Args::target,
+                                 &Args::subset, &Args::element}) {
             if (current[i].args.*field <= 1) continue;
             Sequence candidate = current;
             candidate[i].args.*field = 1;

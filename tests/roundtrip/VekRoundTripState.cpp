@@ -4,11 +4,14 @@
 #include <map>
 #include <sstream>
 
+#include "VekDftModelToolbox.h"
 #include "VekI2DImportedGeometrySet.h"
 #include "VekIDescendants.h"
+#include "VekIDftViewMakeUp.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekIMechanicalProperties.h"
 #include "VekIMfPlane.h"
+#include "VekISketch.h"
 #include "VekIUseEdgeOwner.h"
 #include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
@@ -21,6 +24,39 @@ std::string Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
+}
+
+std::string Numbers(const double* values, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += (i > 0 ? " " : "") + Number(values[i]);
+    return text;
+}
+
+// An attribute as text, "unset" when it holds no value; read without asking any extension, so nothing is logged.
+std::string IntOf(VekBaseUnknown* feature, const char* name) {
+    int value = 0;
+    if (!VekSpecAttrByName::IsValuated(feature, name) || FAILED(VekSpecAttrByName::GetInt(feature, name, value)))
+        return "unset";
+    return std::to_string(value);
+}
+
+std::string BoolOf(VekBaseUnknown* feature, const char* name) {
+    bool value = false;
+    if (!VekSpecAttrByName::IsValuated(feature, name) || FAILED(VekSpecAttrByName::GetBool(feature, name, value)))
+        return "-";
+    return value ? "1" : "0";
+}
+
+// Where each item stands in the list (1-based), "?" for one it does not hold.
+std::string PlacesIn(const VekListValVekBaseUnknown_var& items, const VekListValVekISpecObject_var& list) {
+    std::string text;
+    for (const VekBaseUnknown_var& item : items) {
+        int at = 0;
+        for (int i = 1; i <= list.Size() && at == 0; ++i)
+            if (item && VekIsEqual(list[i].get(), item.get())) at = i;
+        text += " " + (at > 0 ? std::to_string(at) : std::string("?"));
+    }
+    return text.empty() ? " none" : text;
 }
 
 const char* Word(bool upToDate) { return upToDate ? "up" : "out"; }
@@ -123,6 +159,8 @@ private:
             }
         }
 
+        ViewData(node.name, view);
+
         VekIDescendants_var children(view);
         VekListValVekISpecObject_var all;
         if (children) (void)children->GetAllChildren("", all);
@@ -147,6 +185,66 @@ private:
             node.recomputed = Finish(leaf, arcs[a].get()) && node.recomputed;
         }
         return Finish(node, view);
+    }
+
+    // What the views creation toolbox and the subsets change: the view's sketch axis, its make-up's positioning link,
+    // the feature that defines its plane, its 2D elements and subsets, and its subset manager's list.
+    void ViewData(const std::string& name, VekBaseUnknown* view) {
+        double axis[9] = {};
+        VekISketch_var sketch(view);
+        if (sketch && SUCCEEDED(sketch->GetAxisData(axis, axis + 3, axis + 6)))
+            Line(name + " axis " + Numbers(axis, 9));
+        VekIDftViewMakeUp_var makeUp;
+        (void)VekDftModelToolbox::FindMakeup(view, IID_VekIDftViewMakeUp, VekOut(makeUp));
+        if (makeUp) {
+            VekBaseUnknown_var reference = VekSpecAttrByName::GetLink(makeUp.get(), "MakeUpViewLink");
+            VekListOfDouble direction;
+            (void)VekSpecAttrByName::GetDoubles(makeUp.get(), "MakeUpAlignDirection", direction);
+            std::string along;
+            for (int i = 1; i <= direction.Size(); ++i) along += " " + Number(direction[i]);
+            Line(name + " link " + (reference ? ViewPlace(reference.get()) : std::string("none")) + " align" +
+                 (along.empty() ? " none" : along) + " modes " + IntOf(makeUp.get(), "MakeUpPositionLinkMode") + " " +
+                 IntOf(makeUp.get(), "MakeUpOrientLinkMode"));
+        }
+        if (VekBaseUnknown_var defining = VekSpecAttrByName::GetFeature(view, VekAttrName::AssocManager)) {
+            VekISpecObject_var spec(defining);
+            VekBaseUnknown_var followed = VekSpecAttrByName::GetLink(defining.get(), VekAttrName::AssocView);
+            Line(name + " defined by " + (spec ? std::string(spec->GetType().str()) : std::string("?")) +
+                 " following " + (followed ? ViewPlace(followed.get()) : std::string("nothing")));
+        }
+
+        const VekListValVekISpecObject_var elements = Host::Elements(view);
+        std::string drawn;
+        for (const VekISpecObject_var& element : elements)
+            drawn += element->IsAKindOfType("Point2D") ? " point" : " line";
+        if (!drawn.empty()) Line(name + " elements" + drawn);
+        const VekListValVekISpecObject_var subsets = Host::Subsets(view);
+        for (int k = 1; k <= subsets.Size(); ++k) {
+            VekBaseUnknown* subset = subsets[k].get();
+            std::string flags;
+            for (const char* flag : {"CheckG0", "CheckG1", "CheckG2", "CheckConnexity", "CheckManifold",
+                                     "CheckNoIntersection", "Inverted"})
+                flags += BoolOf(subset, flag);
+            Line(name + " subset " + std::to_string(k) + " inputs" +
+                 PlacesIn(VekSpecAttrByName::GetList(subset, "InputGeoms"), elements) + " outputs" +
+                 PlacesIn(VekSpecAttrByName::GetList(subset, "OutputGeoms"), elements) + " mode " +
+                 IntOf(subset, "EvaluationMode") + " flags " + flags + " dimension " +
+                 IntOf(subset, "OutputDimension") + " domains " + IntOf(subset, "OutputDomainsNb"));
+        }
+        if (VekISpecObject_var manager = Host::SubsetManager(view))
+            Line(name + " manager subsets" +
+                 PlacesIn(VekSpecAttrByName::GetList(manager.get(), "SubsetList"), subsets));
+    }
+
+    // A view by its place in the layout ("2.3"), or "elsewhere".
+    std::string ViewPlace(VekBaseUnknown* view) const {
+        const VekListValVekBaseUnknown_var sheets = host_.Sheets();
+        for (int s = 1; s <= sheets.Size(); ++s) {
+            const VekListValVekBaseUnknown_var views = host_.Views(sheets[s].get());
+            for (int v = 1; v <= views.Size(); ++v)
+                if (VekIsEqual(views[v].get(), view)) return std::to_string(s) + "." + std::to_string(v);
+        }
+        return "elsewhere";
     }
 
     // Asks the node, records it, and answers what the tree says.

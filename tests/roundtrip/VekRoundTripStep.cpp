@@ -23,8 +23,13 @@ std::string Step::ToCode() const {
     if (args.arc != defaults.arc) add("Arc", std::to_string(args.arc));
     if (args.set != defaults.set) add("Set", std::to_string(args.set));
     if (args.plane != defaults.plane) add("Plane", std::to_string(args.plane));
+    if (args.target != defaults.target) add("Target", std::to_string(args.target));
+    if (args.subset != defaults.subset) add("Subset", std::to_string(args.subset));
+    if (args.element != defaults.element) add("Element", std::to_string(args.element));
     if (args.type != defaults.type) add("Type", std::to_string(args.type));
     if (args.side != defaults.side) add("Side", std::to_string(args.side));
+    if (args.mode != defaults.mode) add("Mode", std::to_string(args.mode));
+    if (args.iid != defaults.iid) add("Iid", std::to_string(args.iid));
     if (args.x != defaults.x) add("X", Number(args.x));
     if (args.y != defaults.y) add("Y", Number(args.y));
     if (args.z != defaults.z) add("Z", Number(args.z));
