@@ -9,13 +9,17 @@
 #include "VekExtILinkPositionAdapter.h"
 #include "VekI2DElementFactory.h"
 #include "VekI2DImportedGeometry.h"
+#include "VekI3DPlaneDefinition.h"
 #include "VekIADrawingView.h"
 #include "VekIDbiViewPositioningLink.h"
 #include "VekIDftViewMakeUp.h"
 #include "VekIIsolate.h"
 #include "VekIMox3DPlaneSupportUpdate.h"
+#include "VekIMoxSectionAssocParameter.h"
 #include "VekIMoxSheet.h"
+#include "VekIMoxSyncProfileView.h"
 #include "VekIMoxView.h"
+#include "VekISketch.h"
 #include "VekIViewSetMox.h"
 #include "VekMoxViewsCreationToolbox.h"
 #include "VekSectionDouble.h"
@@ -37,14 +41,15 @@ protected:
         ViewSetFixture::SetUp();
         view_standin::Register();
         view_standin::Subscriptions().clear();
-        view_standin::FailSubscriptions(false);
+        view_standin::Journal().clear();
+        view_standin::FailNothing();
         SetStandardNaming(1);
         ASSERT_EQ(sheet_->SetScale(0.5), S_OK);
         sheetMox_ = VekIMoxSheet_var(sheet_);
         ASSERT_TRUE(sheetMox_);
     }
     void TearDown() override {
-        view_standin::FailSubscriptions(false);
+        view_standin::FailNothing();
         ViewSetFixture::TearDown();
     }
 
@@ -580,6 +585,223 @@ TEST_F(ViewsCreationTest, RefusedLinkModeChangesNothingAndUnaligningKeepsTheLink
     EXPECT_EQ(reference->GetImpl(), primary->GetImpl());
     ASSERT_EQ(link->GetPositionLinkMode(mode), S_OK);
     EXPECT_EQ(mode, 0);
+}
+
+// An auxiliary view made with an association parameter, as the section subsystem rebuilds one: the reference view
+// P, a callout across it, a parameter holding a profile of two points.
+class AuxiliaryViewTest : public ViewsCreationTest {
+protected:
+    void SetUp() override {
+        ViewsCreationTest::SetUp();
+        primary_ = MakePrimary();
+        ASSERT_TRUE(primary_);
+        parameter_ = view_standin::MakeParameter(
+            VekMoxSectionProfile(VekMathPlane(VekMathPoint(0, 0, 0), VekMathVector(1, 0, 0), VekMathVector(0, 1, 0)),
+                                 {VekMathPoint2D(-10, 5), VekMathPoint2D(10, 5)}, {1}));
+        ASSERT_TRUE(parameter_);
+        view_standin::Journal().clear();
+        view_standin::Subscriptions().clear();
+        ClearRecords();
+        ClearLog();
+    }
+    HRESULT MakeAuxiliary(VekIView_var& view) {
+        const VekMoxBasicCallout callout(90, 55, 110, 55, static_cast<VekMoxBasicCallout::VekMoxBasicCalloutOrient>(1),
+                                         VekMoxBasicCallout::CalloutTypeSection);
+        VekIView* raw = nullptr;
+        const HRESULT rc = Toolbox::CreateAuxiliaryViewMox(VekIMoxView_var(primary_).get(), callout,
+                                                           VekIMoxSectionAssocParameter_var(parameter_).get(), &raw);
+        view = VekIView_var::Adopt(raw);
+        return rc;
+    }
+    static VekISpecObject_var ProfileViewOf(VekBaseUnknown* view) {
+        return VekISpecObject_var(VekSpecAttrByName::GetFeature(view, "AssocManager"));
+    }
+    static std::vector<double> AxisOf(VekBaseUnknown* sketch) {
+        std::vector<double> axis(9, NAN);
+        VekISketch_var s(sketch);
+        if (s) (void)s->GetAxisData(axis.data(), axis.data() + 3, axis.data() + 6);
+        return axis;
+    }
+    // A line drawn in the profile view.
+    static void Draw(VekBaseUnknown* profileView, double x1, double y1, double x2, double y2) {
+        VekI2DElementFactory_var elements(profileView);
+        ASSERT_TRUE(elements);
+        VekISpecObject_var line;
+        ASSERT_EQ(elements->CreateLine(x1, y1, x2, y2, VekOut<VekISpecObject>(line)), S_OK);
+    }
+
+    VekIView_var primary_;
+    VekBaseUnknown_var parameter_;
+};
+
+TEST_F(AuxiliaryViewTest, ParameterGivesTheViewAFollowingProfileViewAndSynchronisesIt) {
+    VekIView_var view;
+    ASSERT_EQ(MakeAuxiliary(view), S_OK);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetViewType(), 7);
+    const VekISpecObject_var profileView = ProfileViewOf(view.get());
+    ASSERT_TRUE(profileView);
+    EXPECT_EQ(profileView->GetType(), "ProfileView");
+    const VekBaseUnknown_var followed = VekSpecAttrByName::GetLink(profileView.get(), "AssocView");
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(followed->GetImpl(), primary_->GetImpl());
+    EXPECT_EQ(AxisOf(profileView.get()), AxisOf(primary_.get()));
+    // No position is given: the make-up stays where the set put it, turned along the callout.
+    EXPECT_EQ(At(view.get()), std::make_pair(0.0, 0.0));
+    double angle = 0.0;
+    ASSERT_EQ(MakeUpOf(view.get())->GetAngle(angle), S_OK);
+    EXPECT_NEAR(angle, -M_PI / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(ScaleOf(view.get()), 0.5);
+
+    // The parameter's profile defines the view, then the view is rebuilt from its profile view; the reference's
+    // display is reconnected, and both the profile view and the view are subscribed.
+    const std::string name = VekISpecObject_var(view)->GetDisplayName().ConvertToChar();
+    const std::string profile = profileView->GetDisplayName().ConvertToChar();
+    const std::vector<std::string> expected = {"Initialize modifiable from the parameter of 2 points",
+                                               "Apply modifiable to " + name,
+                                               "ProfileStep from the parameter on " + name,
+                                               "UpdateAssocManager " + profile,
+                                               "Initialize auxiliary from " + profile,
+                                               "Apply auxiliary to " + name,
+                                               "ProfileStep from " + profile + " on " + name,
+                                               "Subscribe " + profile,
+                                               "Subscribe " + name};
+    EXPECT_EQ(view_standin::Journal(), expected);
+    EXPECT_EQ(
+        Events("Protected"),
+        std::vector<std::string>{"VisuConnections " + std::string(VekISpecObject_var(primary_)->GetDisplayName().ConvertToChar())});
+    EXPECT_EQ(LogSize(), 0);
+    EXPECT_TRUE(VekI3DPlaneDefinition_var(view));
+    EXPECT_FALSE(VekI3DPlaneDefinition_var(primary_));
+}
+
+TEST_F(AuxiliaryViewTest, ViewWhoseSynchronisationFailsIsStillReturned) {
+    for (const char* failing : {"InitializeSectionUpdateOperation", "ApplyUpdateOperation", "UpdateAssocManager"}) {
+        SCOPED_TRACE(failing);
+        view_standin::Fail(failing);
+        ClearLog();
+        VekIView_var view;
+        EXPECT_EQ(MakeAuxiliary(view), S_OK);
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(ProfileViewOf(view.get()));
+        EXPECT_EQ(view_standin::Subscriptions().back(), VekISpecObject_var(view)->GetDisplayName().ConvertToChar());
+        view_standin::Fail(failing, false);
+    }
+}
+
+TEST_F(AuxiliaryViewTest, FailedSubscriptionOfTheProfileViewAnswersUnexpectedWithTheViewLeftMade) {
+    std::size_t members = MemberTypes().size();
+    VekIView_var made;
+    ASSERT_EQ(MakeAuxiliary(made), S_OK);
+    const std::size_t added = MemberTypes().size() - members;
+    view_standin::FailSubscriptions(true);
+    members = MemberTypes().size();
+    ClearLog();
+    VekIView_var view;
+    EXPECT_EQ(MakeAuxiliary(view), E_UNEXPECTED);
+    EXPECT_FALSE(view);
+    // Creations never roll back: the view, its make-up and its profile view stay.
+    EXPECT_EQ(MemberTypes().size(), members + added);
+    EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
+}
+
+TEST_F(AuxiliaryViewTest, PlaneSupportUpdateRebuildsTheViewFromItsProfileView) {
+    VekIView_var view;
+    ASSERT_EQ(MakeAuxiliary(view), S_OK);
+    const std::string name = VekISpecObject_var(view)->GetDisplayName().ConvertToChar();
+    const std::string profile = ProfileViewOf(view.get())->GetDisplayName().ConvertToChar();
+    VekIMox3DPlaneSupportUpdate_var update(view);
+    ASSERT_TRUE(update);
+    struct Case {
+        const char* failing;
+        HRESULT answer;
+        std::vector<std::string> calls;
+        int checks;
+    };
+    const Case cases[] = {
+        {"",
+         S_OK,
+         {"UpdateAssocManager " + profile, "Initialize auxiliary from " + profile, "Apply auxiliary to " + name,
+          "ProfileStep from " + profile + " on " + name},
+         0},
+        // A manager that cannot refresh itself stops the update before the view is touched.
+        {"UpdateAssocManager", E_FAIL, {"UpdateAssocManager " + profile}, 0},
+        {"InitializeSectionUpdateOperation",
+         E_UNEXPECTED,
+         {"UpdateAssocManager " + profile, "Initialize auxiliary from " + profile},
+         1},
+        {"ProfileStep",
+         E_UNEXPECTED,
+         {"UpdateAssocManager " + profile, "Initialize auxiliary from " + profile, "Apply auxiliary to " + name,
+          "ProfileStep from " + profile + " on " + name},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        view_standin::Journal().clear();
+        view_standin::Fail(c.failing);
+        ClearLog();
+        EXPECT_EQ(update->Update3DPlaneSupport(), c.answer);
+        EXPECT_EQ(view_standin::Journal(), c.calls);
+        EXPECT_EQ(LogCount("BOOL IS FALSE", ""), c.checks);
+        view_standin::Fail(c.failing, false);
+    }
+}
+
+TEST_F(AuxiliaryViewTest, IsolatingTheViewStopsItsProfileViewFollowingTheReference) {
+    VekIView_var view;
+    ASSERT_EQ(MakeAuxiliary(view), S_OK);
+    const VekISpecObject_var profileView = ProfileViewOf(view.get());
+    VekIIsolate_var isolate(view);
+    ASSERT_TRUE(isolate);
+    view_standin::Journal().clear();
+    ASSERT_EQ(Open("isolate"), S_OK);
+    ASSERT_EQ(isolate->Isolate(VekListValVekBaseUnknown_var()), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
+    EXPECT_FALSE(VekIMoxSyncProfileView_var(profileView)->GetAssocView());
+    EXPECT_EQ(
+        view_standin::Journal(),
+        std::vector<std::string>{"RemoveAssocView " + std::string(profileView->GetDisplayName().ConvertToChar())});
+
+    // A profile view that follows nothing is left alone; so is a view no profile view defines.
+    view_standin::Journal().clear();
+    EXPECT_EQ(isolate->Isolate(VekListValVekBaseUnknown_var()), S_OK);
+    EXPECT_EQ(VekIIsolate_var(primary_)->Isolate(VekListValVekBaseUnknown_var()), S_OK);
+    EXPECT_TRUE(view_standin::Journal().empty());
+    EXPECT_EQ(LogSize(), 0);
+
+    ASSERT_EQ(Undo(), S_OK);
+    const VekIView_var followed = VekIMoxSyncProfileView_var(profileView)->GetAssocView();
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(followed->GetImpl(), primary_->GetImpl());
+}
+
+TEST_F(AuxiliaryViewTest, CalloutGeometryIsTheProfileViewsFirstTwoPoints) {
+    VekIView_var view;
+    ASSERT_EQ(MakeAuxiliary(view), S_OK);
+    const VekISpecObject_var profileView = ProfileViewOf(view.get());
+    VekExtILinkPositionAdapter* link = VekExtILinkPositionAdapter::FromUnknown(view.get());
+    ASSERT_NE(link, nullptr);
+    VekMathPoint2D a(7, 8), b(9, 10);
+    VekMathPlane plane;
+    // No point yet, then one: no callout line.
+    EXPECT_EQ(link->HasSectionProfile(), 1);
+    EXPECT_EQ(link->GetCalloutGeometry(a, b, plane), E_FAIL);
+    VekI2DElementFactory_var elements(profileView);
+    VekISpecObject_var point;
+    ASSERT_EQ(elements->CreatePoint(-5, 2, VekOut<VekISpecObject>(point)), S_OK);
+    EXPECT_EQ(link->GetCalloutGeometry(a, b, plane), E_FAIL);
+    EXPECT_EQ(a.GetX(), 7.0);
+    EXPECT_EQ(b.GetX(), 9.0);
+    Draw(profileView.get(), -5, 2, 15, 2);
+    ASSERT_EQ(link->GetCalloutGeometry(a, b, plane), S_OK);
+    EXPECT_EQ(std::make_pair(a.GetX(), a.GetY()), std::make_pair(-5.0, 2.0));
+    EXPECT_EQ(std::make_pair(b.GetX(), b.GetY()), std::make_pair(15.0, 2.0));
+    EXPECT_EQ(PlaneText(plane), PlaneText(PlaneOf(primary_.get())));
+    std::unique_ptr<VekMoxSectionProfile> profile(link->GetSectionProfile());
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->Get2DProfileCount(), 2);
+    EXPECT_EQ(LogSize(), 0);
 }
 
 }  // namespace
