@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "VekAssert.h"
@@ -13,6 +14,7 @@
 #include "VekIModelEvents.h"
 #include "VekIMoxSection.h"
 #include "VekIMoxSectionSubViewManager.h"
+#include "VekIMoxView.h"
 #include "VekIMoxViewInSection.h"
 #include "VekIMoxViewInSet.h"
 #include "VekIView.h"
@@ -88,7 +90,14 @@ public:
     HRESULT UpdateSubViews(VekBaseUnknown*, VekMoxSectionProfile*) override { return E_NOTIMPL; }
     HRESULT AddPrimaryView(const VekIID&, void**) override { return E_NOTIMPL; }
     HRESULT AddRelatedView(VekIView*, int, const VekIID&, void**) override { return E_NOTIMPL; }
-    HRESULT AddCalloutView(VekIView*, VekMoxBasicCallout, const VekIID&, void**) override { return E_NOTIMPL; }
+    // A view of the callout's type (7 auxiliary, 9 section, 10 section cut) on the section's sheet, at its origin.
+    HRESULT AddCalloutView(VekIView* reference, VekMoxBasicCallout callout, const VekIID& iid, void** view) override {
+        Journal().push_back("AddCalloutView " + NameOf(GetOwner()) + " from " + NameOf(reference));
+        static constexpr int Types[] = {7, 9, 10};
+        const int type = Types[std::clamp(static_cast<int>(callout.GetCalloutType()), 0, 2)];
+        VekISpecObject_var self(GetOwner());
+        return VekViewMoxBasicCreationToolbox::CreateViewInSheet(self->GetFather().get(), type, 0.0, 0.0, iid, view);
+    }
     HRESULT AddViewFromReference(VekIView*, const VekIID&, void**) override { return E_NOTIMPL; }
     HRESULT GetViewsInSet(VekListValVekISpecObject_var& views) override {
         VekListValVekBaseUnknown_var subViews;
@@ -139,6 +148,13 @@ VEK_DEFINE_CLASS(SubViewDouble, VekMetaClass::KindDataExtension, VekExtension::M
                  VekTypeName::SectionSubViewMox, "VekTest")
 VEK_DEFINE_FROM_UNKNOWN(SubViewDouble, VekImplements, VekIMoxViewInSection)
 
+// A sub-view is a layout view: it answers the layout's view marker, so that views can be made from it.
+class SubViewMarkerDouble : public VekImplements<VekExtension, VekIMoxView> {
+    VEK_DECLARE_CLASS(SubViewMarkerDouble)
+};
+VEK_DEFINE_CLASS(SubViewMarkerDouble, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
+                 VekTypeName::SectionSubViewMox, "VekTest")
+
 bool Always(VekBaseUnknown*) { return true; }
 
 bool AnswersPlane(VekBaseUnknown* object) {
@@ -177,6 +193,8 @@ void Register() {
             &Always);
         Add(SubViewDouble::MetaObject(), VekIMoxViewInSection::MetaObject(), subView, &Always);
         Add(SubViewDouble::MetaObject(), VekIMoxViewInSet::MetaObject(), subView, &Always);
+        Add(SubViewMarkerDouble::MetaObject(), VekIMoxView::MetaObject(), &VekCreateExtension<SubViewMarkerDouble>,
+            &Always);
         return true;
     }();
     (void)done;

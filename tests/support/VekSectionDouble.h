@@ -1,9 +1,10 @@
 // The section and sub-view double that tests put on a sheet until the section subsystems exist: "SectionMox"
 // answers VekIMoxSection, VekIMoxSectionSubViewManager and VekIViewSet from its own "ViewsInSet" and
-// "DisplaySubViews", and VekI3DPlaneDefinition when a test switches it on; "SectionSubViewMox" answers
-// VekIMoxViewInSection (the section that lists it) and refuses VekIMoxViewInSet ("Illegal call"). Its entries carry
-// a precondition, so that the library's own entries on these types come first once they exist. The product never
-// registers it: a test program calls Register().
+// "DisplaySubViews", and VekI3DPlaneDefinition when a test switches it on; as a set it makes callout views (a view
+// of the callout's type on the section's sheet, "AddCalloutView <section> from <reference>") and nothing else;
+// "SectionSubViewMox" answers VekIMoxViewInSection (the section that lists it) and the layout view marker
+// VekIMoxView, and refuses VekIMoxViewInSet ("Illegal call"). Its entries carry a precondition, so that the library's own entries on these types come first once they
+// exist. The product never registers it: a test program calls Register().
 #pragma once
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace section_double {
 // Enters the double's rows, once per process; loads the catalogs it needs.
 void Register();
 
-// Calls the double saw that a test watches ("RemoveSubViews <section>"), in order; cleared by the caller.
+// Calls the double saw that a test watches ("RemoveSubViews <section>", "AddCalloutView ..."), in order; cleared by
+// the caller.
 std::vector<std::string>& Journal();
 
 // A section listed in the sheet's "ViewSetsList", without sub-views.

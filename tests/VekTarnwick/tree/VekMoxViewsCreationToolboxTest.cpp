@@ -19,6 +19,7 @@
 #include "VekIMoxSheet.h"
 #include "VekIMoxSyncProfileView.h"
 #include "VekIMoxView.h"
+#include "VekIMoxViewInSet.h"
 #include "VekISketch.h"
 #include "VekIViewSetMox.h"
 #include "VekMoxViewsCreationToolbox.h"
@@ -667,9 +668,9 @@ TEST_F(AuxiliaryViewTest, ParameterGivesTheViewAFollowingProfileViewAndSynchroni
                                                "Subscribe " + profile,
                                                "Subscribe " + name};
     EXPECT_EQ(view_standin::Journal(), expected);
-    EXPECT_EQ(
-        Events("Protected"),
-        std::vector<std::string>{"VisuConnections " + std::string(VekISpecObject_var(primary_)->GetDisplayName().ConvertToChar())});
+    EXPECT_EQ(Events("Protected"),
+              std::vector<std::string>{"VisuConnections " +
+                                       std::string(VekISpecObject_var(primary_)->GetDisplayName().ConvertToChar())});
     EXPECT_EQ(LogSize(), 0);
     EXPECT_TRUE(VekI3DPlaneDefinition_var(view));
     EXPECT_FALSE(VekI3DPlaneDefinition_var(primary_));
@@ -802,6 +803,45 @@ TEST_F(AuxiliaryViewTest, CalloutGeometryIsTheProfileViewsFirstTwoPoints) {
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->Get2DProfileCount(), 2);
     EXPECT_EQ(LogSize(), 0);
+}
+
+TEST_F(ViewsCreationTest, SubViewAsCalloutReferenceHasItsSectionMakeTheView) {
+    const section_double::SectionWithSubViews section = section_double::MakeSectionWithSubViews(sheet_.get(), "Cut", 2);
+    ASSERT_EQ(section.subViews.size(), 2u);
+    const VekISpecObject_var& subView = section.subViews[1];
+    ASSERT_TRUE(subView);
+    // The sub-view also tells a set, by refusing: its section is asked first.
+    ASSERT_TRUE(VekIMoxViewInSet_var(subView));
+    const VekIMoxView_var reference(subView);
+    ASSERT_TRUE(reference);
+    section_double::Journal().clear();
+    view_standin::Subscriptions().clear();
+    ClearLog();
+    const VekMoxBasicCallout callout(0, 0, 10, 0, static_cast<VekMoxBasicCallout::VekMoxBasicCalloutOrient>(1),
+                                     VekMoxBasicCallout::CalloutTypeAuxiliary);
+    const double at[2] = {60, 70};
+    VekIView_var view;
+    ASSERT_EQ(Toolbox::CreateSectionViewMox(reference.get(), callout, Toolbox::SectionTypeSection, at, IID_VekIView,
+                                            VekOut<VekBaseUnknown>(view)),
+              S_OK);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(section_double::Journal(), std::vector<std::string>{"AddCalloutView Cut from Cut.2"});
+    EXPECT_EQ(view->GetViewType(), 9);
+    // Placed, then aligned with the sub-view it was made from, which leaves it on the line it stands on.
+    EXPECT_NEAR(At(view.get()).first, 60.0, 1e-9);
+    EXPECT_NEAR(At(view.get()).second, 70.0, 1e-9);
+    VekBaseUnknown_var linked;
+    ASSERT_EQ(VekIDbiViewPositioningLink_var(view)->GetReferenceView(linked), S_OK);
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->GetImpl(), subView->GetImpl());
+    double angle = 0.0;
+    ASSERT_EQ(MakeUpOf(view.get())->GetAngle(angle), S_OK);
+    EXPECT_NEAR(angle, -M_PI / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(ScaleOf(view.get()), 0.5);
+    EXPECT_EQ(view_standin::Subscriptions(),
+              std::vector<std::string>{VekISpecObject_var(view)->GetDisplayName().ConvertToChar()});
+    EXPECT_EQ(LogCountOfMessage("Illegal call"), 0);
+    EXPECT_EQ(LogCountOfMessage("view type unknown"), 0);
 }
 
 }  // namespace
