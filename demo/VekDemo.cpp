@@ -2,33 +2,48 @@
 // The host loads the layout library, a part gets its layout through the toolbox object created by name, a second
 // sheet is added and taken back by undo, a view on a plane follows the plane, the first sheet gets view sets and
 // views that are then deleted, 2D geometry of a view is tested for a profile and gathered into a subset that its
-// manager evaluates, and the tree is printed after each step with the failed checks logged.
+// manager evaluates, the views creation toolbox makes, places, links and isolates views on two new sheets, and the
+// tree is printed after each step with the failed checks logged.
 // It reaches the library as the host does: objects created by name, the exported toolboxes, interfaces only.
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "VekAssert.h"
 #include "VekContainer.h"
+#include "VekDftModelToolbox.h"
 #include "VekDictionary.h"
 #include "VekDocument.h"
+#include "VekDraftingRecorder.h"
+#include "VekDrwTolerance.h"
+#include "VekExtILinkPositionAdapter.h"
 #include "VekGormMoxProfileToolbox.h"
 #include "VekI2DElementFactory.h"
+#include "VekIADrawingView.h"
 #include "VekIBuild.h"
+#include "VekIDbiViewPositioningLink.h"
 #include "VekIDescendants.h"
 #include "VekIDftStandardManager.h"
 #include "VekIDftViewMakeUp.h"
 #include "VekIDrawing.h"
 #include "VekIDrwSubscriber.h"
 #include "VekIDrwUpdateObservable.h"
+#include "VekIIsolate.h"
 #include "VekILayoutComponentsToolbox.h"
 #include "VekIMfPlane.h"
 #include "VekIMoxProfileGeoms.h"
 #include "VekIMoxProfileSetProperties.h"
+#include "VekIMoxSectionAssocParameter.h"
+#include "VekIMoxSheet.h"
 #include "VekIMoxSubsetManagerAccess.h"
+#include "VekIMoxSyncProfileView.h"
+#include "VekIMoxView.h"
 #include "VekIPrtPart.h"
 #include "VekISheet.h"
+#include "VekISketch.h"
 #include "VekISketchFactory.h"
 #include "VekIView.h"
 #include "VekIViewSet.h"
@@ -37,6 +52,7 @@
 #include "VekLibraryLoader.h"
 #include "VekMoxBasicCallout.h"
 #include "VekMoxDataToolbox.h"
+#include "VekMoxViewsCreationToolbox.h"
 #include "VekOsmSUHandler.h"
 #include "VekPartStandIn.h"
 #include "VekRedrawRecorder.h"
@@ -45,6 +61,7 @@
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 #include "VekTreeDump.h"
+#include "VekViewStandIns.h"
 
 namespace {
 
@@ -358,6 +375,295 @@ void PlayProfiles(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing) 
     PrintTree("after the profiles", drawing);
 }
 
+// --- views creation
+
+using Toolbox = VekMoxViewsCreationToolbox;
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value == 0.0 ? 0.0 : value);
+    return text;
+}
+
+std::string PlaceOf(VekBaseUnknown* view) {
+    VekIDftViewMakeUp_var makeUp;
+    (void)VekDftModelToolbox::FindMakeup(view, IID_VekIDftViewMakeUp, VekOut(makeUp));
+    if (!makeUp) return "no make-up";
+    double x = 0.0, y = 0.0, scale = 0.0, angle = 0.0;
+    (void)makeUp->GetAxisData(x, y);
+    (void)makeUp->GetScale(scale);
+    (void)makeUp->GetAngle(angle);
+    return "(" + Number(x) + ", " + Number(y) + ") scale " + Number(scale) + " angle " + Number(angle);
+}
+
+std::string AxisOf(VekBaseUnknown* sketch) {
+    double o[3] = {}, d1[3] = {}, d2[3] = {};
+    VekISketch_var s(sketch);
+    if (!s || FAILED(s->GetAxisData(o, d1, d2))) return "no axis";
+    const auto triple = [](const double* v) {
+        return "(" + Number(v[0]) + ", " + Number(v[1]) + ", " + Number(v[2]) + ")";
+    };
+    return "origin " + triple(o) + " first " + triple(d1) + " second " + triple(d2);
+}
+
+// The views and profile views of this part of the demo by the names it gives them: their features are unnamed.
+std::vector<std::pair<VekBaseUnknown_var, std::string>>& Roles() {
+    static std::vector<std::pair<VekBaseUnknown_var, std::string>> roles;
+    return roles;
+}
+
+std::string RoleOf(VekBaseUnknown* object) {
+    if (object == nullptr) return "nothing";
+    for (const auto& [known, role] : Roles())
+        if (VekIsEqual(known.get(), object)) return role;
+    return "another object";
+}
+
+// A stand-in's record with the display names it holds replaced by roles.
+std::string WithRoles(std::string text) {
+    for (const auto& [known, role] : Roles()) {
+        const std::string name = VekISpecObject_var(known)->GetDisplayName().ConvertToChar();
+        // A whole name only: "ViewMox.23" is no part of "ViewMox.234".
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            const std::size_t end = at + name.size();
+            if (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) continue;
+            text.replace(at, name.size(), role);
+        }
+    }
+    return text;
+}
+
+std::string ReferenceOf(VekBaseUnknown* view) {
+    VekIDbiViewPositioningLink_var link(view);
+    VekBaseUnknown_var reference;
+    if (link) (void)link->GetReferenceView(reference);
+    return RoleOf(reference.get());
+}
+
+std::string Listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : "; ") + WithRoles(item);
+    return out.empty() ? "none" : out;
+}
+
+// The sheet's view sets, views and the layout container's features, counted: what a failed creation leaves as it
+// found.
+std::string Counts(VekISheet* sheet, VekBaseUnknown* part) {
+    VekIContainer_var container;
+    (void)VekMoxDataToolbox::GetContainer(part, VekOut<VekIContainer>(container));
+    VekListValVekBaseUnknown_var members;
+    if (container) (void)container->ListMembers("", members);
+    return std::to_string(VekSpecAttrByName::GetList(sheet, VekAttrName::ViewSetsList).Size()) + " sets, " +
+           std::to_string(sheet->GetViewList().Size()) + " views, " + std::to_string(members.Size()) + " features";
+}
+
+VekMoxBasicCallout Callout(double x1, double y1, double x2, double y2, int orientation) {
+    return VekMoxBasicCallout(x1, y1, x2, y2, static_cast<VekMoxBasicCallout::VekMoxBasicCalloutOrient>(orientation),
+                              VekMoxBasicCallout::CalloutTypeAuxiliary);
+}
+
+// Two new sheets, S at scale 0.5 and S2 at scale 2.0, get their views from the exported views creation toolbox:
+// a primary view P in a new set A, related views on each side of P, views on a 3D plane, section views from a
+// callout across P, a duplicate of P on S2, an auxiliary view made with an association parameter; then the link
+// modes by view type, the isolation of a view, a moved reference and its re-applied link, the refusals and undo.
+void PlayViewsCreation(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing) {
+    std::printf("-- views creation\n");
+    // The section subsystem subscribes views and gives auxiliary views their profile views; until it exists its
+    // stand-ins do, recording what they are asked.
+    view_standin::Register();
+    std::printf(
+        "stand-ins of the section subsystem: view and profile-view subscribers, plane definition, profile "
+        "view link and manager, auxiliary update, association parameter\n");
+    VekISheet_var sheet, sheet2;
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Views creation"));
+    Step("create sheet S on \"A2\"",
+         VekSheetMoxCreationToolbox::CreateSheetMox(drawing, "A2", IID_VekISheet, VekOut<VekBaseUnknown>(sheet)));
+    Step("create sheet S2 on \"A1\"",
+         VekSheetMoxCreationToolbox::CreateSheetMox(drawing, "A1", IID_VekISheet, VekOut<VekBaseUnknown>(sheet2)));
+    if (!sheet || !sheet2) return;
+    Step("S: scale 0.5", sheet->SetScale(0.5));
+    Step("S2: scale 2.0", sheet2->SetScale(2.0));
+    Step("commit", VekSpecObjServices::CommitTransaction(doc));
+    const VekIMoxSheet_var s(sheet), s2(sheet2);
+    view_standin::Journal().clear();
+    PrintChecksSinceLast();
+
+    const double at[2] = {100.0, 50.0};
+    VekIView_var primary;
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Primary view"));
+    Step("S: primary view P at (100, 50)",
+         Toolbox::CreatePrimaryViewMox(s.get(), at, IID_VekIView, VekOut<VekBaseUnknown>(primary)));
+    Step("commit", VekSpecObjServices::CommitTransaction(doc));
+    if (!primary) return;
+    Roles().emplace_back(VekBaseUnknown_var(primary.get()), "P");
+    std::printf("P: type %d at %s; subscribed: %s\n", primary->GetViewType(), PlaceOf(primary.get()).c_str(),
+                Listed(view_standin::Journal()).c_str());
+    PrintTree("S has its set A with P", drawing);
+    const VekIMoxView_var p(primary);
+
+    // Related views on each side of P, asked at (130, 200): each lands on the line of its side through P's origin.
+    for (int side = 0; side < 8; ++side) {
+        const double wanted[2] = {130.0, 200.0};
+        VekIView_var related;
+        const HRESULT rc =
+            Toolbox::CreateRelatedViewMox(p.get(), wanted, side, IID_VekIView, VekOut<VekBaseUnknown>(related));
+        std::printf("related view on side %d, asked at (130, 200): %s", side, Status(rc));
+        if (related)
+            std::printf(", type %d at %s, linked to %s", related->GetViewType(), PlaceOf(related.get()).c_str(),
+                        ReferenceOf(related.get()).c_str());
+        std::printf("\n");
+    }
+    PrintTree("the related views of P", drawing);
+
+    const double origin[3] = {0, 0, 0}, first[3] = {1, 0, 0}, second[3] = {0, 1, 0}, far[2] = {300, 300};
+    for (int type : {9, 0, 8, 11, 17}) {
+        VekIView_var view;
+        const HRESULT rc = Toolbox::CreateViewFrom3DPlane(s.get(), origin, first, second, type, far, IID_VekIView,
+                                                          VekOut<VekBaseUnknown>(view));
+        std::printf("view of type %d on the plane (0,0,0) (1,0,0) (0,1,0) at (300, 300): %s\n", type, Status(rc));
+        PrintChecksSinceLast();
+    }
+
+    const VekMoxBasicCallout across = Callout(90, 55, 110, 55, 1);
+    const double below[2] = {100, -100};
+    for (int type : {0, 1, 2}) {
+        VekIView_var view;
+        const HRESULT rc = Toolbox::CreateSectionViewMox(p.get(), across, static_cast<Toolbox::VekMoxSectionType>(type),
+                                                         below, IID_VekIView, VekOut<VekBaseUnknown>(view));
+        std::printf("section view of section type %d from (90, 55) to (110, 55), orientation 1: %s\n", type,
+                    Status(rc));
+        if (view)
+            std::printf("  type %d at %s, sketch %s\n", view->GetViewType(), PlaceOf(view.get()).c_str(),
+                        AxisOf(view.get()).c_str());
+        PrintChecksSinceLast();
+    }
+
+    const double corner[2] = {10, 10};
+    VekIView_var copy;
+    Step("duplicate P on S2 at (10, 10)",
+         Toolbox::CreateViewMoxFromViewMox(p.get(), s2.get(), corner, IID_VekIView, VekOut<VekBaseUnknown>(copy)));
+    if (copy)
+        std::printf("  copy: type %d at %s, same sketch as P: %s\n", copy->GetViewType(), PlaceOf(copy.get()).c_str(),
+                    AxisOf(copy.get()) == AxisOf(primary.get()) ? "yes" : "no");
+    PrintTree("S and S2 after the views", drawing);
+
+    // The sheet's scale at the bounds of the drafting tolerances is taken; a document written elsewhere may hold a
+    // scale just outside, which the new view does not take.
+    double lower = 0.0, upper = 0.0;
+    (void)GetDrwTolerance(6, lower);
+    (void)GetDrwTolerance(7, upper);
+    for (double scale : {lower, upper, std::nextafter(upper, 2.0 * upper)}) {
+        (void)VekSpecAttrByName::SetDouble(sheet2.get(), "SheetScale", scale);
+        VekIView_var view;
+        const HRESULT rc = Toolbox::CreatePrimaryViewMox(s2.get(), corner, IID_VekIView, VekOut<VekBaseUnknown>(view));
+        std::printf("S2 at scale %s: primary view %s, its make-up %s\n",
+                    scale > upper    ? "just above tolerance 7"
+                    : scale == upper ? "tolerance 7"
+                                     : "tolerance 6",
+                    Status(rc), view ? PlaceOf(view.get()).c_str() : "none");
+        PrintChecksSinceLast();
+    }
+    (void)sheet2->SetScale(2.0);
+
+    // An auxiliary view made with an association parameter: the section subsystem's way of rebuilding one.
+    const VekBaseUnknown_var parameter = view_standin::MakeParameter(
+        VekMoxSectionProfile(VekMathPlane(VekMathPoint(0, 0, 0), VekMathVector(1, 0, 0), VekMathVector(0, 1, 0)),
+                             {VekMathPoint2D(-10, 5), VekMathPoint2D(10, 5)}, {1}));
+    view_standin::Journal().clear();
+    view_standin::Subscriptions().clear();
+    VekDraftingRecorder::Instance().Clear();
+    VekIView* raw = nullptr;
+    Step("auxiliary view of P with a parameter",
+         Toolbox::CreateAuxiliaryViewMox(p.get(), across, VekIMoxSectionAssocParameter_var(parameter).get(), &raw));
+    const VekIView_var auxiliary = VekIView_var::Adopt(raw);
+    if (!auxiliary) return;
+    const VekISpecObject_var profileView(VekSpecAttrByName::GetFeature(auxiliary.get(), VekAttrName::AssocManager));
+    Roles().emplace_back(VekBaseUnknown_var(auxiliary.get()), "the auxiliary view");
+    if (profileView) Roles().emplace_back(VekBaseUnknown_var(profileView.get()), "its profile view");
+    std::printf(
+        "  type %d at %s; its AssocManager: %s, which follows %s, same axis as P: %s\n", auxiliary->GetViewType(),
+        PlaceOf(auxiliary.get()).c_str(), profileView ? profileView->GetType().ConvertToChar() : "none",
+        profileView ? RoleOf(VekSpecAttrByName::GetLink(profileView.get(), VekAttrName::AssocView).get()).c_str()
+                    : "nothing",
+        profileView && AxisOf(profileView.get()) == AxisOf(primary.get()) ? "yes" : "no");
+    std::printf("  asked of the stand-ins: %s\n", Listed(view_standin::Journal()).c_str());
+    std::vector<std::string> reconnected;
+    for (const VekDraftingRecord& r : VekDraftingRecorder::Instance().Records())
+        if (r.source == "Protected") reconnected.push_back(r.event + " " + r.objectName);
+    std::printf("  display reconnected: %s\n", Listed(reconnected).c_str());
+    PrintChecksSinceLast();
+
+    // The positioning link's hooks, as the host's link adapter asks them.
+    VekExtILinkPositionAdapter* link = VekExtILinkPositionAdapter::FromUnknown(primary.get());
+    if (link == nullptr) return;
+    std::printf("link modes allowed by view type (modes 0 1 2):");
+    for (int type : {0, 1, 4, 6, 7, 8, 9, 10, 11, 16}) {
+        (void)VekSpecAttrByName::SetInt(primary.get(), VekAttrName::ViewType, type);
+        std::printf(" %d:%d%d%d", type, link->IsPositionLinkModeAllowed(0) ? 1 : 0,
+                    link->IsPositionLinkModeAllowed(1) ? 1 : 0, link->IsPositionLinkModeAllowed(2) ? 1 : 0);
+    }
+    (void)VekSpecAttrByName::SetInt(primary.get(), VekAttrName::ViewType, 1);
+    std::printf("\ndirection angle of (0, 1): %s; of (1, 0): %s\n", Number(link->GetDirectionAngle({0, 1})).c_str(),
+                Number(link->GetDirectionAngle({1, 0})).c_str());
+    VekExtILinkPositionAdapter* auxiliaryLink = VekExtILinkPositionAdapter::FromUnknown(auxiliary.get());
+    VekMathPoint2D a, b;
+    VekMathPlane plane;
+    VekISpecObject_var point;
+    (void)VekI2DElementFactory_var(profileView)->CreatePoint(-5.0, 2.0, VekOut<VekISpecObject>(point));
+    std::printf("callout geometry of the auxiliary view whose profile view holds one point: %s\n",
+                Status(auxiliaryLink->GetCalloutGeometry(a, b, plane)));
+    std::printf("callout geometry of P, which no profile view defines: %s\n",
+                Status(link->GetCalloutGeometry(a, b, plane)));
+
+    view_standin::Journal().clear();
+    Step("isolate the auxiliary view", VekIIsolate_var(auxiliary)->Isolate(VekListValVekBaseUnknown_var()));
+    std::printf("  its profile view follows: %s; asked of the stand-ins: %s\n",
+                RoleOf(VekIMoxSyncProfileView_var(profileView)->GetAssocView().get()).c_str(),
+                Listed(view_standin::Journal()).c_str());
+    view_standin::Journal().clear();
+    Step("isolate it again", VekIIsolate_var(auxiliary)->Isolate(VekListValVekBaseUnknown_var()));
+    Step("isolate P", VekIIsolate_var(primary)->Isolate(VekListValVekBaseUnknown_var()));
+    std::printf("  asked of the stand-ins: %s\n", Listed(view_standin::Journal()).c_str());
+    PrintChecksSinceLast();
+
+    // P moves; the related view above it follows once its link is re-applied, and one undo takes both back.
+    VekIView_var above;
+    for (const VekBaseUnknown_var& view : sheet->GetViewList())
+        if (ReferenceOf(view.get()) == "P" && PlaceOf(view.get()).rfind("(100.000, 200.000)", 0) == 0)
+            above = VekIView_var(view);
+    if (!above) return;
+    VekIDftViewMakeUp_var makeUp;
+    (void)VekDftModelToolbox::FindMakeup(primary.get(), IID_VekIDftViewMakeUp, VekOut(makeUp));
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Move P"));
+    Step("move P to (150, 50)", makeUp->SetAxisData(150.0, 50.0));
+    Step("re-apply the link of the view above P", VekIADrawingView_var(above)->ApplyReferenceView());
+    Step("commit", VekSpecObjServices::CommitTransaction(doc));
+    std::printf("  P at %s; the view above at %s\n", PlaceOf(primary.get()).c_str(), PlaceOf(above.get()).c_str());
+    Step("undo", VekSpecObjServices::Undo(doc));
+    std::printf("  P at %s; the view above at %s\n", PlaceOf(primary.get()).c_str(), PlaceOf(above.get()).c_str());
+
+    // Refusals leave the sheet, its sets and the container as they were; one undo takes a creation back.
+    std::printf("S before the refusals: %s\n", Counts(sheet.get(), part).c_str());
+    VekBaseUnknown_var none;
+    Step("primary view at no position",
+         Toolbox::CreatePrimaryViewMox(s.get(), nullptr, IID_VekIView, VekOut<VekBaseUnknown>(none)));
+    Step("view on a plane given no origin", Toolbox::CreateViewFrom3DPlane(s.get(), nullptr, first, second, 9, far,
+                                                                           IID_VekIView, VekOut<VekBaseUnknown>(none)));
+    Step("primary view asked for an interface views do not answer",
+         Toolbox::CreatePrimaryViewMox(s.get(), at, IID_VekIViewSetMox, VekOut<VekBaseUnknown>(none)));
+    std::printf("S after the refusals: %s\n", Counts(sheet.get(), part).c_str());
+    PrintChecksSinceLast();
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "One more view"));
+    Step("S: primary view at (300, 300)",
+         Toolbox::CreatePrimaryViewMox(s.get(), far, IID_VekIView, VekOut<VekBaseUnknown>(none)));
+    Step("commit", VekSpecObjServices::CommitTransaction(doc));
+    std::printf("S: %s\n", Counts(sheet.get(), part).c_str());
+    none = nullptr;
+    Step("undo", VekSpecObjServices::Undo(doc));
+    std::printf("S: %s\n", Counts(sheet.get(), part).c_str());
+    PrintTree("after the views creation", drawing);
+}
+
 }  // namespace
 
 int main() {
@@ -431,6 +737,7 @@ int main() {
     PlayDrawingUpdate(part.get(), drawing.get());
     PlayViewSets(part.get(), drawing.get());
     PlayProfiles(doc.get(), part.get(), drawing.get());
+    PlayViewsCreation(doc.get(), part.get(), drawing.get());
 
     drawing = nullptr;
     components = nullptr;
