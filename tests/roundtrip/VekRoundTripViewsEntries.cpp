@@ -1,12 +1,16 @@
 // The entries of the views creation toolbox: primary views, views on a 3D plane, related views, duplicates,
-// section and auxiliary views from a callout, as the host's commands ask for them, and the re-application and
-// removal of a view's alignment with its reference.
+// section and auxiliary views from a callout (an auxiliary view also with an association parameter of the section
+// stand-ins), as the host's commands ask for them; the isolation and plane-support update of views; the
+// re-application and removal of a view's alignment with its reference.
 #include <algorithm>
 
 #include "VekAssert.h"
 #include "VekDbiViewBox.h"
 #include "VekIADrawingView.h"
 #include "VekIDbiViewPositioningLink.h"
+#include "VekIIsolate.h"
+#include "VekIMox3DPlaneSupportUpdate.h"
+#include "VekIMoxSectionAssocParameter.h"
 #include "VekIMoxSheet.h"
 #include "VekIMoxView.h"
 #include "VekIView.h"
@@ -14,6 +18,9 @@
 #include "VekIViewSetMox.h"
 #include "VekMoxViewsCreationToolbox.h"
 #include "VekRoundTripEntry.h"
+#include "VekSharedNames.h"
+#include "VekSpecAttrByName.h"
+#include "VekViewStandIns.h"
 
 namespace roundtrip {
 
@@ -304,6 +311,67 @@ bool RunCreateAuxiliaryView(Host& host, const Args& args, Expectation& expect, H
     return true;
 }
 
+bool RunCreateAuxiliaryViewWithParameter(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekIMoxView_var reference(host.View(args.sheet, args.view));
+    if (!reference) return false;
+    ExpectCalloutView(host, args, reference.get(), expect);
+    // The parameter's profile: the callout's two points, on the plane of the first sheet's views.
+    const VekMoxBasicCallout callout = CalloutOf(args);
+    double sx = 0.0, sy = 0.0, ex = 0.0, ey = 0.0;
+    callout.GetStartPoint(sx, sy);
+    callout.GetEndPoint(ex, ey);
+    const VekBaseUnknown_var parameter = view_standin::MakeParameter(
+        VekMoxSectionProfile(VekMathPlane(VekMathPoint(0, 0, 0), VekMathVector(1, 0, 0), VekMathVector(0, 1, 0)),
+                             {VekMathPoint2D(sx, sy), VekMathPoint2D(ex, ey)}, {1}));
+    VekIView* raw = nullptr;
+    answer = Toolbox::CreateAuxiliaryViewMox(reference.get(), callout,
+                                             VekIMoxSectionAssocParameter_var(parameter).get(), &raw);
+    const VekIView_var view = VekIView_var::Adopt(raw);
+    if (SUCCEEDED(answer) && !(view && VekSpecAttrByName::GetFeature(view.get(), VekAttrName::AssocManager)))
+        expect.broken = "the auxiliary view made with a parameter holds no profile view";
+    return true;
+}
+
+// A view isolated: the profile view that defines it stops following the view it followed; nothing else changes.
+bool RunIsolateView(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekIIsolate_var isolate(host.View(args.sheet, args.view));
+    if (!isolate) return false;
+    const VekBaseUnknown_var profileView = VekSpecAttrByName::GetFeature(isolate.get(), VekAttrName::AssocManager);
+    if (!profileView || !VekSpecAttrByName::GetLink(profileView.get(), VekAttrName::AssocView)) expect.refusal = true;
+    answer = isolate->Isolate(VekListValVekBaseUnknown_var());
+    if (profileView && VekSpecAttrByName::GetLink(profileView.get(), VekAttrName::AssocView))
+        expect.broken = "the isolated view's profile view still follows a view";
+    return true;
+}
+
+// The plane-support update of a view: one no profile view defines has nothing to rebuild; the section stand-ins
+// rebuild nothing either.
+bool RunUpdatePlaneSupport(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekIMox3DPlaneSupportUpdate_var update(host.View(args.sheet, args.view));
+    if (!update) return false;
+    expect.refusal = true;
+    answer = update->Update3DPlaneSupport();
+    return true;
+}
+
+// Views that a profile view defines, mostly.
+bool DrawDefinedView(Random& random, const Host& host, Args& args) {
+    std::vector<std::pair<int, int>> defined, others;
+    const VekListValVekBaseUnknown_var sheets = host.Sheets();
+    for (int s = 1; s <= sheets.Size(); ++s) {
+        const VekListValVekBaseUnknown_var views = host.Views(sheets[s].get());
+        for (int v = 1; v <= views.Size(); ++v)
+            (VekSpecAttrByName::GetFeature(views[v].get(), VekAttrName::AssocManager) ? defined : others)
+                .emplace_back(s, v);
+    }
+    const auto& from = !defined.empty() && (others.empty() || random.Chance(80)) ? defined : others;
+    if (from.empty()) return false;
+    const auto& [s, v] = from[static_cast<std::size_t>(random.Below(static_cast<int>(from.size())))];
+    args.sheet = s;
+    args.view = v;
+    return true;
+}
+
 // --- positioning links
 
 bool DrawLinkedView(Random& random, const Host& host, Args& args) {
@@ -359,6 +427,9 @@ const std::vector<Entry>& ViewsCreationEntries() {
         {"CreateViewMoxFromViewMox", EntryKind::Change, 3, &DrawCreateViewFromView, &RunCreateViewFromView},
         {"CreateSectionViewMox", EntryKind::Change, 3, &DrawCallout, &RunCreateSectionView},
         {"CreateAuxiliaryViewMox", EntryKind::Change, 2, &DrawCallout, &RunCreateAuxiliaryView},
+        {"CreateAuxiliaryViewWithParameter", EntryKind::Change, 2, &DrawCallout, &RunCreateAuxiliaryViewWithParameter},
+        {"IsolateView", EntryKind::Change, 2, &DrawDefinedView, &RunIsolateView},
+        {"UpdatePlaneSupport", EntryKind::Change, 1, &DrawDefinedView, &RunUpdatePlaneSupport},
         {"ApplyReferenceView", EntryKind::Change, 3, &DrawLinkedView, &RunApplyReferenceView},
         {"UnAlignedWithReferenceView", EntryKind::Change, 2, &DrawLinkedView, &RunUnAlignView},
     };
