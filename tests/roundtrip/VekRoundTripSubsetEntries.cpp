@@ -25,7 +25,7 @@ namespace {
 
 constexpr int MaxElements = 4;
 constexpr int MaxSubsets = 3;
-constexpr int EvaluationModes[] = {0, 1, 2, 0, 1, 2, 3, -1};
+constexpr int EvaluationModes[] = {0, 1, 2, 0, 1, 2, 3, -1, 5};
 constexpr int ListModes[] = {0, 1, 1, 1, 2};
 constexpr int Counts[] = {-3, -1, 0, 1, 2, 5};
 
@@ -399,19 +399,19 @@ bool RunTestGeometries(Host& host, const Args& args, Expectation& expect, HRESUL
 
 const std::vector<Entry>& SubsetEntries() {
     static const std::vector<Entry> entries = {
-        {"DrawElement", EntryKind::Change, 5, &DrawElement, &RunDrawElement},
-        {"DeleteElement", EntryKind::Change, 1, &DrawDeleteElement, &RunDeleteElement},
-        {"MakeSubset", EntryKind::Change, 5, &DrawMakeSubset, &RunMakeSubset},
-        {"SetInputGeoms", EntryKind::Change, 4, &DrawSetInputGeoms, &RunSetInputGeoms},
-        {"SetEvaluationMode", EntryKind::Change, 2, &DrawSetEvaluationMode, &RunSetEvaluationMode},
-        {"SetCheckFlag", EntryKind::Change, 2, &DrawSetCheckFlag, &RunSetCheckFlag},
-        {"SetOutputCount", EntryKind::Change, 2, &DrawSetOutputCount, &RunSetOutputCount},
-        {"EvaluateSubset", EntryKind::Change, 4, &DrawEvaluateSubset, &RunEvaluateSubset},
+        {"DrawElement", EntryKind::Change, 8, &DrawElement, &RunDrawElement},
+        {"DeleteElement", EntryKind::Change, 2, &DrawDeleteElement, &RunDeleteElement},
+        {"MakeSubset", EntryKind::Change, 8, &DrawMakeSubset, &RunMakeSubset},
+        {"SetInputGeoms", EntryKind::Change, 5, &DrawSetInputGeoms, &RunSetInputGeoms},
+        {"SetEvaluationMode", EntryKind::Change, 5, &DrawSetEvaluationMode, &RunSetEvaluationMode},
+        {"SetCheckFlag", EntryKind::Change, 3, &DrawSetCheckFlag, &RunSetCheckFlag},
+        {"SetOutputCount", EntryKind::Change, 3, &DrawSetOutputCount, &RunSetOutputCount},
+        {"EvaluateSubset", EntryKind::Change, 5, &DrawEvaluateSubset, &RunEvaluateSubset},
         {"DeleteSubset", EntryKind::Change, 2, &DrawSubset, &RunDeleteSubset},
-        {"EvaluateAllSubsets", EntryKind::Change, 2, &DrawManager, &RunEvaluateAllSubsets},
-        {"BuildSubsetManager", EntryKind::Change, 2, &DrawManager, &RunBuildSubsetManager},
-        {"SetSubsetList", EntryKind::Change, 3, &DrawSetSubsetList, &RunSetSubsetList},
-        {"TestGeometriesInput", EntryKind::Change, 2, &DrawTestGeometries, &RunTestGeometries},
+        {"EvaluateAllSubsets", EntryKind::Change, 3, &DrawManager, &RunEvaluateAllSubsets},
+        {"BuildSubsetManager", EntryKind::Change, 3, &DrawManager, &RunBuildSubsetManager},
+        {"SetSubsetList", EntryKind::Change, 4, &DrawSetSubsetList, &RunSetSubsetList},
+        {"TestGeometriesInput", EntryKind::Change, 3, &DrawTestGeometries, &RunTestGeometries},
     };
     return entries;
 }
