@@ -3,8 +3,9 @@
 // "DisplaySubViews", and VekI3DPlaneDefinition when a test switches it on; as a set it makes callout views (a view
 // of the callout's type on the section's sheet, "AddCalloutView <section> from <reference>") and nothing else;
 // "SectionSubViewMox" answers VekIMoxViewInSection (the section that lists it) and the layout view marker
-// VekIMoxView, and refuses VekIMoxViewInSet ("Illegal call"). Its entries carry a precondition, so that the library's own entries on these types come first once they
-// exist. The product never registers it: a test program calls Register().
+// VekIMoxView, and refuses VekIMoxViewInSet ("Illegal call"). Its entries carry a precondition, so that the
+// library's own entries on these types come first once they exist. The product never registers it: a test program
+// calls Register().
 #pragma once
 #include <string>
 #include <vector>
