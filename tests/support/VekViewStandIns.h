@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "VekVar.h"
 #include "VekMoxSectionProfile.h"
+#include "VekVar.h"
 
 namespace view_standin {
 
