@@ -390,8 +390,14 @@ bool RunTestGeometries(Host& host, const Args& args, Expectation& expect, HRESUL
     VekListValVekBaseUnknown_var curves, points;
     VekBaseUnknown_var origin;
     answer = VekGormMoxProfileToolbox::TestGeometriesInput(candidates, curves, points, origin, nullptr);
-    if (answer == S_OK && !(origin && VekIsEqual(origin.get(), view.get()))) answer = E_UNEXPECTED;
-    if (answer == S_OK && curves.Size() + points.Size() != candidates.Size()) answer = E_UNEXPECTED;
+    // Every candidate is a line or a point of the view: each is kept, and the view is the origin.
+    if (answer == S_OK && !(origin && VekIsEqual(origin.get(), view.get())))
+        expect.broken = "the test of candidates gave another origin view";
+    if (answer == S_OK && curves.Size() + points.Size() != candidates.Size())
+        expect.broken = "the test of candidates kept " + std::to_string(curves.Size() + points.Size()) + " of " +
+                        std::to_string(candidates.Size());
+    if (answer == S_FALSE && curves.Size() + points.Size() != 0)
+        expect.broken = "a refused test of candidates kept some";
     return true;
 }
 
