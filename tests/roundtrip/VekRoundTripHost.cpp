@@ -11,6 +11,7 @@
 #include "VekISheet.h"
 #include "VekISketch.h"
 #include "VekIView.h"
+#include "VekIZandorObjectFactory.h"
 #include "VekMathPlane.h"
 #include "VekOsmSUHandler.h"
 #include "VekSharedNames.h"
@@ -43,6 +44,7 @@ VekListValVekISpecObject_var Children(VekBaseUnknown* view, bool (*keep)(VekISpe
 
 bool IsElement(VekISpecObject* child) { return child->IsAKindOfType("Line2D") || child->IsAKindOfType("Point2D"); }
 bool IsSubset(VekISpecObject* child) { return child->IsAKindOfType(VekTypeName::SubsetMox); }
+bool IsProfile(VekISpecObject* child) { return child->IsAKindOfType(VekTypeName::ProfileMox); }
 
 HRESULT Instanciate(const char* startUp, VekBaseUnknown* view, VekISpecObject_var& made) {
     VekOsmSUHandler handler(startUp, "", VekCatalogName::Pellwise);
@@ -135,6 +137,13 @@ VekListValVekISpecObject_var Host::Subsets(VekBaseUnknown* view) { return Childr
 VekISpecObject_var Host::Subset(int sheet, int view, int subset) const {
     VekISpecObject_var target = View(sheet, view);
     return target ? At(Subsets(target.get()), subset) : VekISpecObject_var();
+}
+
+VekListValVekISpecObject_var Host::Profiles(VekBaseUnknown* view) { return Children(view, &IsProfile); }
+
+VekISpecObject_var Host::Profile(int sheet, int view, int profile) const {
+    VekISpecObject_var target = View(sheet, view);
+    return target ? At(Profiles(target.get()), profile) : VekISpecObject_var();
 }
 
 VekISpecObject_var Host::SubsetManager(VekBaseUnknown* view) {
@@ -231,6 +240,13 @@ HRESULT Host::MakeSubset(VekBaseUnknown* view, const VekListValVekBaseUnknown_va
                      &VekIMoxProfileSetProperties::SetCheckG1})
         if (FAILED(rc = ((*properties).*set)(false))) return rc;
     return geoms->SetEvaluationMode(evaluationMode);
+}
+
+HRESULT Host::MakeProfile(VekBaseUnknown* subset) {
+    VekIZandorObjectFactory_var factory(part_.PartContainer());
+    if (!factory) return E_NOINTERFACE;
+    VekBaseUnknown_var profile;
+    return factory->CreateProfile(subset, nullptr, VekOut<VekBaseUnknown>(profile));
 }
 
 }  // namespace roundtrip

@@ -56,6 +56,9 @@ public:
     static VekListValVekISpecObject_var Subsets(VekBaseUnknown* view);
     VekISpecObject_var Subset(int sheet, int view, int subset) const;
     static VekISpecObject_var SubsetManager(VekBaseUnknown* view);
+    // The profiles made on the view's subsets (children of the view), in order.
+    static VekListValVekISpecObject_var Profiles(VekBaseUnknown* view);
+    VekISpecObject_var Profile(int sheet, int view, int profile) const;
     // The planar support of a view's sketch.
     VekISpecObject_var Support(VekBaseUnknown* view) const;
     static int ViewType(VekBaseUnknown* view);
@@ -78,6 +81,8 @@ public:
     // subset manager (made with the first subset: under the view, its sketch's output manager, with the view's
     // solve manager, subscribed), inputs set, the seven check flags written false, the evaluation mode set.
     HRESULT MakeSubset(VekBaseUnknown* view, const VekListValVekBaseUnknown_var& inputs, int evaluationMode);
+    // A profile on the subset, made by the part's layout object factory.
+    HRESULT MakeProfile(VekBaseUnknown* subset);
 
 private:
     VekTestLayout part_;

@@ -231,6 +231,13 @@ private:
                  IntOf(subset, "EvaluationMode") + " flags " + flags + " dimension " +
                  IntOf(subset, "OutputDimension") + " domains " + IntOf(subset, "OutputDomainsNb"));
         }
+        const VekListValVekISpecObject_var profiles = Host::Profiles(view);
+        for (int j = 1; j <= profiles.Size(); ++j) {
+            VekListValVekBaseUnknown_var on;
+            if (VekBaseUnknown_var subset = VekSpecAttrByName::GetLink(profiles[j].get(), "ProfileSubset"))
+                on.Append(subset);
+            Line(name + " profile " + std::to_string(j) + " on subset" + PlacesIn(on, subsets));
+        }
         if (VekISpecObject_var manager = Host::SubsetManager(view))
             Line(name + " manager subsets" +
                  PlacesIn(VekSpecAttrByName::GetList(manager.get(), "SubsetList"), subsets));

@@ -295,6 +295,49 @@ bool RunDeleteSubset(Host& host, const Args& args, Expectation&, HRESULT& answer
     return true;
 }
 
+// --- profiles
+
+constexpr int MaxProfiles = 3;
+
+bool DrawMakeProfile(Random& random, const Host& host, Args& args) {
+    if (!DrawSubset(random, host, args)) return false;
+    return Host::Profiles(host.View(args.sheet, args.view).get()).Size() < MaxProfiles;
+}
+
+bool RunMakeProfile(Host& host, const Args& args, Expectation&, HRESULT& answer) {
+    VekISpecObject_var subset = host.Subset(args.sheet, args.view, args.subset);
+    if (!subset) return false;
+    answer = host.MakeProfile(subset.get());
+    return true;
+}
+
+bool HasProfiles(VekBaseUnknown* view) { return Host::Profiles(view).Size() > 0; }
+
+bool DrawProfile(Random& random, const Host& host, Args& args) {
+    if (!DrawViewWhere(random, host, args, &HasProfiles)) return false;
+    args.subset = random.Position(Host::Profiles(host.View(args.sheet, args.view).get()).Size());
+    return true;
+}
+
+// The view a profile was made in is the father of its subset; a profile whose subset went has none. Nothing
+// changes. (The profile is told by the subset argument: its place among the view's profiles.)
+bool RunGetOriginView(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekISpecObject_var profile = host.Profile(args.sheet, args.view, args.subset);
+    VekISpecObject_var view = host.View(args.sheet, args.view);
+    if (!profile) return false;
+    const bool onSubset = static_cast<bool>(VekSpecAttrByName::GetLink(profile.get(), "ProfileSubset"));
+    if (!onSubset) {
+        expect.answer = E_FAIL;
+        expect.checks.push_back({"", "no subset for this profile"});
+    }
+    expect.refusal = true;
+    VekBaseUnknown_var origin;
+    answer = VekGormMoxProfileToolbox::GetOriginView(profile.get(), origin);
+    if (answer == S_OK && !(origin && VekIsEqual(origin.get(), view.get())))
+        expect.broken = "the profile's origin view is not the view of its subset";
+    return true;
+}
+
 // --- the subset manager
 
 bool HasManager(VekBaseUnknown* view) { return static_cast<bool>(Host::SubsetManager(view)); }
@@ -414,6 +457,8 @@ const std::vector<Entry>& SubsetEntries() {
         {"SetOutputCount", EntryKind::Change, 3, &DrawSetOutputCount, &RunSetOutputCount},
         {"EvaluateSubset", EntryKind::Change, 5, &DrawEvaluateSubset, &RunEvaluateSubset},
         {"DeleteSubset", EntryKind::Change, 2, &DrawSubset, &RunDeleteSubset},
+        {"MakeProfile", EntryKind::Change, 4, &DrawMakeProfile, &RunMakeProfile},
+        {"GetOriginView", EntryKind::Change, 6, &DrawProfile, &RunGetOriginView},
         {"EvaluateAllSubsets", EntryKind::Change, 3, &DrawManager, &RunEvaluateAllSubsets},
         {"BuildSubsetManager", EntryKind::Change, 3, &DrawManager, &RunBuildSubsetManager},
         {"SetSubsetList", EntryKind::Change, 4, &DrawSetSubsetList, &RunSetSubsetList},
