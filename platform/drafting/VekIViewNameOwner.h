@@ -1,6 +1,7 @@
 // Interface of the owner of a view name: the view-name feature (prefix, ident, suffix) aggregated by a view.
 //   GetViewName()    the view-name feature, null when the view has none
-//   GetNameParm()    the knowledge parameter of the name; this platform has no knowledge parameters: null, logged
+//   GetNameParm()    the knowledge parameter of the name, held in the owner's attribute "Name"; null ("ON POINTER "
+//                    logged) when the owner has no such attribute or it holds nothing
 #pragma once
 #include "VekBaseUnknown.h"
 #include "VekVar.h"

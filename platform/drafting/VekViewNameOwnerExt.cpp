@@ -2,9 +2,14 @@
 
 #include "VekAssert.h"
 #include "VekIView.h"
+#include "VekSpecAttrByName.h"
 
 VEK_DEFINE_CLASS(VekViewNameOwnerExt, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "View",
                  "VekDrafting")
+
+namespace {
+constexpr const char* NameAttr = "Name";
+}  // namespace
 
 VekBaseUnknown_var VekViewNameOwnerExt::GetViewName() {
     VekIView_var view(GetOwner());
@@ -12,6 +17,8 @@ VekBaseUnknown_var VekViewNameOwnerExt::GetViewName() {
 }
 
 VekBaseUnknown_var VekViewNameOwnerExt::GetNameParm() {
-    (void)VekNotImplemented();
-    return nullptr;
+    VEK_ENSURE_POINTER(VekSpecAttrByName::Has(GetOwner(), NameAttr), {});
+    VekBaseUnknown_var parameter = VekSpecAttrByName::GetFeature(GetOwner(), NameAttr);
+    VEK_ENSURE_POINTER(parameter, {});
+    return parameter;
 }

@@ -1,5 +1,6 @@
-// The drafting stand-in's view side: late types of make-ups, dress-ups and view names, and the default
-// implementations of views ("View"), make-ups ("DrwViewMakeUp") and the layout container ("VekMoxCont").
+// The drafting stand-in's view side: late types of make-ups, dress-ups and view names (whose parts are knowledge
+// objects), and the default implementations of views ("View"), make-ups ("DrwViewMakeUp"), the layout container
+// ("VekMoxCont") and the visualization properties of every feature.
 #include "LifeCycleObject.h"
 #include "VekADrawingViewExt.h"
 #include "VekDftViewMakeUpAdapter.h"
@@ -14,8 +15,10 @@
 #include "VekRegistrationRow.h"
 #include "VekSpecCatalog.h"
 #include "VekViewAdapter.h"
+#include "VekViewDibMakeUpExt.h"
 #include "VekViewLockExt.h"
 #include "VekViewNameOwnerExt.h"
+#include "VekVisPropertiesExt.h"
 
 bool VekSketcherRegistered();
 
@@ -39,6 +42,10 @@ type DrwViewName
   attr ViewNameText string
   attr ViewNameRank integer = 0
   attr ViewNameRankType integer = 0
+  attr ViewNamePrefix feature aggregating
+  attr ViewNameIdent feature aggregating
+  attr ViewNameSuffix feature aggregating
+  attr ViewNameFormula feature aggregating input
 startup DrwViewMakeUp DrwViewMakeUp
 startup DrwDressUp DrwDressUp
 startup DrwViewName DrwViewName
@@ -60,6 +67,8 @@ bool Register() {
         VEK_ROW_DIRECT(VekGenerSpecExt, VekIGenerSpec),
         VEK_ROW_DIRECT(VekViewLockExt, VekIDrwLock),
         VEK_ROW_DIRECT(VekViewNameOwnerExt, VekIViewNameOwner),
+        VEK_ROW_DIRECT(VekViewDibMakeUpExt, VekIDibViewMakeUp),
+        VEK_ROW_DIRECT(VekVisPropertiesExt, VekIVisProperties),
         VEK_ROW_DIRECT(VekDftViewMakeUpAdapter, VekIDftViewMakeUp),
         VEK_ROW_DIRECT(VekDftViewMakeUpAdapter, VekIDftVMUObservable),
         VEK_ROW_DIRECT(VekMakeUpSubscriberExt, VekIDrwSubscriber),

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "VekDraftingTestModel.h"
+#include "VekIViewNameOwner.h"
+#include "VekIVisProperties.h"
+#include "VekSpecAttrByName.h"
+
+namespace {
+
+class VisPropertiesTest : public ::testing::Test, public VekDraftingTestModel {};
+
+VekVisPropertiesValues Read(VekIVisProperties* properties, int type) {
+    VekVisPropertiesValues values;
+    EXPECT_EQ(properties->GetProperties(values, type, 0, 0, 0), S_OK);
+    return values;
+}
+
+// Each property type keeps its own fields: writing one type leaves the others at what they were.
+TEST_F(VisPropertiesTest, EachTypeKeepsItsOwnFieldsOnAnyFeature) {
+    VekIVisProperties_var properties(Make("TestPlain", "f"));
+    ASSERT_TRUE(properties);
+    const VekVisPropertiesValues defaults;
+    EXPECT_EQ(Read(properties.get(), 8), defaults);
+    VekVisPropertiesValues written;
+    written.shown = false;
+    written.pickable = false;
+    written.red = 10;
+    written.green = 20;
+    written.blue = 30;
+    written.opacity = 40;
+    written.lineType = 4;
+    written.thickness = 5;
+    ASSERT_EQ(properties->SetProperties(written, 8, 0, 0, 0), S_OK);
+    VekVisPropertiesValues colour = Read(properties.get(), 8);
+    EXPECT_EQ(colour.red, 10);
+    EXPECT_EQ(colour.opacity, 40);
+    EXPECT_EQ(colour.lineType, defaults.lineType) << "type 8 reads only its own fields";
+    EXPECT_EQ(Read(properties.get(), 9), defaults) << "type 9 was not written";
+    EXPECT_EQ(Read(properties.get(), 7), defaults);
+    ASSERT_EQ(properties->SetProperties(written, 9, 0, 0, 0), S_OK);
+    EXPECT_EQ(Read(properties.get(), 9).thickness, 5);
+    ASSERT_EQ(properties->SetProperties(written, 7, 0, 0, 0), S_OK);
+    EXPECT_FALSE(Read(properties.get(), 7).shown);
+}
+
+TEST_F(VisPropertiesTest, UnknownTypesSelectorsAndColoursAreRefused) {
+    VekIVisProperties_var properties(Make("TestPlain", "f"));
+    ASSERT_TRUE(properties);
+    VekVisPropertiesValues values;
+    EXPECT_EQ(properties->GetProperties(values, 6, 0, 0, 0), E_INVALIDARG);
+    EXPECT_EQ(properties->SetProperties(values, 10, 0, 0, 0), E_INVALIDARG);
+    EXPECT_EQ(properties->SetProperties(values, 8, 1, 0, 0), E_INVALIDARG);
+    EXPECT_EQ(properties->GetProperties(values, 8, 0, 0, 2), E_INVALIDARG);
+    values.red = 256;
+    EXPECT_EQ(properties->SetProperties(values, 8, 0, 0, 0), E_INVALIDARG);
+    EXPECT_EQ(Read(properties.get(), 8), VekVisPropertiesValues()) << "refused writes change nothing";
+    EXPECT_EQ(LogCount("ON INT VALUE (VAL=6)", "Unknown visualization property type"), 1);
+}
+
+TEST_F(VisPropertiesTest, UndoAndRedoBringBackTheValuesOfEachType) {
+    VekIVisProperties_var properties(Make("TestPlain", "f"));
+    ASSERT_TRUE(properties);
+    VekVisPropertiesValues first;
+    first.red = 1;
+    first.thickness = 3;
+    ASSERT_EQ(Open("first"), S_OK);
+    ASSERT_EQ(properties->SetProperties(first, 8, 0, 0, 0), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
+    VekVisPropertiesValues second;
+    second.red = 2;
+    second.thickness = 6;
+    ASSERT_EQ(Open("second"), S_OK);
+    ASSERT_EQ(properties->SetProperties(second, 8, 0, 0, 0), S_OK);
+    ASSERT_EQ(properties->SetProperties(second, 9, 0, 0, 0), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
+
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_EQ(Read(properties.get(), 8).red, 1);
+    EXPECT_EQ(Read(properties.get(), 9).thickness, VekVisPropertiesValues().thickness) << "back to no value";
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_EQ(Read(properties.get(), 8).red, VekVisPropertiesValues().red);
+    ASSERT_EQ(Redo(), S_OK);
+    ASSERT_EQ(Redo(), S_OK);
+    EXPECT_EQ(Read(properties.get(), 8).red, 2);
+    EXPECT_EQ(Read(properties.get(), 9).thickness, 6);
+}
+
+// A view's name parameter is its attribute "Name"; a view type that declares none answers null, logged.
+TEST_F(VisPropertiesTest, TheNameParameterOfAViewIsItsNameAttribute) {
+    VekISpecObject_var makeUp;
+    VekIViewNameOwner_var owner(MakeView(1, makeUp, "v"));
+    ASSERT_TRUE(owner);
+    EXPECT_FALSE(owner->GetNameParm());
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
+}
+
+}  // namespace
