@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
@@ -11,14 +12,20 @@
 #include "VekFromUnknown.h"
 #include "VekHostTypes.h"
 #include "VekI3DPlaneDefinition.h"
+#include "VekIDibViewMakeUp.h"
 #include "VekIModelEvents.h"
 #include "VekIMoxSection.h"
+#include "VekIMoxSectionBoundaries.h"
+#include "VekIMoxSectionBoundary.h"
+#include "VekIMoxSectionBoundarySet.h"
 #include "VekIMoxSectionSubViewManager.h"
 #include "VekIMoxView.h"
 #include "VekIMoxViewInSection.h"
 #include "VekIMoxViewInSet.h"
 #include "VekIView.h"
+#include "VekIViewNameOwner.h"
 #include "VekIViewSet.h"
+#include "VekKnowledgeParts.h"
 #include "VekModelEventsExt.h"
 #include "VekMoxBasicCallout.h"
 #include "VekOsmSUHandler.h"
@@ -45,16 +52,78 @@ VekListValVekISpecObject_var Features(VekBaseUnknown* owner, const char* list) {
     return out;
 }
 
+// A boundary of a set: its two ordinates; a test can make its read fail.
+class Boundary : public VekImplements<VekBaseObject, VekIMoxSectionBoundary> {
+public:
+    Boundary(double first, double second) : first_(first), second_(second) {}
+    bool failRead = false;
+    HRESULT GetOrdinates(double& first, double& second) override {
+        if (failRead) return E_FAIL;
+        first = first_;
+        second = second_;
+        return S_OK;
+    }
+
+protected:
+    ~Boundary() override = default;
+
+private:
+    double first_;
+    double second_;
+};
+
+// A boundary set of a section: its boundaries in order and its visibility.
+class BoundarySet : public VekImplements<VekBaseObject, VekIMoxSectionBoundarySet> {
+public:
+    std::vector<VekVar<Boundary>> boundaries;
+    bool visible = true;
+    bool failCreate = false;
+
+    int GetBoundaryCount() override { return static_cast<int>(boundaries.size()); }
+    HRESULT GetBoundary(VekBaseUnknown_var& boundary, int position) override {
+        if (position < 1 || position > GetBoundaryCount()) return E_UNEXPECTED;
+        boundary = VekBaseUnknown_var(
+            static_cast<VekIMoxSectionBoundary*>(boundaries[static_cast<std::size_t>(position - 1)].get()));
+        return S_OK;
+    }
+    HRESULT CreateBoundary(VekBaseUnknown_var& boundary, double first, double second) override {
+        if (failCreate) return E_FAIL;
+        boundaries.push_back(VekVar<Boundary>::Adopt(new Boundary(first, second)));
+        boundary = VekBaseUnknown_var(static_cast<VekIMoxSectionBoundary*>(boundaries.back().get()));
+        return S_OK;
+    }
+    HRESULT RemoveBoundary(int position) override {
+        if (position < 1 || position > GetBoundaryCount()) return E_UNEXPECTED;
+        boundaries.erase(boundaries.begin() + (position - 1));
+        return S_OK;
+    }
+    bool GetVisibility() override { return visible; }
+    HRESULT SetVisibility(bool shown) override {
+        visible = shown;
+        return S_OK;
+    }
+
+protected:
+    ~BoundarySet() override = default;
+};
+
 inline constexpr VekIID CLSID_SectionDouble = VekIID::Parse("{3F0C9E52-8A1D-4B67-B2E4-6D51C7A08F93}");
 
-class SectionDouble : public VekImplements<VekExtension, VekIMoxSection, VekIMoxSectionSubViewManager, VekIViewSet,
-                                           VekI3DPlaneDefinition> {
+class SectionDouble
+    : public VekImplements<VekExtension, VekIMoxSection, VekIMoxSectionSubViewManager, VekIViewSet,
+                           VekI3DPlaneDefinition, VekIViewNameOwner, VekIDibViewMakeUp, VekIMoxSectionBoundaries> {
     VEK_DECLARE_CLASS(SectionDouble)
     VEK_DECLARE_FROM_UNKNOWN(SectionDouble)
 public:
     bool answersPlane = false;
     bool failSubViews = false;
     VekISpecObject_var profileView;
+    std::set<std::string> failing;
+    double angle = 0.0;
+    double scale = 1.0;
+    bool frame = true;
+    VekMoxSectionBoundariesVP boundariesVP;
+    std::vector<VekVar<BoundarySet>> sets;
 
     HRESULT GetSheet(VekISheet** sheet) override {
         VekISpecObject_var self(GetOwner());
@@ -108,6 +177,49 @@ public:
     VekISpecObject_var GetAssocManager() override { return profileView; }
     HRESULT InvertProfile() override { return E_NOTIMPL; }
     int IsProfileInverted() override { return 0; }
+
+    VekBaseUnknown_var GetViewName() override { return Part("ViewName"); }
+    VekBaseUnknown_var GetNameParm() override { return Part("Name"); }
+
+    HRESULT GetAngle(double& value) override { return Read("GetAngle", angle, value); }
+    HRESULT SetAngle(double value) override { return Write("SetAngle", value, angle); }
+    HRESULT GetScale(double& value) override { return Read("GetScale", scale, value); }
+    HRESULT SetScale(double value) override { return value > 0.0 ? Write("SetScale", value, scale) : E_INVALIDARG; }
+    HRESULT GetFrameVisibility(bool& value) override { return Read("GetFrameVisibility", frame, value); }
+    HRESULT SetFrameVisibility(bool value) override { return Write("SetFrameVisibility", value, frame); }
+
+    HRESULT GetBoundariesVP(VekMoxSectionBoundariesVP& value) override {
+        return Read("GetBoundariesVP", boundariesVP, value);
+    }
+    HRESULT SetBoundariesVP(const VekMoxSectionBoundariesVP& value) override {
+        return Write("SetBoundariesVP", value, boundariesVP);
+    }
+    int GetBoundarySetCount() override { return static_cast<int>(sets.size()); }
+    HRESULT GetBoundarySet(VekBaseUnknown_var& set, int position) override {
+        if (position < 1 || position > GetBoundarySetCount()) return E_UNEXPECTED;
+        set = VekBaseUnknown_var(
+            static_cast<VekIMoxSectionBoundarySet*>(sets[static_cast<std::size_t>(position - 1)].get()));
+        return S_OK;
+    }
+
+private:
+    VekBaseUnknown_var Part(const char* attribute) {
+        VekBaseUnknown_var part = VekSpecAttrByName::GetFeature(GetOwner(), attribute);
+        VEK_ENSURE_POINTER(part, {});
+        return part;
+    }
+    template <class T>
+    HRESULT Read(const char* operation, const T& kept, T& value) {
+        if (failing.count(operation) != 0) return E_FAIL;
+        value = kept;
+        return S_OK;
+    }
+    template <class T>
+    HRESULT Write(const char* operation, const T& value, T& kept) {
+        if (failing.count(operation) != 0) return E_FAIL;
+        kept = value;
+        return S_OK;
+    }
 };
 VEK_DEFINE_CLASS(SectionDouble, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), VekTypeName::SectionMox,
                  "VekTest")
@@ -189,6 +301,9 @@ void Register() {
         Add(SectionDouble::MetaObject(), VekIMoxSectionSubViewManager::MetaObject(), section, &Always);
         Add(SectionDouble::MetaObject(), viewSet, section, &Always);
         Add(SectionDouble::MetaObject(), VekI3DPlaneDefinition::MetaObject(), section, &AnswersPlane);
+        Add(SectionDouble::MetaObject(), VekIViewNameOwner::MetaObject(), section, &Always);
+        Add(SectionDouble::MetaObject(), VekIDibViewMakeUp::MetaObject(), section, &Always);
+        Add(SectionDouble::MetaObject(), VekIMoxSectionBoundaries::MetaObject(), section, &Always);
         Add(SectionDoubleEvents::MetaObject(), VekIModelEvents::MetaObject(), &VekCreateExtension<SectionDoubleEvents>,
             &Always);
         Add(SubViewDouble::MetaObject(), VekIMoxViewInSection::MetaObject(), subView, &Always);
@@ -276,6 +391,85 @@ void FailSection(VekBaseUnknown* subView, bool fail) {
     SubViewDouble* double_ = SubViewDouble::FromUnknown(subView);
     ASSERT_NE(double_, nullptr) << "not a sub-view double";
     double_->failSection = fail;
+}
+
+void FailOperation(VekBaseUnknown* section, const char* operation, bool fail) {
+    SectionDouble* double_ = SectionDouble::FromUnknown(section);
+    ASSERT_NE(double_, nullptr) << "not a section double";
+    if (fail)
+        double_->failing.insert(operation);
+    else
+        double_->failing.erase(operation);
+}
+
+namespace {
+
+BoundarySet* SetAt(VekBaseUnknown* section, int set) {
+    SectionDouble* double_ = SectionDouble::FromUnknown(section);
+    EXPECT_NE(double_, nullptr) << "not a section double";
+    if (double_ == nullptr || set < 1 || set > double_->GetBoundarySetCount()) return nullptr;
+    return double_->sets[static_cast<std::size_t>(set - 1)].get();
+}
+
+}  // namespace
+
+int AddBoundarySet(VekBaseUnknown* section, const std::vector<std::pair<double, double>>& boundaries) {
+    SectionDouble* double_ = SectionDouble::FromUnknown(section);
+    EXPECT_NE(double_, nullptr) << "not a section double";
+    if (double_ == nullptr) return 0;
+    double_->sets.push_back(VekVar<BoundarySet>::Adopt(new BoundarySet));
+    for (const auto& [first, second] : boundaries)
+        double_->sets.back()->boundaries.push_back(VekVar<Boundary>::Adopt(new Boundary(first, second)));
+    return double_->GetBoundarySetCount();
+}
+
+std::vector<std::pair<double, double>> Boundaries(VekBaseUnknown* section, int set) {
+    std::vector<std::pair<double, double>> out;
+    BoundarySet* kept = SetAt(section, set);
+    if (kept == nullptr) return out;
+    for (const VekVar<Boundary>& boundary : kept->boundaries) {
+        double first = 0.0;
+        double second = 0.0;
+        const bool failing = boundary->failRead;
+        boundary->failRead = false;
+        (void)boundary->GetOrdinates(first, second);
+        boundary->failRead = failing;
+        out.emplace_back(first, second);
+    }
+    return out;
+}
+
+void FailBoundaryRead(VekBaseUnknown* section, int set, int boundary, bool fail) {
+    BoundarySet* kept = SetAt(section, set);
+    ASSERT_NE(kept, nullptr) << "no boundary set " << set;
+    ASSERT_TRUE(boundary >= 1 && boundary <= kept->GetBoundaryCount()) << "no boundary " << boundary;
+    kept->boundaries[static_cast<std::size_t>(boundary - 1)]->failRead = fail;
+}
+
+void FailBoundaryCreation(VekBaseUnknown* section, int set, bool fail) {
+    BoundarySet* kept = SetAt(section, set);
+    ASSERT_NE(kept, nullptr) << "no boundary set " << set;
+    kept->failCreate = fail;
+}
+
+void GiveNames(const SectionWithSubViews& made, const char* name, const std::vector<std::string>& suffixes) {
+    ASSERT_EQ(suffixes.size(), made.subViews.size()) << "one suffix per sub-view";
+    VekISpecObject_var parameter;
+    ASSERT_EQ(VekKnowledgeParts::CreateParameter(made.section.get(), "Name", name, parameter), S_OK);
+    ASSERT_EQ(VekSpecAttrByName::SetFeature(made.section.get(), "Name", parameter.get()), S_OK);
+    VekISpecObject_var viewName;
+    ASSERT_EQ(VekOsmSUHandler("DrwViewName", "", "VekDraftingViews.feat")
+                  .Instanciate(viewName, made.section.get(), "ViewName"),
+              S_OK);
+    ASSERT_EQ(VekSpecAttrByName::SetFeature(made.section.get(), "ViewName", viewName.get()), S_OK);
+    ASSERT_EQ(VekKnowledgeParts::GiveViewNameParts(viewName.get(), "Section ", name, ""), S_OK);
+    for (std::size_t i = 0; i < suffixes.size(); ++i) {
+        VekIView_var view(made.subViews[i]);
+        ASSERT_TRUE(view && view->GetViewName()) << "sub-view " << i + 1 << " has a view name";
+        ASSERT_EQ(
+            VekKnowledgeParts::GiveViewNameParts(view->GetViewName().get(), "Section ", name, suffixes[i].c_str()),
+            S_OK);
+    }
 }
 
 VekISpecObject_var MakeUpOf(VekBaseUnknown* view) {

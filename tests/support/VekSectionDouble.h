@@ -1,13 +1,15 @@
 // The section and sub-view double that tests put on a sheet until the section subsystems exist: "SectionMox"
 // answers VekIMoxSection, VekIMoxSectionSubViewManager and VekIViewSet from its own "ViewsInSet" and
-// "DisplaySubViews", and VekI3DPlaneDefinition when a test switches it on; as a set it makes callout views (a view
-// of the callout's type on the section's sheet, "AddCalloutView <section> from <reference>") and nothing else;
-// "SectionSubViewMox" answers VekIMoxViewInSection (the section that lists it) and the layout view marker
-// VekIMoxView, and refuses VekIMoxViewInSet ("Illegal call"). Its entries carry a precondition, so that the
-// library's own entries on these types come first once they exist. The product never registers it: a test program
-// calls Register().
+// "DisplaySubViews", VekIViewNameOwner from its "ViewName" and "Name", VekIDibViewMakeUp (angle, scale, frame) and
+// VekIMoxSectionBoundaries (graphic properties, boundary sets) from values its extension keeps (not undone), and
+// VekI3DPlaneDefinition when a test switches it on; as a set it makes callout views (a view of the callout's type on
+// the section's sheet, "AddCalloutView <section> from <reference>") and nothing else; "SectionSubViewMox" answers
+// VekIMoxViewInSection (the section that lists it) and the layout view marker VekIMoxView, and refuses
+// VekIMoxViewInSet ("Illegal call"). Its entries carry a precondition, so that the library's own entries on these
+// types come first once they exist. The product never registers it: a test program calls Register().
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VekISheet.h"
@@ -47,6 +49,22 @@ void AnswerPlaneDefinition(VekBaseUnknown* section, bool answer, VekISpecObject*
 void FailSubViews(VekBaseUnknown* section, bool fail);
 // The sub-view's GetSection answers E_FAIL.
 void FailSection(VekBaseUnknown* subView, bool fail);
+
+// The section's stand-in operations of its make-up (GetAngle, SetAngle, GetScale, SetScale, GetFrameVisibility,
+// SetFrameVisibility) and boundaries (GetBoundariesVP, SetBoundariesVP) answer E_FAIL by name while switched on.
+void FailOperation(VekBaseUnknown* section, const char* operation, bool fail = true);
+
+// Boundary sets, kept by the section's double (VekIMoxSectionBoundaries) in order: a new set with these boundaries
+// (first, second ordinate), its position; the ordinates of a set's boundaries, in order.
+int AddBoundarySet(VekBaseUnknown* section, const std::vector<std::pair<double, double>>& boundaries);
+std::vector<std::pair<double, double>> Boundaries(VekBaseUnknown* section, int set);
+// The boundary's GetOrdinates answers E_FAIL; the set's CreateBoundary answers E_FAIL.
+void FailBoundaryRead(VekBaseUnknown* section, int set, int boundary, bool fail = true);
+void FailBoundaryCreation(VekBaseUnknown* section, int set, bool fail = true);
+
+// Names made of knowledge parts: the section's "Name" parameter (value name) and its view name, and each sub-view's
+// view name given the parts ("Section ", name, its suffix) with their formula "a1+a2+a3", active.
+void GiveNames(const SectionWithSubViews& made, const char* name, const std::vector<std::string>& suffixes);
 
 // The make-up whose "ViewMakeUpView" names the view.
 VekISpecObject_var MakeUpOf(VekBaseUnknown* view);
