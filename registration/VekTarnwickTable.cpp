@@ -38,6 +38,7 @@
 #include "VekAuxViewMoxExtIMoxViewUpdate.h"
 #include "VekEViewMox.h"
 #include "VekExtIISolateViewMox.h"
+#include "VekEMoxViewCalloutSpec.h"
 #include "VekExtILinkPositionViewMox.h"
 #include "VekViewMUMoxExtIDftViewMakeUp.h"
 #include "VekViewMoxExt.h"
@@ -51,6 +52,8 @@
 #include "VekRegistrationRun.h"
 
 namespace {
+
+bool IsCalloutView(VekBaseUnknown* object) { return ViewMoxPreCondForVekIDrwCalloutSpec(object) == 1; }
 
 const VekRegistrationRun tarnwickRows(
     {
@@ -104,6 +107,8 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_DIRECT(VekAuxViewMoxExtIMoxViewUpdate, VekIMox3DPlaneSupportUpdate),
         VEK_ROW_LINKED(VekExtIISolateViewMox, VekIIsolate),
         VEK_ROW_DIRECT(VekExtILinkPositionViewMox, VekIDbiViewPositioningLink),
+        VEK_ROW_IF(VekEMoxViewCalloutSpec, VekIDrwCalloutSpec, &VekCreateExtension<VekEMoxViewCalloutSpec>,
+                   VekBinding::Direct, &IsCalloutView),
         // Sheets, their view-set managers and view sets.
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheet),
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheetViewsObservable),
