@@ -184,3 +184,12 @@ TEST(VekLibraryLoad, ExportsExactlyTheOfferedIdentities) {
         }
     }
 }
+
+// The precondition of the view callout specification is offered under its plain name, as the host looks it up.
+TEST(VekLibraryLoad, ExportsTheCalloutPreconditionByItsName) {
+    ASSERT_EQ(VekTestHost::LoadLayoutLibrary(), S_OK);
+    auto precondition = reinterpret_cast<int (*)(VekBaseUnknown*)>(
+        VekTestHost::LayoutLibrary().FindSymbol("ViewMoxPreCondForVekIDrwCalloutSpec"));
+    ASSERT_NE(precondition, nullptr);
+    EXPECT_EQ(precondition(nullptr), 0);
+}
