@@ -1,9 +1,10 @@
 // The demo driver: plays the layout's main road on the stand-in host and prints the result in a stable text form.
 // The host loads the layout library, a part gets its layout through the toolbox object created by name, a second
 // sheet is added and taken back by undo, a view on a plane follows the plane, the first sheet gets view sets and
-// views that are then deleted, 2D geometry of a view is tested for a profile and gathered into a subset that its
-// manager evaluates, the views creation toolbox makes, places, links and isolates views on two new sheets, and the
-// tree is printed after each step with the failed checks logged.
+// views that are then deleted, the section view gives its callout, the primary view's properties are copied onto its
+// duplicate, 2D geometry of a view is tested for a profile and gathered into a subset that its manager evaluates,
+// the views creation toolbox makes, places, links and isolates views on two new sheets, and the tree is printed
+// after each step with the failed checks logged.
 // It reaches the library as the host does: objects created by name, the exported toolboxes, interfaces only.
 #include <algorithm>
 #include <cctype>
@@ -28,7 +29,10 @@
 #include "VekIDescendants.h"
 #include "VekIDftStandardManager.h"
 #include "VekIDftViewMakeUp.h"
+#include "VekIDibViewMakeUp.h"
 #include "VekIDrawing.h"
+#include "VekIDrwCalloutSpec.h"
+#include "VekIDrwLock.h"
 #include "VekIDrwSubscriber.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekIIsolate.h"
@@ -45,13 +49,17 @@
 #include "VekISheet.h"
 #include "VekISketch.h"
 #include "VekISketchFactory.h"
+#include "VekITuvParm.h"
 #include "VekIView.h"
 #include "VekIViewSet.h"
 #include "VekIViewSetManager.h"
 #include "VekIViewSetMox.h"
+#include "VekIVisProperties.h"
+#include "VekKnowledgeParts.h"
 #include "VekLibraryLoader.h"
 #include "VekMoxBasicCallout.h"
 #include "VekMoxDataToolbox.h"
+#include "VekMoxViewPropertiesCopyToolbox.h"
 #include "VekMoxViewsCreationToolbox.h"
 #include "VekOsmSUHandler.h"
 #include "VekPartStandIn.h"
@@ -201,6 +209,107 @@ void PlayDrawingUpdate(VekBaseUnknown* part, VekIDrawing* drawing) {
     PrintTree("after the drawing update", drawing);
 }
 
+void PrintPlane(const VekMathPlane& plane) {
+    VekMathVector first, second;
+    plane.GetDirections(first, second);
+    const VekMathPoint& o = plane.GetOrigin();
+    // + 0.0: a negative zero prints as zero.
+    std::printf("origin (%.3f, %.3f, %.3f), directions (%.3f, %.3f, %.3f) (%.3f, %.3f, %.3f)", o.GetX() + 0.0,
+                o.GetY() + 0.0, o.GetZ() + 0.0, first.GetX() + 0.0, first.GetY() + 0.0, first.GetZ() + 0.0,
+                second.GetX() + 0.0, second.GetY() + 0.0, second.GetZ() + 0.0);
+}
+
+// What the host draws for a section view's callout, and its text once the view's name is made of knowledge parts.
+void PlayCallout(VekIView* section) {
+    VekIDrwCalloutSpec_var spec(section);
+    std::printf("-- callout of the section view (type %d): %s\n", section->GetViewType(),
+                spec ? "it has a callout specification" : "no callout specification");
+    if (!spec) return;
+    std::printf("callout authorized for edition: %s\n", spec->IsCalloutAuthorized() ? "yes" : "no");
+    CalloutDefinition* definition = nullptr;
+    Step("get the callout definition", spec->GetCalloutDefinition(&definition));
+    if (definition != nullptr) {
+        std::printf("  %s plane: ",
+                    definition->GetKind() == CalloutDefinition::Kind::InfinitePlane ? "infinite" : "multi-plane");
+        PrintPlane(definition->GetPlane());
+        std::printf("\n");
+        delete definition;
+    }
+    VekBaseUnknown_var text;
+    Step("get the callout text of a name without parts", spec->GetCalloutText(text));
+    PrintChecksSinceLast();
+    Step("give the view name its parts \"Section \", \"A\", \"\"",
+         VekKnowledgeParts::GiveViewNameParts(section->GetViewName().get(), "Section ", "A", ""));
+    Step("get the callout text", spec->GetCalloutText(text));
+    VekUnicodeString value;
+    if (VekITuvParm_var parameter(text); parameter) (void)parameter->GetValue(value);
+    std::printf("  callout text: \"%s\"\n", value.ConvertToChar());
+    PrintChecksSinceLast();
+}
+
+// The make-up, lock and colour of a view, as the copy of properties reaches them.
+void PrintCopied(const char* name, VekIView* view) {
+    VekIDibViewMakeUp_var makeUp(view);
+    double angle = 0.0, scale = 0.0;
+    bool frame = false, locked = false;
+    if (makeUp) (void)(makeUp->GetAngle(angle), makeUp->GetScale(scale), makeUp->GetFrameVisibility(frame));
+    if (VekIDrwLock_var lock(view); lock) (void)lock->GetLock(locked, VekUnicodeString());
+    VekVisPropertiesValues colour, line, show;
+    if (VekIVisProperties_var properties(view); properties) {
+        (void)properties->GetProperties(colour, VekVisPropertiesValues::TypeColor, 0, 0, 0);
+        (void)properties->GetProperties(line, VekVisPropertiesValues::TypeLine, 0, 0, 0);
+        (void)properties->GetProperties(show, VekVisPropertiesValues::TypeShow, 0, 0, 0);
+    }
+    std::printf(
+        "  %s: angle %.3f scale %.3f frame %s, %s, colour (%d, %d, %d) opacity %d, line type %d thickness %d, "
+        "%s\n",
+        name, angle, scale, frame ? "shown" : "hidden", locked ? "locked" : "unlocked", colour.red, colour.green,
+        colour.blue, colour.opacity, line.lineType, line.thickness, show.pickable ? "pickable" : "not pickable");
+}
+
+// The primary view P gets a make-up, a lock and graphic properties of its own; its duplicate in a set of its own
+// takes them through the exported copy of properties. This host has none of the subsystems that keep the other
+// display properties, so those steps fail, logged, and the copy answers the first failure.
+void PlayPropertiesCopy(VekIViewSetManager* manager, VekIView* primary, VekIDrawing* drawing) {
+    std::printf("-- copy of properties from the primary view P to its duplicate\n");
+    VekIViewSet_var set;
+    Step("create a view set for P", manager->CreateViewSetForView(primary, VekIViewSet::ClassId(), VekOut(set)));
+    if (!set) return;
+    VekIView_var duplicate;
+    Step("duplicate P into it", set->AddViewFromReference(primary, IID_VekIView, VekOut(duplicate)));
+    if (!duplicate) return;
+    VekIDibViewMakeUp_var makeUp(primary);
+    Step("P: make-up angle 0.5, scale 2, frame hidden",
+         makeUp ? (makeUp->SetAngle(0.5), makeUp->SetScale(2.0), makeUp->SetFrameVisibility(false)) : E_FAIL);
+    Step("P: locked", VekIDrwLock_var(primary)->SetLock(true, VekUnicodeString()));
+    VekVisPropertiesValues values;
+    values.red = 200;
+    values.green = 40;
+    values.blue = 10;
+    values.opacity = 128;
+    values.lineType = 3;
+    values.thickness = 2;
+    values.pickable = false;
+    VekIVisProperties_var properties(primary);
+    HRESULT rc = S_OK;
+    for (const int type :
+         {VekVisPropertiesValues::TypeColor, VekVisPropertiesValues::TypeLine, VekVisPropertiesValues::TypeShow})
+        if (SUCCEEDED(rc)) rc = properties->SetProperties(values, type, 0, 0, 0);
+    Step("P: colour (200, 40, 10) opacity 128, line type 3 thickness 2, not pickable", rc);
+    std::printf("before the copy:\n");
+    PrintCopied("P", primary);
+    PrintCopied("duplicate", duplicate.get());
+    PrintChecksSinceLast();
+    Step("copy the properties of P onto its duplicate",
+         VekMoxViewPropertiesCopyToolbox::CopyViewProperties(VekBaseUnknown_var(primary),
+                                                             VekBaseUnknown_var(duplicate.get())));
+    PrintChecksSinceLast();
+    std::printf("after the copy:\n");
+    PrintCopied("P", primary);
+    PrintCopied("duplicate", duplicate.get());
+    PrintTree("after the copy of properties", drawing);
+}
+
 // The first sheet's view sets, reached as a host reaches them: the sheet's view-set manager, the sets it makes and
 // the views they make. The standard names new sets' views with strategy 1; the tree is printed after each step.
 void PlayViewSets(VekBaseUnknown* part, VekIDrawing* drawing) {
@@ -256,6 +365,9 @@ void PlayViewSets(VekBaseUnknown* part, VekIDrawing* drawing) {
     PrintTree("the set keeps its other view", drawing);
     Step("delete its last view", VekSpecObjServices::Delete(first.get()));
     PrintTree("the set went with its last view", drawing);
+
+    if (section) PlayCallout(section.get());
+    PlayPropertiesCopy(manager.get(), primary.get(), drawing);
 }
 
 // The names a demo step gives its 2D elements, to print lists of them.
