@@ -512,7 +512,7 @@ const std::vector<Entry>& Entries() {
             {"UpdateSheet", EntryKind::Change, 3, &DrawSheet, &RunUpdateSheet},
             {"UpdateLayout", EntryKind::Change, 3, &DrawNothing, &RunUpdateLayout},
         };
-        for (const std::vector<Entry>* more : {&ViewsCreationEntries(), &SubsetEntries()})
+        for (const std::vector<Entry>* more : {&ViewsCreationEntries(), &SubsetEntries(), &ViewPropertiesEntries()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(
             all.end(),

@@ -408,12 +408,13 @@ bool DropSteps(Sequence& current, const Failure& failure, Failure& last) {
     }
 }
 
-// Brings positions down to the first sheet, view, arc, set, plane, subset and element where the failure stays.
+// Brings positions down to the first sheet, view, arc, set, plane, target sheet, target view, subset and element
+// where the failure stays.
 bool LowerPositions(Sequence& current, const Failure& failure, Failure& last) {
     bool any = false;
     // Every step at once first: steps that name the same object keep naming one object.
     for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::set, &Args::plane, &Args::target,
-                             &Args::subset, &Args::element})
+                             &Args::targetView, &Args::subset, &Args::element})
         for (int value = 2; value <= 9; ++value) {
             Sequence candidate = current;
             bool changed = false;
@@ -423,7 +424,7 @@ bool LowerPositions(Sequence& current, const Failure& failure, Failure& last) {
         }
     for (std::size_t i = 0; i < current.size(); ++i)
         for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::set, &Args::plane, &Args::target,
-                                 &Args::subset, &Args::element}) {
+                                 &Args::targetView, &Args::subset, &Args::element}) {
             if (current[i].args.*field <= 1) continue;
             Sequence candidate = current;
             candidate[i].args.*field = 1;

@@ -8,11 +8,14 @@
 #include "VekI2DImportedGeometrySet.h"
 #include "VekIDescendants.h"
 #include "VekIDftViewMakeUp.h"
+#include "VekIDibViewMakeUp.h"
+#include "VekIDrwLock.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekIMechanicalProperties.h"
 #include "VekIMfPlane.h"
 #include "VekISketch.h"
 #include "VekIUseEdgeOwner.h"
+#include "VekIVisProperties.h"
 #include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 
@@ -140,6 +143,7 @@ private:
         VekBaseUnknown_var plane = support ? VekSpecAttrByName::GetLink(support.get(), "Support") : nullptr;
         Line(node.name + " type " + std::to_string(type) + " support on " +
              (plane ? "\"" + host_.PlaneName(plane.get()) + "\"" : std::string("nothing")));
+        Line(node.name + " display " + Display(view));
 
         // What the view's node depends on: its use-edges and their imported arcs, its axis manager, its sketch's
         // support unless its type keeps it free of one, and every imported arc or set of its sketch.
@@ -264,6 +268,27 @@ private:
     }
 
     void Line(const std::string& text) { state_.text += text + "\n"; }
+
+    // What a copy of properties writes on a view beside its make-up's place: frame, lock and graphic values.
+    static std::string Display(VekBaseUnknown* view) {
+        bool frame = false;
+        bool locked = false;
+        VekIDibViewMakeUp_var makeUp(view);
+        VekIDrwLock_var lock(view);
+        std::string text =
+            std::string("frame ") +
+            (makeUp && SUCCEEDED(makeUp->GetFrameVisibility(frame)) ? (frame ? "shown" : "hidden") : "?") + " lock " +
+            (lock && SUCCEEDED(lock->GetLock(locked, VekUnicodeString())) ? (locked ? "on" : "off") : "?");
+        VekIVisProperties_var properties(view);
+        for (const int type : {7, 8, 9}) {
+            VekVisPropertiesValues v;
+            if (!properties || FAILED(properties->GetProperties(v, type, 0, 0, 0))) return text + " graphic ?";
+            text += " " + std::to_string(type) + ":" + std::to_string(v.shown) + std::to_string(v.pickable) + "," +
+                    std::to_string(v.red) + "," + std::to_string(v.green) + "," + std::to_string(v.blue) + "," +
+                    std::to_string(v.opacity) + "," + std::to_string(v.lineType) + "," + std::to_string(v.thickness);
+        }
+        return text;
+    }
 
     const Host& host_;
     State state_;

@@ -24,6 +24,7 @@ std::string Step::ToCode() const {
     if (args.set != defaults.set) add("Set", std::to_string(args.set));
     if (args.plane != defaults.plane) add("Plane", std::to_string(args.plane));
     if (args.target != defaults.target) add("Target", std::to_string(args.target));
+    if (args.targetView != defaults.targetView) add("TargetView", std::to_string(args.targetView));
     if (args.subset != defaults.subset) add("Subset", std::to_string(args.subset));
     if (args.element != defaults.element) add("Element", std::to_string(args.element));
     if (args.type != defaults.type) add("Type", std::to_string(args.type));

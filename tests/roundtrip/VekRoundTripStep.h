@@ -1,7 +1,7 @@
 // One step of a round trip: an operation by name and its arguments. Positions are 1-based and read in the tree as
 // it stands when the step runs (sheet in the layout, view in its sheet, arc among its view's imported arcs, set
-// among its sheet's view sets, plane of the part, subset and 2D element among its view's). A step prints as the C++
-// that makes it, so that a sequence pastes into an ordinary test:
+// among its sheet's view sets, plane of the part, target view among its view's sheet's views, subset and 2D element
+// among its view's). A step prints as the C++ that makes it, so that a sequence pastes into an ordinary test:
 //   Step("PlaceView").Sheet(1).Type(2).X(120).Y(80).Scale(0.5),
 #pragma once
 #include <string>
@@ -16,13 +16,14 @@ struct Args {
     int arc = 0;
     int set = 0;
     int plane = 0;
-    int target = 0;   // a sheet a view is made on
-    int subset = 0;   // a subset among its view's subsets
-    int element = 0;  // a 2D element among its view's lines and points
-    int type = -1;    // a view type; 0 is one
-    int side = -1;    // a side of a view; 0 is one
-    int mode = -1;    // an evaluation or list mode; 0 is one
-    int iid = 0;      // the interface asked of a new view: 0 its own, 1 one views do not answer
+    int target = 0;      // a sheet a view is made on
+    int targetView = 0;  // a second view of the view's sheet
+    int subset = 0;      // a subset among its view's subsets
+    int element = 0;     // a 2D element among its view's lines and points
+    int type = -1;       // a view type; 0 is one
+    int side = -1;       // a side of a view; 0 is one
+    int mode = -1;       // an evaluation or list mode; 0 is one
+    int iid = 0;         // the interface asked of a new view: 0 its own, 1 one views do not answer
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
@@ -42,6 +43,7 @@ struct Step {
     Step Set(int position) const { return With(&Args::set, position); }
     Step Plane(int position) const { return With(&Args::plane, position); }
     Step Target(int position) const { return With(&Args::target, position); }
+    Step TargetView(int position) const { return With(&Args::targetView, position); }
     Step Subset(int position) const { return With(&Args::subset, position); }
     Step Element(int position) const { return With(&Args::element, position); }
     Step Type(int viewType) const { return With(&Args::type, viewType); }
