@@ -92,6 +92,21 @@ TEST_F(VisPropertiesTest, TheNameParameterOfAViewIsItsNameAttribute) {
     ASSERT_TRUE(owner);
     EXPECT_FALSE(owner->GetNameParm());
     EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
+
+    ASSERT_NE(LoadCatalog("TstNamedViews.feat",
+                          "type TstNamedView : View\n  attr Name feature aggregating\n"
+                          "startup TstNamedView TstNamedView\n"),
+              nullptr);
+    VekISpecObject_var named = VekTestPart::Make("TstNamedView", "TstNamedViews.feat", Container());
+    VekIViewNameOwner_var namedOwner(named);
+    ASSERT_TRUE(namedOwner);
+    ClearLog();
+    EXPECT_FALSE(namedOwner->GetNameParm()) << "declared, not valuated";
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 1);
+    VekISpecObject_var parameter = Make("TestPlain", "p");
+    ASSERT_EQ(VekSpecAttrByName::SetFeature(named.get(), "Name", parameter.get()), S_OK);
+    VekBaseUnknown_var answered = namedOwner->GetNameParm();
+    EXPECT_TRUE(answered && VekIsEqual(answered.get(), parameter.get()));
 }
 
 }  // namespace
