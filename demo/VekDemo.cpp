@@ -279,8 +279,10 @@ void PlayPropertiesCopy(VekIViewSetManager* manager, VekIView* primary, VekIDraw
     Step("duplicate P into it", set->AddViewFromReference(primary, IID_VekIView, VekOut(duplicate)));
     if (!duplicate) return;
     VekIDibViewMakeUp_var makeUp(primary);
-    Step("P: make-up angle 0.5, scale 2, frame hidden",
-         makeUp ? (makeUp->SetAngle(0.5), makeUp->SetScale(2.0), makeUp->SetFrameVisibility(false)) : E_FAIL);
+    HRESULT rc = makeUp ? makeUp->SetAngle(0.5) : E_FAIL;
+    if (SUCCEEDED(rc)) rc = makeUp->SetScale(2.0);
+    if (SUCCEEDED(rc)) rc = makeUp->SetFrameVisibility(false);
+    Step("P: make-up angle 0.5, scale 2, frame hidden", rc);
     Step("P: locked", VekIDrwLock_var(primary)->SetLock(true, VekUnicodeString()));
     VekVisPropertiesValues values;
     values.red = 200;
@@ -291,7 +293,7 @@ void PlayPropertiesCopy(VekIViewSetManager* manager, VekIView* primary, VekIDraw
     values.thickness = 2;
     values.pickable = false;
     VekIVisProperties_var properties(primary);
-    HRESULT rc = S_OK;
+    rc = properties ? S_OK : E_FAIL;
     for (const int type :
          {VekVisPropertiesValues::TypeColor, VekVisPropertiesValues::TypeLine, VekVisPropertiesValues::TypeShow})
         if (SUCCEEDED(rc)) rc = properties->SetProperties(values, type, 0, 0, 0);
