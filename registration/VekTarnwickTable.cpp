@@ -36,9 +36,9 @@
 #include "VekLayoutMoxExt.h"
 // Layout views and their make-ups.
 #include "VekAuxViewMoxExtIMoxViewUpdate.h"
+#include "VekEMoxViewCalloutSpec.h"
 #include "VekEViewMox.h"
 #include "VekExtIISolateViewMox.h"
-#include "VekEMoxViewCalloutSpec.h"
 #include "VekExtILinkPositionViewMox.h"
 #include "VekViewMUMoxExtIDftViewMakeUp.h"
 #include "VekViewMoxExt.h"
