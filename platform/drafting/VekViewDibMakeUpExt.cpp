@@ -17,15 +17,33 @@ VekIDftViewMakeUp_var MakeUpOf(VekBaseUnknown* view) {
 
 }  // namespace
 
-#define VEK_WITH_MAKEUP(call)                              \
-    VekIDftViewMakeUp_var makeUp = MakeUpOf(GetOwner());   \
-    VEK_ENSURE(makeUp, "The view has no make-up", E_FAIL); \
-    return makeUp->call
+namespace {
 
-HRESULT VekViewDibMakeUpExt::GetAngle(double& angle) { VEK_WITH_MAKEUP(GetAngle(angle)); }
-HRESULT VekViewDibMakeUpExt::SetAngle(double angle) { VEK_WITH_MAKEUP(SetAngle(angle)); }
-HRESULT VekViewDibMakeUpExt::GetScale(double& scale) { VEK_WITH_MAKEUP(GetScale(scale)); }
-HRESULT VekViewDibMakeUpExt::SetScale(double scale) { VEK_WITH_MAKEUP(SetScale(scale)); }
-HRESULT VekViewDibMakeUpExt::GetFrameVisibility(bool& visible) { VEK_WITH_MAKEUP(IsFrameVisible(visible)); }
-HRESULT VekViewDibMakeUpExt::SetFrameVisibility(bool visible) { VEK_WITH_MAKEUP(SetFrameVisibility(visible)); }
-#undef VEK_WITH_MAKEUP
+// The view's make-up answers, or E_FAIL (logged) when the view has none.
+template <class Call>
+HRESULT OnMakeUp(VekBaseUnknown* view, Call call) {
+    VekIDftViewMakeUp_var makeUp = MakeUpOf(view);
+    VEK_ENSURE(makeUp, "The view has no make-up", E_FAIL);
+    return call(*makeUp);
+}
+
+}  // namespace
+
+HRESULT VekViewDibMakeUpExt::GetAngle(double& angle) {
+    return OnMakeUp(GetOwner(), [&](VekIDftViewMakeUp& m) { return m.GetAngle(angle); });
+}
+HRESULT VekViewDibMakeUpExt::SetAngle(double angle) {
+    return OnMakeUp(GetOwner(), [&](VekIDftViewMakeUp& m) { return m.SetAngle(angle); });
+}
+HRESULT VekViewDibMakeUpExt::GetScale(double& scale) {
+    return OnMakeUp(GetOwner(), [&](VekIDftViewMakeUp& m) { return m.GetScale(scale); });
+}
+HRESULT VekViewDibMakeUpExt::SetScale(double scale) {
+    return OnMakeUp(GetOwner(), [&](VekIDftViewMakeUp& m) { return m.SetScale(scale); });
+}
+HRESULT VekViewDibMakeUpExt::GetFrameVisibility(bool& visible) {
+    return OnMakeUp(GetOwner(), [&](VekIDftViewMakeUp& m) { return m.IsFrameVisible(visible); });
+}
+HRESULT VekViewDibMakeUpExt::SetFrameVisibility(bool visible) {
+    return OnMakeUp(GetOwner(), [&](VekIDftViewMakeUp& m) { return m.SetFrameVisibility(visible); });
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "VekDraftingTestModel.h"
+#include "VekIDftViewMakeUp.h"
+#include "VekIDibViewMakeUp.h"
 #include "VekIViewNameOwner.h"
 #include "VekIVisProperties.h"
 #include "VekSpecAttrByName.h"
@@ -107,6 +109,44 @@ TEST_F(VisPropertiesTest, TheNameParameterOfAViewIsItsNameAttribute) {
     ASSERT_EQ(VekSpecAttrByName::SetFeature(named.get(), "Name", parameter.get()), S_OK);
     VekBaseUnknown_var answered = namedOwner->GetNameParm();
     EXPECT_TRUE(answered && VekIsEqual(answered.get(), parameter.get()));
+}
+
+// A view's make-up behaviour is the make-up that places it; a view without make-up refuses, logged.
+TEST_F(VisPropertiesTest, AViewsMakeUpBehaviourIsItsMakeUps) {
+    ASSERT_NE(LoadCatalog("TstDibMakeUps.feat",
+                          "type TstDibMakeUp : DrwViewMakeUp\n"
+                          "  attr ViewMakeUpView feature reference\n"
+                          "startup TstDibMakeUp TstDibMakeUp\n"),
+              nullptr);
+    VekISpecObject_var unused;
+    const VekISpecObject_var view = MakeView(1, unused, "v");
+    VekIDibViewMakeUp_var behaviour(view);
+    ASSERT_TRUE(behaviour);
+    double angle = -1.0;
+    EXPECT_EQ(behaviour->GetAngle(angle), E_FAIL) << "its test make-up is no drafting make-up";
+    EXPECT_EQ(LogCount("", "The view has no make-up"), 1);
+
+    const VekISpecObject_var other = Make("TestView", "w");
+    const VekISpecObject_var makeUp = VekTestPart::Make("TstDibMakeUp", "TstDibMakeUps.feat", Container());
+    ASSERT_EQ(VekSpecAttrByName::SetFeature(makeUp.get(), "ViewMakeUpView", other.get()), S_OK);
+    VekIDibViewMakeUp_var placed(other);
+    ASSERT_EQ(placed->SetAngle(0.25), S_OK);
+    ASSERT_EQ(placed->SetScale(3.0), S_OK);
+    ASSERT_EQ(placed->SetFrameVisibility(false), S_OK);
+    VekIDftViewMakeUp_var direct(makeUp);
+    double scale = 0.0;
+    bool frame = true;
+    ASSERT_EQ(direct->GetAngle(angle), S_OK);
+    ASSERT_EQ(direct->GetScale(scale), S_OK);
+    ASSERT_EQ(direct->IsFrameVisible(frame), S_OK);
+    EXPECT_EQ(angle, 0.25);
+    EXPECT_EQ(scale, 3.0);
+    EXPECT_FALSE(frame);
+    EXPECT_EQ(placed->SetScale(1.0e5), E_INVALIDARG) << "the make-up's bounds hold";
+    ASSERT_EQ(placed->GetScale(scale), S_OK);
+    EXPECT_EQ(scale, 3.0);
+    ASSERT_EQ(placed->GetFrameVisibility(frame), S_OK);
+    EXPECT_FALSE(frame);
 }
 
 }  // namespace
