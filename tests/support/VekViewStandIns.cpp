@@ -8,6 +8,7 @@
 #include "VekClass.h"
 #include "VekDictionary.h"
 #include "VekExtension.h"
+#include "VekI2DElementFactory.h"
 #include "VekI3DPlaneDefinition.h"
 #include "VekIDbiLinkViewObservable.h"
 #include "VekIDbiLinkViewObserver.h"
@@ -23,6 +24,7 @@
 #include "VekISpecObject.h"
 #include "VekIView.h"
 #include "VekMoxAuxiliarySectionUpdateOperation.h"
+#include "VekMoxViewsCreationToolbox.h"
 #include "VekRegistrationRow.h"
 #include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
@@ -140,6 +142,7 @@ public:
     HRESULT InvertProfile() override { return VekNotImplemented(); }
     int IsProfileInverted() override { return 0; }
     VekMoxSectionProfile* GetSectionProfile() override {
+        if (Fails("GetSectionProfile")) return nullptr;
         VekISpecObject_var profileView = GetAssocManager();
         return profileView ? ProfileOf(profileView.get()) : nullptr;
     }
@@ -275,6 +278,27 @@ void Fail(const std::string& call, bool fail) {
 void FailNothing() {
     Failing().clear();
     failingSubscriptions = false;
+}
+
+VekISpecObject_var GiveProfileView(VekBaseUnknown* view, const VekMathPlane& plane,
+                                   const std::vector<VekMathPoint2D>& points) {
+    const VekISpecObject_var profileView =
+        VekMoxViewsCreationToolbox::InstantiateProfileViewComponent(VekISpecObject_var(view).get());
+    VekISketch_var sketch(profileView);
+    VekI2DElementFactory_var elements(profileView);
+    if (!sketch || !elements) return nullptr;
+    VekMathVector first, second;
+    plane.GetDirections(first, second);
+    const VekMathPoint& o = plane.GetOrigin();
+    const double origin[3] = {o.GetX(), o.GetY(), o.GetZ()};
+    const double d1[3] = {first.GetX(), first.GetY(), first.GetZ()};
+    const double d2[3] = {second.GetX(), second.GetY(), second.GetZ()};
+    if (FAILED(sketch->SetAxisData(origin, d1, d2))) return nullptr;
+    for (const VekMathPoint2D& point : points) {
+        VekISpecObject_var made;
+        if (FAILED(elements->CreatePoint(point.GetX(), point.GetY(), VekOut<VekISpecObject>(made)))) return nullptr;
+    }
+    return profileView;
 }
 
 VekBaseUnknown_var MakeParameter(const VekMoxSectionProfile& profile) {

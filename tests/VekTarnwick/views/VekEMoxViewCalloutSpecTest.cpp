@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "VekAuxiliaryProfileStandIn.h"
 #include "VekBaseObject.h"
 #include "VekEMoxViewCalloutSpec.h"
 #include "VekIDrwCalloutSpec.h"
@@ -17,6 +16,7 @@
 #include "VekKnowledgeParts.h"
 #include "VekSpecAttrByName.h"
 #include "VekTestLayout.h"
+#include "VekViewStandIns.h"
 
 namespace {
 
@@ -59,14 +59,18 @@ bool SamePlane(const VekMathPlane& a, const VekMathPlane& b) {
 
 class CalloutSpecTest : public ::testing::Test, public VekTestLayout {
 protected:
-    void SetUp() override { aux_standin::Register(); }
+    void SetUp() override {
+        view_standin::Register();
+        view_standin::FailNothing();
+    }
+    void TearDown() override { view_standin::FailNothing(); }
     static VekMathPlane ProfilePlane() {
         return VekMathPlane(VekMathPoint(1.0, 2.0, 3.0), VekMathVector(0.0, 1.0, 0.0), VekMathVector(0.0, 0.0, 1.0));
     }
     // A type-7 view with a profile view and a profile of the given points.
-    VekISpecObject_var AuxiliaryView(std::vector<VekMathPoint2D> points) {
+    VekISpecObject_var AuxiliaryView(const std::vector<VekMathPoint2D>& points) {
         VekISpecObject_var view = PlaceView(7);
-        EXPECT_TRUE(aux_standin::GiveProfileView(view.get(), VekMoxSectionProfile(ProfilePlane(), std::move(points))));
+        EXPECT_TRUE(view_standin::GiveProfileView(view.get(), ProfilePlane(), points));
         return view;
     }
 };
@@ -111,9 +115,9 @@ TEST_F(CalloutSpecTest, AProfileOfOtherThanTwoPointsOrNoProfileGivesNoDefinition
     EXPECT_EQ(raw, untouched);
     EXPECT_EQ(LogCount("BOOL IS FALSE", ""), 1);
 
-    VekISpecObject_var empty = PlaceView(7);
-    ASSERT_TRUE(aux_standin::GiveProfileView(empty.get(), std::nullopt));
-    VekIDrwCalloutSpec_var noProfile(empty);
+    // A view that answers its auxiliary profile without a profile value.
+    VekIDrwCalloutSpec_var noProfile(AuxiliaryView({{1.0, 2.0}, {5.0, -3.0}}));
+    view_standin::Fail("GetSectionProfile");
     EXPECT_TRUE(noProfile->IsCalloutAuthorized());
     EXPECT_EQ(noProfile->GetCalloutDefinition(&raw), E_UNEXPECTED);
     EXPECT_EQ(raw, untouched);

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "VekAuxiliaryProfileStandIn.h"
 #include "VekDisplayStandIns.h"
 #include "VekI3DPlaneDefinition.h"
 #include "VekIDibBansenOwner.h"
@@ -21,6 +20,7 @@
 #include "VekIViewNameOwner.h"
 #include "VekSectionDouble.h"
 #include "VekTestLayout.h"
+#include "VekViewStandIns.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         display_standin::Register();
         section_double::Register();
-        aux_standin::Register();
+        view_standin::Register();
     }
 };
 
@@ -75,8 +75,8 @@ TEST_F(StandInsTest, OnlyAViewWithAProfileViewAnswersItsAuxiliaryProfile) {
     const VekISpecObject_var view = PlaceView(7);
     EXPECT_FALSE(VekIMoxAuxiliarySectionProfile_var(view));
     EXPECT_FALSE(VekI3DPlaneDefinition_var(view));
-    const VekISpecObject_var profileView =
-        aux_standin::GiveProfileView(view.get(), VekMoxSectionProfile(VekMathPlane(), {{0, 0}, {1, 0}}));
+    const VekMathPlane xy(VekMathPoint(0, 0, 0), VekMathVector(1, 0, 0), VekMathVector(0, 1, 0));
+    const VekISpecObject_var profileView = view_standin::GiveProfileView(view.get(), xy, {{0, 0}, {1, 0}});
     ASSERT_TRUE(profileView);
     VekI3DPlaneDefinition_var plane(view);
     ASSERT_TRUE(plane);
