@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
-#include <set>
-#include <string>
-#include <vector>
+#include <utility>
 
 #include "VekAssert.h"
 #include "VekClass.h"
 #include "VekDictionary.h"
 #include "VekExtension.h"
+#include "VekFailingOperations.h"
 #include "VekFromUnknown.h"
 #include "VekIDibBansenOwner.h"
 #include "VekIDibBansenProperties.h"
@@ -23,6 +21,7 @@
 #include "VekIMoxRenderingMode.h"
 #include "VekIMoxViewVisuFilter.h"
 #include "VekISpecObject.h"
+#include "VekRegistrationRow.h"
 #include "VekSharedNames.h"
 
 namespace display_standin {
@@ -57,7 +56,7 @@ class DisplayState
                            VekIDibBansenOwner, VekIDibBansenProperties> {
     VEK_DECLARE_FROM_UNKNOWN(DisplayState)
 public:
-    std::set<std::string> failing;
+    VekFailingOperations failing;
 
     // Filter.
     HRESULT GetFilter(const VekIID& iid, void** out) override {
@@ -77,14 +76,14 @@ public:
     }
 
     // 3D visibility.
-    HRESULT IsVisibleIn3D(bool& visible) override { return Get("IsVisibleIn3D", visible3D_, visible); }
-    HRESULT SetVisibleIn3D(bool visible) override { return Set("SetVisibleIn3D", visible, visible3D_); }
+    HRESULT IsVisibleIn3D(bool& visible) override { return failing.Read("IsVisibleIn3D", visible3D_, visible); }
+    HRESULT SetVisibleIn3D(bool visible) override { return failing.Write("SetVisibleIn3D", visible, visible3D_); }
 
     // Background.
-    HRESULT GetBckgndVisuMode(int& mode) override { return Get("GetBckgndVisuMode", bckgndMode_, mode); }
-    HRESULT GetBackground2DMode(bool& on) override { return Get("GetBackground2DMode", background2D_, on); }
-    HRESULT SetBckgndVisuMode(int mode) override { return Set("SetBckgndVisuMode", mode, bckgndMode_); }
-    HRESULT SetBackground2DMode(bool on) override { return Set("SetBackground2DMode", on, background2D_); }
+    HRESULT GetBckgndVisuMode(int& mode) override { return failing.Read("GetBckgndVisuMode", bckgndMode_, mode); }
+    HRESULT GetBackground2DMode(bool& on) override { return failing.Read("GetBackground2DMode", background2D_, on); }
+    HRESULT SetBckgndVisuMode(int mode) override { return failing.Write("SetBckgndVisuMode", mode, bckgndMode_); }
+    HRESULT SetBackground2DMode(bool on) override { return failing.Write("SetBackground2DMode", on, background2D_); }
 
     // Clipping shapes, mode and profile display.
     HRESULT IsClipCircleDefined(bool& defined) override { return Defined("IsClipCircleDefined", circle_, defined); }
@@ -129,7 +128,7 @@ public:
         rectangle_ = Rectangle{xmin, xmax, ymin, ymax};
         return S_OK;
     }
-    HRESULT GetClipMode(int& mode) override { return Get("GetClipMode", clipMode_, mode); }
+    HRESULT GetClipMode(int& mode) override { return failing.Read("GetClipMode", clipMode_, mode); }
     // The mode's shape must exist on this object.
     HRESULT SetClipMode(int mode) override {
         if (Refused("SetClipMode")) return E_FAIL;
@@ -140,25 +139,27 @@ public:
         return S_OK;
     }
     HRESULT GetClipProfileVP(VekMoxClipProfileVP& properties) override {
-        return Get("GetClipProfileVP", clipProfile_, properties);
+        return failing.Read("GetClipProfileVP", clipProfile_, properties);
     }
     HRESULT SetClipProfileVP(const VekMoxClipProfileVP& properties) override {
-        return Set("SetClipProfileVP", properties, clipProfile_);
+        return failing.Write("SetClipProfileVP", properties, clipProfile_);
     }
 
     // Clip depths.
     HRESULT IsBackClipDepthDefined(bool& defined) override { return Defined("IsBackClipDepthDefined", back_, defined); }
     HRESULT GetBackClipDepth(double& depth) override { return Depth("GetBackClipDepth", back_, depth); }
-    HRESULT SetBackClipDepth(double depth) override { return Set("SetBackClipDepth", depth, back_); }
-    HRESULT IsBackClipActive(bool& active) override { return Get("IsBackClipActive", backActive_, active); }
-    HRESULT SetBackClipActive(bool active) override { return Set("SetBackClipActive", active, backActive_); }
+    HRESULT SetBackClipDepth(double depth) override { return failing.Write("SetBackClipDepth", depth, back_); }
+    HRESULT IsBackClipActive(bool& active) override { return failing.Read("IsBackClipActive", backActive_, active); }
+    HRESULT SetBackClipActive(bool active) override { return failing.Write("SetBackClipActive", active, backActive_); }
     HRESULT IsFrontClipDepthDefined(bool& defined) override {
         return Defined("IsFrontClipDepthDefined", front_, defined);
     }
     HRESULT GetFrontClipDepth(double& depth) override { return Depth("GetFrontClipDepth", front_, depth); }
-    HRESULT SetFrontClipDepth(double depth) override { return Set("SetFrontClipDepth", depth, front_); }
-    HRESULT IsFrontClipActive(bool& active) override { return Get("IsFrontClipActive", frontActive_, active); }
-    HRESULT SetFrontClipActive(bool active) override { return Set("SetFrontClipActive", active, frontActive_); }
+    HRESULT SetFrontClipDepth(double depth) override { return failing.Write("SetFrontClipDepth", depth, front_); }
+    HRESULT IsFrontClipActive(bool& active) override { return failing.Read("IsFrontClipActive", frontActive_, active); }
+    HRESULT SetFrontClipActive(bool active) override {
+        return failing.Write("SetFrontClipActive", active, frontActive_);
+    }
 
     // Rendering mode.
     bool IsRenderingModeSet() override { return ownMode_.has_value(); }
@@ -167,7 +168,7 @@ public:
         mode = ownMode_.value_or(InheritedRenderingMode);
         return S_OK;
     }
-    HRESULT SetRenderingMode(int mode) override { return Set("SetRenderingMode", mode, ownMode_); }
+    HRESULT SetRenderingMode(int mode) override { return failing.Write("SetRenderingMode", mode, ownMode_); }
     HRESULT ResetRenderingMode() override {
         if (Refused("ResetRenderingMode")) return E_FAIL;
         ownMode_.reset();
@@ -231,19 +232,7 @@ public:
     HRESULT Get2DBoxOverrun(int& v) override { return GridGet("Get2DBoxOverrun", v, &Grid::overrun); }
 
 private:
-    bool Refused(const char* operation) const { return failing.count(operation) != 0; }
-    template <class T, class U>
-    HRESULT Get(const char* operation, const T& kept, U& value) const {
-        if (Refused(operation)) return E_FAIL;
-        value = kept;
-        return S_OK;
-    }
-    template <class T, class U>
-    HRESULT Set(const char* operation, const T& value, U& kept) {
-        if (Refused(operation)) return E_FAIL;
-        kept = value;
-        return S_OK;
-    }
+    bool Refused(const char* operation) const { return failing.Fails(operation); }
     template <class T>
     HRESULT Defined(const char* operation, const std::optional<T>& kept, bool& defined) const {
         if (Refused(operation)) return E_FAIL;
@@ -306,34 +295,29 @@ class SubViewDisplay : public DisplayState {
 VEK_DEFINE_CLASS(SubViewDisplay, VekMetaClass::KindDataExtension, VekExtension::MetaObject(),
                  VekTypeName::SectionSubViewMox, "VekTest")
 
+// The library's own entries on these types come first once they exist.
 bool Always(VekBaseUnknown*) { return true; }
 
-void Add(const VekMetaClass* cls, const VekMetaClass* itf, VekCreatorFn creator) {
-    static std::vector<std::unique_ptr<VekFillDictionary>> rows;
-    rows.push_back(std::make_unique<VekFillDictionary>(cls, itf, creator, nullptr, 1, VekBinding::Direct, &Always));
-    EXPECT_EQ(rows.back()->Result(), S_OK) << cls->Name() << " " << itf->Name();
+template <class Cls>
+VekRegistrationRow Row(VekMetaObjectFn itf) {
+    return VekRegistrationRow{&Cls::MetaObject, itf, &VekCreateExtension<Cls>, VekBinding::Direct, &Always};
 }
 
 }  // namespace
 
 void Register() {
     static const bool done = [] {
-        const std::vector<const VekMetaClass*> everywhere = {VekIMoxViewVisuFilter::MetaObject(),
-                                                             VekIMoxClipping::MetaObject()};
-        const std::vector<const VekMetaClass*> viewsAndSections = {
-            VekIMox3DVisualizationGet::MetaObject(), VekIMox3DVisualizationSet::MetaObject(),
-            VekIMoxBckgndVisuGet::MetaObject(),      VekIMoxBckgndVisuSet::MetaObject(),
-            VekIMoxRenderingMode::MetaObject(),      VekIDibBansenOwner::MetaObject(),
-            VekIDibBansenProperties::MetaObject()};
-        for (const VekMetaClass* itf : everywhere) {
-            Add(ViewDisplay::MetaObject(), itf, &VekCreateExtension<ViewDisplay>);
-            Add(SectionDisplay::MetaObject(), itf, &VekCreateExtension<SectionDisplay>);
-            Add(SubViewDisplay::MetaObject(), itf, &VekCreateExtension<SubViewDisplay>);
-        }
-        for (const VekMetaClass* itf : viewsAndSections) {
-            Add(ViewDisplay::MetaObject(), itf, &VekCreateExtension<ViewDisplay>);
-            Add(SectionDisplay::MetaObject(), itf, &VekCreateExtension<SectionDisplay>);
-        }
+        const VekMetaObjectFn everywhere[] = {&VekIMoxViewVisuFilter::MetaObject, &VekIMoxClipping::MetaObject};
+        const VekMetaObjectFn viewsAndSections[] = {
+            &VekIMox3DVisualizationGet::MetaObject, &VekIMox3DVisualizationSet::MetaObject,
+            &VekIMoxBckgndVisuGet::MetaObject,      &VekIMoxBckgndVisuSet::MetaObject,
+            &VekIMoxRenderingMode::MetaObject,      &VekIDibBansenOwner::MetaObject,
+            &VekIDibBansenProperties::MetaObject};
+        VekDictionary& dictionary = VekDictionary::Instance();
+        for (const VekMetaObjectFn itf : everywhere)
+            dictionary.AddRows({Row<ViewDisplay>(itf), Row<SectionDisplay>(itf), Row<SubViewDisplay>(itf)});
+        for (const VekMetaObjectFn itf : viewsAndSections)
+            dictionary.AddRows({Row<ViewDisplay>(itf), Row<SectionDisplay>(itf)});
         return true;
     }();
     (void)done;
@@ -342,10 +326,7 @@ void Register() {
 void FailOperation(VekBaseUnknown* object, const char* operation, bool fail) {
     DisplayState* state = DisplayState::FromUnknown(object);
     ASSERT_NE(state, nullptr) << "no display stand-in";
-    if (fail)
-        state->failing.insert(operation);
-    else
-        state->failing.erase(operation);
+    state->failing.Switch(operation, fail);
 }
 
 }  // namespace display_standin

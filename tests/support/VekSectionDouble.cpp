@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
 #include "VekDictionary.h"
+#include "VekFailingOperations.h"
 #include "VekFromUnknown.h"
 #include "VekHostTypes.h"
 #include "VekI3DPlaneDefinition.h"
@@ -118,7 +118,7 @@ public:
     bool answersPlane = false;
     bool failSubViews = false;
     VekISpecObject_var profileView;
-    std::set<std::string> failing;
+    VekFailingOperations failing;
     double angle = 0.0;
     double scale = 1.0;
     bool frame = true;
@@ -181,18 +181,20 @@ public:
     VekBaseUnknown_var GetViewName() override { return Part("ViewName"); }
     VekBaseUnknown_var GetNameParm() override { return Part("Name"); }
 
-    HRESULT GetAngle(double& value) override { return Read("GetAngle", angle, value); }
-    HRESULT SetAngle(double value) override { return Write("SetAngle", value, angle); }
-    HRESULT GetScale(double& value) override { return Read("GetScale", scale, value); }
-    HRESULT SetScale(double value) override { return value > 0.0 ? Write("SetScale", value, scale) : E_INVALIDARG; }
-    HRESULT GetFrameVisibility(bool& value) override { return Read("GetFrameVisibility", frame, value); }
-    HRESULT SetFrameVisibility(bool value) override { return Write("SetFrameVisibility", value, frame); }
+    HRESULT GetAngle(double& value) override { return failing.Read("GetAngle", angle, value); }
+    HRESULT SetAngle(double value) override { return failing.Write("SetAngle", value, angle); }
+    HRESULT GetScale(double& value) override { return failing.Read("GetScale", scale, value); }
+    HRESULT SetScale(double value) override {
+        return value > 0.0 ? failing.Write("SetScale", value, scale) : E_INVALIDARG;
+    }
+    HRESULT GetFrameVisibility(bool& value) override { return failing.Read("GetFrameVisibility", frame, value); }
+    HRESULT SetFrameVisibility(bool value) override { return failing.Write("SetFrameVisibility", value, frame); }
 
     HRESULT GetBoundariesVP(VekMoxSectionBoundariesVP& value) override {
-        return Read("GetBoundariesVP", boundariesVP, value);
+        return failing.Read("GetBoundariesVP", boundariesVP, value);
     }
     HRESULT SetBoundariesVP(const VekMoxSectionBoundariesVP& value) override {
-        return Write("SetBoundariesVP", value, boundariesVP);
+        return failing.Write("SetBoundariesVP", value, boundariesVP);
     }
     int GetBoundarySetCount() override { return static_cast<int>(sets.size()); }
     HRESULT GetBoundarySet(VekBaseUnknown_var& set, int position) override {
@@ -207,18 +209,6 @@ private:
         VekBaseUnknown_var part = VekSpecAttrByName::GetFeature(GetOwner(), attribute);
         VEK_ENSURE_POINTER(part, {});
         return part;
-    }
-    template <class T>
-    HRESULT Read(const char* operation, const T& kept, T& value) {
-        if (failing.count(operation) != 0) return E_FAIL;
-        value = kept;
-        return S_OK;
-    }
-    template <class T>
-    HRESULT Write(const char* operation, const T& value, T& kept) {
-        if (failing.count(operation) != 0) return E_FAIL;
-        kept = value;
-        return S_OK;
     }
 };
 VEK_DEFINE_CLASS(SectionDouble, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), VekTypeName::SectionMox,
@@ -396,10 +386,7 @@ void FailSection(VekBaseUnknown* subView, bool fail) {
 void FailOperation(VekBaseUnknown* section, const char* operation, bool fail) {
     SectionDouble* double_ = SectionDouble::FromUnknown(section);
     ASSERT_NE(double_, nullptr) << "not a section double";
-    if (fail)
-        double_->failing.insert(operation);
-    else
-        double_->failing.erase(operation);
+    double_->failing.Switch(operation, fail);
 }
 
 namespace {
