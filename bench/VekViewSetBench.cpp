@@ -1,8 +1,11 @@
 // Cost of view sets on one sheet of N primary views, each in its own set: building the sheet (N sets made by the
-// sheet's view-set manager, each given its primary view) should cost in proportion to N, and finding the set of the
-// last view (a scan of the sheet's sets) in proportion to N as well. The counters give the build time per view and
-// the lookup time divided by N; each should stay within a factor 2 between N = 100 and N = 1000.
+// sheet's view-set manager, each given its primary view) should cost in proportion to N; finding the set of the
+// last view, and deleting the views one by one from the last (each deletion asks for the view's set, and deletes
+// the set with its last view), should cost the same whatever N. The counters give the build and deletion time per
+// view and the time of one lookup, to be compared between N = 100 and N = 1000.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "VekAssert.h"
 #include "VekDocument.h"
@@ -14,6 +17,7 @@
 #include "VekLayoutMoxToolbox.h"
 #include "VekPartStandIn.h"
 #include "VekRedrawRecorder.h"
+#include "VekSpecObjServices.h"
 
 namespace {
 
@@ -25,6 +29,8 @@ struct Sheet {
     VekISheet_var sheet;
     VekIViewSetManager_var manager;
     VekIView_var lastView;
+    // Every primary view, in the order made.
+    std::vector<VekIView_var> views;
 
     Sheet() {
         (void)VekPartStandIn::CreatePart("Part1", doc, part);
@@ -34,6 +40,7 @@ struct Sheet {
         manager = sheet;
     }
     ~Sheet() {
+        views.clear();
         lastView = nullptr;
         manager = nullptr;
         sheet = nullptr;
@@ -49,6 +56,7 @@ struct Sheet {
             if (FAILED(made) || !set) return false;
             lastView = nullptr;
             if (FAILED(set->AddPrimaryView(IID_VekIView, VekOut(lastView)))) return false;
+            views.push_back(lastView);
         }
         return lastView != nullptr;
     }
@@ -103,12 +111,42 @@ void BM_ViewSetOfLastView(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(set.get());
     }
-    state.counters["per_lookup_per_N"] = benchmark::Counter(static_cast<double>(state.iterations()) * views,
-                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_lookup"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_ViewSetDeleteViews(benchmark::State& state) {
+    const int views = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* sheet = new Sheet();
+        const bool built = sheet->manager && sheet->AddPrimaryViews(views);
+        ClearRecords();
+        state.ResumeTiming();
+        bool deleted = built;
+        // From the last: each view's set comes after every other set of the sheet.
+        for (auto view = sheet->views.rbegin(); deleted && view != sheet->views.rend(); ++view)
+            deleted = SUCCEEDED(VekSpecObjServices::Delete(view->get()));
+        state.PauseTiming();
+        const bool emptied = deleted && sheet->manager && [&] {
+            VekListValVekISpecObject_var sets;
+            return SUCCEEDED(sheet->manager->GetViewSets(sets)) && sets.Size() == 0;
+        }();
+        delete sheet;
+        ClearRecords();
+        state.ResumeTiming();
+        if (!emptied) {
+            state.SkipWithError("a view could not be deleted, or its set stayed");
+            break;
+        }
+    }
+    state.counters["per_view"] = benchmark::Counter(static_cast<double>(state.iterations()) * views,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_ViewSetBuildSheet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewSetOfLastView)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewSetDeleteViews)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

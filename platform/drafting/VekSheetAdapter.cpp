@@ -289,7 +289,6 @@ bool VekSheetAdapter::IsNotBeingRemoved() {
 HRESULT VekSheetAdapter::OnRemoveChild(VekISpecObject* child, int) {
     if (child == nullptr) return E_INVALIDARG;
     // Views, sub-views, sets and sections go through the hook; make-ups simply leave their list.
-    const VekListValVekBaseUnknown_var makeUps = VekSpecAttrByName::GetList(GetOwner(), MakeUpListAttr);
-    if (makeUps.Locate(VekBaseUnknown_var(child->GetImpl())) != 0) return S_FALSE;
+    if (VekSpecAttrByName::Holds(GetOwner(), MakeUpListAttr, child)) return S_FALSE;
     return OnRemoveView(child, 0);
 }

@@ -1,5 +1,8 @@
 #include "VekSpecAttrByName.h"
 
+#include <algorithm>
+#include <variant>
+
 #include "VekFeature.h"
 #include "VekISpecAttrAccess.h"
 #include "VekSpecAttrKey.h"
@@ -126,6 +129,17 @@ VekListValVekBaseUnknown_var VekSpecAttrByName::GetList(VekBaseUnknown* feature,
     if (FAILED(GetFeatures(feature, name, values))) return out;
     for (const auto& v : values) out.Append(v ? VekBaseUnknown_var(v->GetImpl()) : VekBaseUnknown_var());
     return out;
+}
+
+bool VekSpecAttrByName::Holds(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value) {
+    VekFeature* f = VekFeature::FromUnknown(feature);
+    if (f == nullptr || name == nullptr || value == nullptr) return false;
+    const int slot = f->GetSchema()->Find(VekSpecAttrKey::Intern(name)->GetId());
+    const auto* items = slot < 0 ? nullptr : std::get_if<std::vector<VekBaseUnknown_var>>(&f->Value(slot));
+    if (items == nullptr) return false;
+    VekBaseUnknown* target = value->GetImpl();
+    return std::any_of(items->begin(), items->end(),
+                       [&](const VekBaseUnknown_var& item) { return item && item->GetImpl() == target; });
 }
 
 HRESULT VekSpecAttrByName::Append(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value) {

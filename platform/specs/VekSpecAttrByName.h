@@ -31,6 +31,9 @@ public:
     static HRESULT GetFeatures(VekBaseUnknown* feature, const char* name, VekListValVekISpecObject_var& values);
     // The same as implementation objects, so that lists compare by identity; empty on any failure.
     static VekListValVekBaseUnknown_var GetList(VekBaseUnknown* feature, const char* name);
+    // Whether a feature list attribute holds the feature (compared by implementation object), reading the list in
+    // place: false for a null feature or value, a missing attribute or another kind of list.
+    static bool Holds(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value);
     // Appends a feature to a list attribute.
     static HRESULT Append(VekBaseUnknown* feature, const char* name, VekBaseUnknown* value);
     // Takes a feature out of a list attribute: from the end when it is last (where Append puts it, so undoing an

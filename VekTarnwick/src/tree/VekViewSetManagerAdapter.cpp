@@ -1,10 +1,17 @@
 #include "VekViewSetManagerAdapter.h"
 
+#include <algorithm>
+#include <variant>
+#include <vector>
+
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
+#include "VekFeature.h"
 #include "VekI3DPlaneDefinition.h"
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
+#include "VekMetaClass.h"
+#include "VekSharedNames.h"
 
 HRESULT VekViewSetManagerAdapter::CreateViewSet(const VekIID& iid, void** viewSet) {
     VEK_ENSURE_POINTER(viewSet, E_UNEXPECTED);
@@ -55,6 +62,60 @@ HRESULT VekViewSetManagerAdapter::CreateViewSetForView(VekBaseUnknown* view, con
     return S_OK;
 }
 
+namespace {
+
+// One entry of "ViewSetsList" as the search reads it: logs what it finds wrong and answers whether the entry lists
+// the target (then *viewSet and rc hold the query of the set for iid).
+bool SearchEntry(const VekISpecObject_var& entry, VekBaseUnknown* target, const VekIID& iid, void** viewSet,
+                 HRESULT& rc) {
+    VekIViewSet_var set(entry);
+    if (!set) {
+        VEK_ASSERT_MSG("Unable to retrieve itf VekIViewset.");
+        return false;
+    }
+    VekListValVekISpecObject_var views;
+    if (FAILED(set->GetViewsInSet(views))) {
+        VEK_ASSERT_MSG("Unable to retrieve the views in the set.");
+        return false;
+    }
+    if (views.IsEmpty()) {
+        // A section or a view defined by a 3D plane may hold no view yet; a view set never should.
+        if (!VekI3DPlaneDefinition_var(entry)) VEK_ASSERT_MSG("Corrupted model: empty set.");
+        return false;
+    }
+    for (const VekISpecObject_var& listed : views) {
+        if (!listed) {
+            VEK_ASSERT_MSG("Corrupted model.");
+            continue;
+        }
+        if (listed->GetImpl() == target) {
+            rc = set->QueryInterface(iid, viewSet);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The feature list held in a slot, or null when the slot holds no list of features.
+const std::vector<VekBaseUnknown_var>* FeatureList(const VekFeature* feature, VekISpecAttrKey* key) {
+    const int slot = key ? feature->GetSchema()->Find(key->GetId()) : -1;
+    if (slot < 0) return nullptr;
+    return std::get_if<std::vector<VekBaseUnknown_var>>(&feature->Value(slot));
+}
+
+// A view set whose search step is known without running it: a live "ViewSetMox" (whose views the library's own
+// set extension reads from "ViewsInSet", all of them live features) that holds at least one view logs nothing.
+// Whether it lists the target is answered by the target's pointing features, so it is not asked here.
+bool IsQuietViewSet(const VekFeature* feature) {
+    static const VekMetaClass* const viewSetType = fct_FindMetaObject(VekTypeName::ViewSetMox);
+    if (feature->GetLookupType() != viewSetType || feature->IsDeleted()) return false;
+    const std::vector<VekBaseUnknown_var>* views =
+        FeatureList(feature, VekKeySetPellwise::GetKeyViewSetMoxViewsInSet());
+    return views != nullptr && !views->empty();
+}
+
+}  // namespace
+
 HRESULT VekViewSetManagerAdapter::GetViewSetOfView(VekBaseUnknown* view, const VekIID& iid, void** viewSet) {
     VEK_ENSURE_POINTER(view, E_UNEXPECTED);
     VEK_ENSURE_POINTER(viewSet, E_UNEXPECTED);
@@ -62,34 +123,36 @@ HRESULT VekViewSetManagerAdapter::GetViewSetOfView(VekBaseUnknown* view, const V
     VEK_ENSURE_HANDLE(spec, E_UNEXPECTED);
     VekISpecObject_var father = spec->GetFather();
     VEK_ENSURE(father && VekIsEqual(father.get(), GetOwner()), "Precondition failed.", E_FAIL);
-    VekListValVekISpecObject_var sets;
-    VEK_ENSURE_SUCCESS(GetViewSets(sets), "Unable to retrieve the list of sets.", E_FAIL);
     VekBaseUnknown* target = view->GetImpl();
-    for (const VekISpecObject_var& entry : sets) {
-        VekIViewSet_var set(entry);
-        if (!set) {
-            VEK_ASSERT_MSG("Unable to retrieve itf VekIViewset.");
-            continue;
-        }
-        VekListValVekISpecObject_var views;
-        if (FAILED(set->GetViewsInSet(views))) {
-            VEK_ASSERT_MSG("Unable to retrieve the views in the set.");
-            continue;
-        }
-        if (views.IsEmpty()) {
-            // A section or a view defined by a 3D plane may hold no view yet; a view set never should.
-            if (!VekI3DPlaneDefinition_var(entry)) VEK_ASSERT_MSG("Corrupted model: empty set.");
-            continue;
-        }
-        for (const VekISpecObject_var& listed : views) {
-            if (!listed) {
-                VEK_ASSERT_MSG("Corrupted model.");
-                continue;
-            }
-            if (listed->GetImpl() == target) return set->QueryInterface(iid, viewSet);
-        }
+    const VekFeature* sheet = VekFeature::FromUnknown(GetOwner());
+    const VekFeature* targetFeature = VekFeature::FromUnknown(target);
+    const std::vector<VekBaseUnknown_var>* entries =
+        sheet ? FeatureList(sheet, VekKeySetPellwise::GetKeySheetMoxViewSetsList()) : nullptr;
+    HRESULT rc = E_FAIL;
+    if (entries == nullptr || targetFeature == nullptr) {
+        VekListValVekISpecObject_var sets;
+        VEK_ENSURE_SUCCESS(GetViewSets(sets), "Unable to retrieve the list of sets.", E_FAIL);
+        for (const VekISpecObject_var& entry : sets)
+            if (SearchEntry(entry, target, iid, viewSet, rc)) return rc;
+        return rc;
     }
-    return E_FAIL;
+    // The same search in the same order, without reading every set: only the sets that point at the view can
+    // list it, and a set of one view or more that does not point at it gives nothing and logs nothing, so such a
+    // set is passed over; every other entry is searched as it always was.
+    const std::vector<VekFeature*> pointing = targetFeature->PointingFeatures();
+    for (const VekBaseUnknown_var& held : *entries) {
+        const VekFeature* feature = VekFeature::FromUnknown(held.get());
+        if (feature != nullptr && IsQuietViewSet(feature) &&
+            std::find(pointing.begin(), pointing.end(), feature) == pointing.end())
+            continue;
+        VekISpecObject_var entry(held);
+        if (!entry) {
+            VEK_ASSERT_MSG("Internal error");
+            continue;
+        }
+        if (SearchEntry(entry, target, iid, viewSet, rc)) return rc;
+    }
+    return rc;
 }
 
 HRESULT VekViewSetManagerAdapter::GetViewSets(VekListValVekISpecObject_var& viewSets) {

@@ -1,0 +1,226 @@
+// The set of a view, as the sheet's view-set manager finds it, against a plain search of every set in list order:
+// the same answer, the same set and the same failed checks in the same order, over random edits of the sets and
+// of the sheet's set list (made through the library and through the attributes), each undone and redone.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "VekAssert.h"
+#include "VekDftModelToolbox.h"
+#include "VekI3DPlaneDefinition.h"
+#include "VekSectionDouble.h"
+#include "VekSharedNames.h"
+#include "VekSpecAttrByName.h"
+#include "VekSpecObjServices.h"
+#include "VekViewSetTestSupport.h"
+
+namespace viewset_test {
+namespace {
+
+using Check = std::pair<std::string, std::string>;
+
+struct Answer {
+    HRESULT rc = E_FAIL;
+    VekBaseUnknown* set = nullptr;
+    std::vector<Check> checks;
+    bool operator==(const Answer&) const = default;
+};
+
+std::string Text(const Answer& a) {
+    std::string out = "rc " + std::to_string(static_cast<long>(a.rc)) + (a.set ? " a set" : " no set");
+    for (const Check& c : a.checks) out += " [" + c.first + "|" + c.second + "]";
+    return out;
+}
+
+class ViewSetLookup : public ViewSetFixture {
+protected:
+    // What a search of every set, first to last, answers and logs for the view (sets listed in the sheet, their
+    // views read as the sets give them).
+    Answer Scan(VekBaseUnknown* view) {
+        Answer a;
+        VekListValVekISpecObject_var sets;
+        if (FAILED(manager_->GetViewSets(sets))) return a;
+        for (const VekISpecObject_var& entry : sets) {
+            VekIViewSet_var set(entry);
+            if (!set) {
+                a.checks.emplace_back("", "Unable to retrieve itf VekIViewset.");
+                continue;
+            }
+            VekListValVekISpecObject_var views;
+            if (FAILED(set->GetViewsInSet(views))) {
+                a.checks.emplace_back("", "Unable to retrieve the views in the set.");
+                continue;
+            }
+            if (views.IsEmpty()) {
+                if (!VekI3DPlaneDefinition_var(entry)) a.checks.emplace_back("", "Corrupted model: empty set.");
+                continue;
+            }
+            for (const VekISpecObject_var& listed : views) {
+                if (listed && listed->GetImpl() == view->GetImpl()) {
+                    a.rc = S_OK;
+                    a.set = set->GetImpl();
+                    return a;
+                }
+            }
+        }
+        return a;
+    }
+
+    // What the manager answers and logs.
+    Answer Find(VekBaseUnknown* view) {
+        ClearLog();
+        Answer a;
+        VekIViewSet_var found;
+        a.rc = manager_->GetViewSetOfView(view, VekIViewSet::ClassId(), VekOut(found));
+        a.set = found ? found->GetImpl() : nullptr;
+        for (const VekLogRecord& r : VekAssertionLog::Instance().Records()) a.checks.emplace_back(r.check, r.message);
+        return a;
+    }
+
+    // Every view of the sheet and every view a set lists, each asked for.
+    void ExpectSameAnswers(const std::string& when) {
+        std::vector<VekBaseUnknown_var> views;
+        for (const VekBaseUnknown_var& v : sheet_->GetViewList()) views.push_back(v);
+        for (const VekISpecObject_var& set : Sets())
+            for (const VekBaseUnknown_var& v : VekSpecAttrByName::GetList(set.get(), VekAttrName::ViewsInSet))
+                views.push_back(v);
+        for (const VekBaseUnknown_var& view : views) {
+            const Answer expected = Scan(view.get());
+            const Answer found = Find(view.get());
+            ASSERT_EQ(Text(found), Text(expected)) << when;
+            ASSERT_EQ(found, expected) << when;
+        }
+    }
+
+    VekListValVekISpecObject_var Sets() {
+        VekListValVekISpecObject_var sets;
+        (void)manager_->GetViewSets(sets);
+        return sets;
+    }
+    VekListValVekBaseUnknown_var RegularViews() {
+        VekListValVekBaseUnknown_var out;
+        for (const VekBaseUnknown_var& v : sheet_->GetViewList()) {
+            VekIView_var view(v);
+            if (view && view->GetViewType() != 0 && view->GetViewType() != 13) out.Append(v);
+        }
+        return out;
+    }
+
+    // One random edit; its name, or empty when the state offered nothing to do.
+    std::string Edit(std::mt19937& random) {
+        auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        const VekListValVekISpecObject_var sets = Sets();
+        const VekListValVekBaseUnknown_var views = RegularViews();
+        auto anySet = [&] { return sets[below(sets.Size()) + 1]; };
+        auto anyView = [&] { return views[below(views.Size()) + 1]; };
+        switch (below(10)) {
+            case 0: return NewSet() ? "new set" : "";
+            case 1: {
+                if (sets.IsEmpty()) return "";
+                VekIViewSet_var set(anySet());
+                VekIView_var view;
+                return set && set->AddPrimaryView(IID_VekIView, VekOut(view)) == S_OK ? "primary view" : "";
+            }
+            case 2: {
+                if (sets.IsEmpty()) return "";
+                VekIViewSet_var set(anySet());
+                VekListValVekISpecObject_var held;
+                if (!set || FAILED(set->GetViewsInSet(held)) || held.IsEmpty()) return "";
+                VekIView_var reference(held[1]), view;
+                return reference && set->AddRelatedView(reference.get(), below(4), IID_VekIView, VekOut(view)) == S_OK
+                           ? "related view"
+                           : "";
+            }
+            case 3: {
+                // A view listed by a second set too: the first set in list order answers.
+                if (sets.IsEmpty() || views.IsEmpty()) return "";
+                return SUCCEEDED(VekSpecAttrByName::Append(anySet().get(), VekAttrName::ViewsInSet, anyView().get()))
+                           ? "view listed twice"
+                           : "";
+            }
+            case 4: {
+                if (sets.IsEmpty() || views.IsEmpty()) return "";
+                return VekSpecAttrByName::Remove(anySet().get(), VekAttrName::ViewsInSet, anyView().get()) == S_OK
+                           ? "view taken out of a set"
+                           : "";
+            }
+            case 5: {
+                if (views.IsEmpty()) return "";
+                return SUCCEEDED(VekSpecObjServices::Delete(anyView().get())) ? "view deleted" : "";
+            }
+            case 6: {
+                if (sets.IsEmpty()) return "";
+                return SUCCEEDED(VekDftModelToolbox::DeleteSpec(anySet().get())) ? "set deleted" : "";
+            }
+            case 7: {
+                // The set list turned around, in one write.
+                if (sets.Size() < 2) return "";
+                VekListValVekBaseUnknown_var reversed;
+                for (int i = sets.Size(); i >= 1; --i) reversed.Append(VekBaseUnknown_var(sets[i]->GetImpl()));
+                return SUCCEEDED(VekSpecAttrByName::SetList(sheet_.get(), VekAttrName::ViewSetsList, reversed))
+                           ? "sets reversed"
+                           : "";
+            }
+            case 8: {
+                // A section listed as a set: passed over silently when it stands alone, else logged as empty.
+                VekISpecObject_var section = section_double::MakeSection(sheet_.get(), "");
+                if (!section) return "";
+                section_double::AnswerPlaneDefinition(section.get(), below(2) == 0);
+                return "section";
+            }
+            default: {
+                // An entry that is no set at all.
+                VekISpecObject_var other = MakeTestFeature(HoldingSheetType);
+                return other && SUCCEEDED(
+                                    VekSpecAttrByName::Append(sheet_.get(), VekAttrName::ViewSetsList, other.get()))
+                           ? "foreign entry"
+                           : "";
+            }
+        }
+    }
+};
+
+TEST_F(ViewSetLookup, FindsWhatASearchOfEverySetFindsThroughEditsUndoAndRedo) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<std::string> done;
+        for (int step = 1; step <= 60; ++step) {
+            const int roll = static_cast<int>(random() % 10u);
+            std::string name;
+            if (roll == 0 && UndoCount() > 0) {
+                ASSERT_EQ(Undo(), S_OK);
+                name = "undo";
+            } else if (roll == 1 && RedoCount() > 0) {
+                ASSERT_EQ(Redo(), S_OK);
+                name = "redo";
+            } else {
+                ASSERT_EQ(Open("edit"), S_OK);
+                name = Edit(random);
+                ASSERT_EQ(Commit(), S_OK);
+                if (name.empty()) continue;
+            }
+            done.push_back(name);
+            std::string when = "seed " + std::to_string(seed) + " after:";
+            for (const std::string& d : done) when += " " + d + ",";
+            ExpectSameAnswers(when);
+            if (HasFatalFailure()) return;
+        }
+        // Back to the start and forward again, checked at every step.
+        while (UndoCount() > 0) {
+            ASSERT_EQ(Undo(), S_OK);
+            ExpectSameAnswers("seed " + std::to_string(seed) + " undoing all");
+            if (HasFatalFailure()) return;
+        }
+        while (RedoCount() > 0) {
+            ASSERT_EQ(Redo(), S_OK);
+            ExpectSameAnswers("seed " + std::to_string(seed) + " redoing all");
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace viewset_test
