@@ -7,6 +7,15 @@
 
 VekSpecDocData::~VekSpecDocData() { Teardown(); }
 
+namespace {
+std::uint64_t NextJournalId() {
+    static std::uint64_t id = 0;
+    return ++id;
+}
+}  // namespace
+
+VekSpecDocData::VekSpecDocData(VekDocument* document) : document_(document), journalId_(NextJournalId()) {}
+
 VekSpecDocData* VekSpecDocData::Of(VekDocument* document) {
     if (document == nullptr) return nullptr;
     if (VekDocument::ModelData* existing = document->GetModelData()) {
@@ -37,4 +46,25 @@ void VekSpecDocData::Teardown() {
     for (VekFeature* f : features_) held.emplace_back(static_cast<VekBaseObject*>(f));
     for (auto& h : held) VekSpecModeler::Teardown(VekFeature::FromUnknown(h.get()));
     features_.clear();
+    links_.clear();
+}
+
+std::uint64_t VekSpecLinkJournal::Id(VekDocument* document) {
+    const VekSpecDocData* d = VekSpecDocData::Of(document);
+    return d ? d->journalId_ : 0;
+}
+
+std::uint64_t VekSpecLinkJournal::End(VekDocument* document) {
+    const VekSpecDocData* d = VekSpecDocData::Of(document);
+    return d ? d->linksEnd_ : 0;
+}
+
+bool VekSpecLinkJournal::Since(VekDocument* document, std::uint64_t from, std::vector<VekSpecLinkChange>& out) {
+    out.clear();
+    const VekSpecDocData* d = VekSpecDocData::Of(document);
+    if (d == nullptr || from > d->linksEnd_) return false;
+    const std::uint64_t firstKept = d->linksEnd_ - d->links_.size();
+    if (from < firstKept) return false;
+    out.assign(d->links_.begin() + static_cast<std::ptrdiff_t>(from - firstKept), d->links_.end());
+    return true;
 }

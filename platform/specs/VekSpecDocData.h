@@ -3,18 +3,20 @@
 //   VekSpecDocData::Of(document)   the document's data, made on first use; null for a null or closed document
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 #include "VekDocument.h"
+#include "VekSpecLinkJournal.h"
 #include "VekSpecTransaction.h"
 
 class VekFeature;
 
 class VekSpecDocData : public VekDocument::ModelData {
 public:
-    explicit VekSpecDocData(VekDocument* document) : document_(document) {}
+    explicit VekSpecDocData(VekDocument* document);
     ~VekSpecDocData() override;
     static VekSpecDocData* Of(VekDocument* document);
 
@@ -46,6 +48,17 @@ public:
     bool tornDown_ = false;
     std::uint64_t nextSerial_ = 1;
     std::unordered_set<VekFeature*> features_;
+    // The pointing index's changes, newest last (VekSpecLinkJournal): the first kept one is number
+    // linksEnd_ - links_.size().
+    void NoteLink(VekFeature* source, int slot, VekFeature* target, int delta) {
+        if (tornDown_) return;
+        if (links_.size() >= VekSpecLinkJournal::Capacity) links_.pop_front();
+        links_.push_back(VekSpecLinkChange{source, slot, target, delta});
+        ++linksEnd_;
+    }
+    const std::uint64_t journalId_;
+    std::deque<VekSpecLinkChange> links_;
+    std::uint64_t linksEnd_ = 0;
     // Invalidation in progress: writes made by the overrides it calls join its work list.
     bool propagating_ = false;
     std::vector<VekFeature*> pending_;

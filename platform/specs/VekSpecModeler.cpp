@@ -120,7 +120,9 @@ public:
         if (!IsLinkType(def.type)) return;
         const bool input = f->QualityOf(slot) == VekSpecAttrQuality::Input;
         const bool aggregating = def.link == VekSpecAttrLink::Aggregating;
+        VekSpecDocData* d = DataOf(f);
         ForEachTarget(v, [&](VekFeature* t) {
+            if (d) d->NoteLink(f, slot, t, -1);
             auto it = t->pointing_.find(f);
             if (it != t->pointing_.end()) {
                 --it->second.links;
@@ -135,7 +137,9 @@ public:
         if (!IsLinkType(def.type)) return;
         const bool input = f->QualityOf(slot) == VekSpecAttrQuality::Input;
         const bool aggregating = def.link == VekSpecAttrLink::Aggregating;
+        VekSpecDocData* d = DataOf(f);
         ForEachTarget(v, [&](VekFeature* t) {
+            if (d) d->NoteLink(f, slot, t, +1);
             auto& info = t->pointing_[f];
             ++info.links;
             if (input) ++info.inputLinks;
@@ -373,6 +377,7 @@ void VekSpecModeler::RestoreQuality(VekFeature* f, int slot, VekSpecAttrQuality&
 void VekSpecModeler::SetAlive(VekFeature* f, bool alive) {
     if (f == nullptr || f->torn_) return;
     VekBaseUnknown_var keep(AsObject(f));
+    if (VekSpecDocData* d = DataOf(f)) d->NoteLink(f, -1, nullptr, alive ? +1 : -1);
     if (alive) {
         if (f->container_) (void)f->container_->AddMember(AsObject(f));
         VekSpecIndex::AttachOutgoing(f);

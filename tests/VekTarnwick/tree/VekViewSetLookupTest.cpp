@@ -116,15 +116,21 @@ protected:
         const VekListValVekBaseUnknown_var views = RegularViews();
         auto anySet = [&] { return sets[below(sets.Size()) + 1]; };
         auto anyView = [&] { return views[below(views.Size()) + 1]; };
-        switch (below(10)) {
-            case 0: return NewSet() ? "new set" : "";
-            case 1: {
+        switch (below(20)) {
+            case 0:
+            case 1: return NewSet() ? "new set" : "";
+            case 2:
+            case 3:
+            case 4:
+            case 5: {
                 if (sets.IsEmpty()) return "";
                 VekIViewSet_var set(anySet());
                 VekIView_var view;
                 return set && set->AddPrimaryView(IID_VekIView, VekOut(view)) == S_OK ? "primary view" : "";
             }
-            case 2: {
+            case 6:
+            case 7:
+            case 8: {
                 if (sets.IsEmpty()) return "";
                 VekIViewSet_var set(anySet());
                 VekListValVekISpecObject_var held;
@@ -134,28 +140,36 @@ protected:
                            ? "related view"
                            : "";
             }
-            case 3: {
+            case 9:
+            case 10: {
                 // A view listed by a second set too: the first set in list order answers.
                 if (sets.IsEmpty() || views.IsEmpty()) return "";
                 return SUCCEEDED(VekSpecAttrByName::Append(anySet().get(), VekAttrName::ViewsInSet, anyView().get()))
                            ? "view listed twice"
                            : "";
             }
-            case 4: {
+            case 11:
+            case 12: {
                 if (sets.IsEmpty() || views.IsEmpty()) return "";
                 return VekSpecAttrByName::Remove(anySet().get(), VekAttrName::ViewsInSet, anyView().get()) == S_OK
                            ? "view taken out of a set"
                            : "";
             }
-            case 5: {
+            case 13:
+            case 14: {
                 if (views.IsEmpty()) return "";
                 return SUCCEEDED(VekSpecObjServices::Delete(anyView().get())) ? "view deleted" : "";
             }
-            case 6: {
+            case 15: {
                 if (sets.IsEmpty()) return "";
-                return SUCCEEDED(VekDftModelToolbox::DeleteSpec(anySet().get())) ? "set deleted" : "";
+                if (below(2) == 0)
+                    return SUCCEEDED(VekDftModelToolbox::DeleteSpec(anySet().get())) ? "set deleted" : "";
+                // Off the list, not deleted: the set stays, with its views, outside the sheet's list.
+                return VekSpecAttrByName::Remove(sheet_.get(), VekAttrName::ViewSetsList, anySet().get()) == S_OK
+                           ? "set taken off the list"
+                           : "";
             }
-            case 7: {
+            case 16: {
                 // The set list turned around, in one write.
                 if (sets.Size() < 2) return "";
                 VekListValVekBaseUnknown_var reversed;
@@ -164,12 +178,23 @@ protected:
                            ? "sets reversed"
                            : "";
             }
-            case 8: {
+            case 17: {
                 // A section listed as a set: passed over silently when it stands alone, else logged as empty.
                 VekISpecObject_var section = section_double::MakeSection(sheet_.get(), "");
                 if (!section) return "";
                 section_double::AnswerPlaneDefinition(section.get(), below(2) == 0);
                 return "section";
+            }
+            case 18: {
+                // Every entry but the view sets that hold views goes: the sheet is back to sets alone.
+                bool any = false;
+                for (const VekISpecObject_var& entry : sets) {
+                    if (entry->GetType() == VekTypeName::ViewSetMox &&
+                        VekSpecAttrByName::GetList(entry.get(), VekAttrName::ViewsInSet).Size() > 0)
+                        continue;
+                    any = SUCCEEDED(VekDftModelToolbox::DeleteSpec(entry.get())) || any;
+                }
+                return any ? "odd entries deleted" : "";
             }
             default: {
                 // An entry that is no set at all.
@@ -184,10 +209,10 @@ protected:
 };
 
 TEST_F(ViewSetLookup, FindsWhatASearchOfEverySetFindsThroughEditsUndoAndRedo) {
-    for (unsigned seed = 1; seed <= 4; ++seed) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
         std::mt19937 random(seed);
         std::vector<std::string> done;
-        for (int step = 1; step <= 60; ++step) {
+        for (int step = 1; step <= 80; ++step) {
             const int roll = static_cast<int>(random() % 10u);
             std::string name;
             if (roll == 0 && UndoCount() > 0) {
@@ -220,6 +245,26 @@ TEST_F(ViewSetLookup, FindsWhatASearchOfEverySetFindsThroughEditsUndoAndRedo) {
             if (HasFatalFailure()) return;
         }
     }
+}
+
+TEST_F(ViewSetLookup, ASetTakenOffTheListNoLongerAnswersUntilUndone) {
+    VekIViewSet_var first = NewSet(), second = NewSet();
+    ASSERT_TRUE(first && second);
+    VekIView_var kept = Primary(first.get()), left = Primary(second.get());
+    ASSERT_TRUE(kept && left);
+    EXPECT_EQ(Find(left.get()), (Answer{S_OK, second->GetImpl(), {}}));
+
+    ASSERT_EQ(Open("off the list"), S_OK);
+    ASSERT_EQ(VekSpecAttrByName::Remove(sheet_.get(), VekAttrName::ViewSetsList, second.get()), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
+    EXPECT_EQ(Find(left.get()), (Answer{E_FAIL, nullptr, {}})) << "the set still lists the view, off the sheet";
+    EXPECT_EQ(Find(kept.get()), (Answer{S_OK, first->GetImpl(), {}}));
+
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_EQ(Find(left.get()), (Answer{S_OK, second->GetImpl(), {}}));
+    ASSERT_EQ(Redo(), S_OK);
+    EXPECT_EQ(Find(left.get()), (Answer{E_FAIL, nullptr, {}}));
+    ExpectSameAnswers("after the redo");
 }
 
 }  // namespace
