@@ -1,8 +1,8 @@
 // Cost of view sets on one sheet of N primary views, each in its own set: building the sheet (N sets made by the
 // sheet's view-set manager, each given its primary view) should cost in proportion to N; finding the set of the
-// last view, and deleting the views one by one from the last (each deletion asks for the view's set, and deletes
-// the set with its last view), should cost the same whatever N. The counters give the build and deletion time per
-// view and the time of one lookup, to be compared between N = 100 and N = 1000.
+// last view (by its sheet's manager, and in the whole layout) and deleting the views one by one from the last (each
+// deletion asks for the view's set, and deletes the set with its last view) should cost the same whatever N. The
+// counters give the build and deletion time per view and the time of one lookup, to compare at N = 100 and 1000.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -15,6 +15,7 @@
 #include "VekIViewSet.h"
 #include "VekIViewSetManager.h"
 #include "VekLayoutMoxToolbox.h"
+#include "VekMoxModelToolbox.h"
 #include "VekPartStandIn.h"
 #include "VekRedrawRecorder.h"
 #include "VekSpecObjServices.h"
@@ -115,6 +116,27 @@ void BM_ViewSetOfLastView(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The same view's set searched for in the whole layout.
+void BM_ViewSetOfLastViewInTheLayout(benchmark::State& state) {
+    const int views = static_cast<int>(state.range(0));
+    Sheet sheet;
+    if (!sheet.manager || !sheet.AddPrimaryViews(views)) {
+        state.SkipWithError("the sheet could not be built");
+        return;
+    }
+    ClearRecords();
+    for (auto _ : state) {
+        VekBaseUnknown* set = VekMoxModelToolbox::FindViewSetOfView(sheet.lastView.get());
+        if (set == nullptr) {
+            state.SkipWithError("the last view's set was not found");
+            break;
+        }
+        benchmark::DoNotOptimize(set);
+    }
+    state.counters["per_lookup"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_ViewSetDeleteViews(benchmark::State& state) {
     const int views = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -146,6 +168,7 @@ void BM_ViewSetDeleteViews(benchmark::State& state) {
 
 BENCHMARK(BM_ViewSetBuildSheet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewSetOfLastView)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewSetOfLastViewInTheLayout)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewSetDeleteViews)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,11 +2,16 @@
 
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
+#include "VekFeature.h"
 #include "VekIDrawing.h"
 #include "VekISheet.h"
 #include "VekIViewSet.h"
 #include "VekIViewSetManager.h"
+#include "VekMetaClass.h"
+#include "VekSharedNames.h"
 #include "VekSheetAdapter.h"
+#include "VekSpecAttrByName.h"
+#include "VekViewSetListFacts.h"
 
 HRESULT VekMoxModelToolbox::GetViewSet(VekIView* view, const VekIID& iid, void** out) {
     VEK_ENSURE_POINTER(view, E_UNEXPECTED);
@@ -22,13 +27,55 @@ HRESULT VekMoxModelToolbox::GetViewSet(VekIView* view, const VekIID& iid, void**
     return manager->GetViewSetOfView(view, iid, out);
 }
 
+namespace {
+
+// The search below when it would log nothing, without reading every set: every sheet is a layout sheet whose list
+// holds only view sets it can read, and only the sets among the object's pointing features can list it. known is
+// false when that cannot be told so (a sheet or an entry the search would log, several sets of one sheet pointing
+// at the object), and the search must run.
+VekBaseUnknown* FindQuietly(const VekListValVekBaseUnknown_var& sheets, VekBaseUnknown* target, bool& known) {
+    known = false;
+    static const VekMetaClass* const sheetType = fct_FindMetaObject(VekTypeName::SheetMox);
+    const VekFeature* object = VekFeature::FromUnknown(target);
+    if (object == nullptr) return nullptr;
+    const std::vector<VekFeature*> pointing = object->PointingFeatures();
+    for (const VekBaseUnknown_var& sheet : sheets) {
+        const VekFeature* feature = VekFeature::FromUnknown(sheet.get());
+        if (feature == nullptr || feature->GetLookupType() != sheetType || !VekIViewSetManager_var(sheet))
+            return nullptr;
+        VekViewSetListFacts* facts = VekViewSetListFacts::Of(feature);
+        if (facts == nullptr || facts->Unreadable() != 0) return nullptr;
+        const VekFeature* listed = nullptr;
+        int candidates = 0;
+        for (const VekFeature* p : pointing)
+            if (facts->Lists(p)) ++candidates, listed = p;
+        if (candidates > 1) return nullptr;
+        if (candidates == 1 && VekSpecAttrByName::Holds(static_cast<VekBaseUnknown*>(const_cast<VekBaseObject*>(
+                                                            static_cast<const VekBaseObject*>(listed))),
+                                                        VekAttrName::ViewsInSet, target)) {
+            known = true;
+            VekIViewSet_var set(
+                static_cast<VekBaseUnknown*>(const_cast<VekBaseObject*>(static_cast<const VekBaseObject*>(listed))));
+            return set ? set->GetImpl() : nullptr;
+        }
+    }
+    known = true;
+    return nullptr;
+}
+
+}  // namespace
+
 VekBaseUnknown* VekMoxModelToolbox::FindViewSetOfView(VekBaseUnknown* object) {
     VEK_ENSURE_POINTER(object, nullptr);
     VekBaseUnknown* target = object->GetImpl();
     VekIDrawing_var drawing;
     VEK_ENSURE_TRUE(SUCCEEDED(VekDftModelToolbox::FindDrawing(target, IID_VekIDrawing, VekOut(drawing))), "", nullptr);
     VEK_ENSURE_HANDLE(drawing, nullptr);
-    for (const VekBaseUnknown_var& sheet : drawing->GetSheetList()) {
+    const VekListValVekBaseUnknown_var sheets = drawing->GetSheetList();
+    bool known = false;
+    VekBaseUnknown* found = FindQuietly(sheets, target, known);
+    if (known) return found;
+    for (const VekBaseUnknown_var& sheet : sheets) {
         VekIViewSetManager_var manager(sheet);
         VekListValVekISpecObject_var sets;
         if (!manager || FAILED(manager->GetViewSets(sets))) {

@@ -1,9 +1,6 @@
 #include "VekViewSetManagerAdapter.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <unordered_map>
-#include <variant>
 #include <vector>
 
 #include "VekAssert.h"
@@ -12,10 +9,7 @@
 #include "VekI3DPlaneDefinition.h"
 #include "VekISpecAttrAccess.h"
 #include "VekKeySetPellwise.h"
-#include "VekMetaClass.h"
-#include "VekSharedNames.h"
-#include "VekSpecLinkJournal.h"
-#include "VekWeakRef.h"
+#include "VekViewSetListFacts.h"
 
 HRESULT VekViewSetManagerAdapter::CreateViewSet(const VekIID& iid, void** viewSet) {
     VEK_ENSURE_POINTER(viewSet, E_UNEXPECTED);
@@ -100,142 +94,6 @@ bool SearchEntry(const VekISpecObject_var& entry, VekBaseUnknown* target, const 
     return false;
 }
 
-// The feature list held in a slot, or null when the slot holds no list of features.
-const std::vector<VekBaseUnknown_var>* FeatureList(const VekFeature* feature, VekISpecAttrKey* key) {
-    const int slot = key ? feature->GetSchema()->Find(key->GetId()) : -1;
-    if (slot < 0) return nullptr;
-    return std::get_if<std::vector<VekBaseUnknown_var>>(&feature->Value(slot));
-}
-
-// A view set whose search step is known without running it: a live "ViewSetMox" (whose views the library's own
-// set extension reads from "ViewsInSet", all of them live features) that holds at least one view logs nothing.
-// Whether it lists the target is answered by the target's pointing features, so it is not asked here.
-bool IsQuietViewSet(const VekFeature* feature) {
-    static const VekMetaClass* const viewSetType = fct_FindMetaObject(VekTypeName::ViewSetMox);
-    if (feature->GetLookupType() != viewSetType || feature->IsDeleted()) return false;
-    const std::vector<VekBaseUnknown_var>* views =
-        FeatureList(feature, VekKeySetPellwise::GetKeyViewSetMoxViewsInSet());
-    return views != nullptr && !views->empty();
-}
-
-// What the search needs to know of a sheet's "ViewSetsList" without reading it: which features it lists and how
-// many of its entries are not quiet view sets. Kept per sheet and brought up to date from the document's journal
-// of links, so that every change counts, its undo and redo included; read again in full when the journal no
-// longer holds every change since the last look.
-class SetListFacts {
-public:
-    // The facts of the sheet as it stands; null when the sheet has no list to follow.
-    static SetListFacts* Of(const VekFeature* sheet) {
-        static std::unordered_map<const VekFeature*, SetListFacts> all;
-        auto [it, made] = all.try_emplace(sheet);
-        SetListFacts& facts = it->second;
-        if (made && all.size() > 256) ForgetGone(all, sheet);
-        return facts.Follow(sheet) ? &facts : nullptr;
-    }
-
-    // The entries that are not quiet view sets, counted as often as they are listed.
-    int Loud() const { return loud_; }
-    bool Lists(const VekFeature* feature) const {
-        const auto it = members_.find(feature);
-        return it != members_.end() && it->second.count > 0;
-    }
-
-private:
-    struct Member {
-        int count = 0;    // times listed
-        int counted = 0;  // what the member adds to loud_
-    };
-
-    static void ForgetGone(std::unordered_map<const VekFeature*, SetListFacts>& all, const VekFeature* kept) {
-        for (auto it = all.begin(); it != all.end();) {
-            if (it->first != kept && !it->second.sheet_.IsAlive())
-                it = all.erase(it);
-            else
-                ++it;
-        }
-    }
-
-    bool Follow(const VekFeature* sheet) {
-        VekFeature* live = const_cast<VekFeature*>(sheet);
-        VekDocument* document = sheet->GetDocument();
-        const int slot = SetsSlot(sheet);
-        // A deleted sheet's links are out of the index while its list keeps its value.
-        if (document == nullptr || slot < 0 || sheet->IsDeleted()) return false;
-        const std::uint64_t journal = VekSpecLinkJournal::Id(document);
-        const bool same = sheet_.IsAlive() && sheet_.Peek() == static_cast<const VekBaseObject*>(sheet) &&
-                          journal_ == journal && slot_ == slot;
-        if (!same || !VekSpecLinkJournal::Since(document, end_, changes_)) {
-            Reread(sheet, slot);
-            sheet_ = VekBaseUnknown_WR(static_cast<VekBaseObject*>(live));
-            journal_ = journal;
-        } else {
-            Apply(sheet);
-        }
-        end_ = VekSpecLinkJournal::End(document);
-        return true;
-    }
-
-    void Reread(const VekFeature* sheet, int slot) {
-        slot_ = slot;
-        members_.clear();
-        loud_ = 0;
-        const auto* entries = std::get_if<std::vector<VekBaseUnknown_var>>(&sheet->Value(slot));
-        if (entries == nullptr) return;
-        for (const VekBaseUnknown_var& held : *entries) {
-            const VekFeature* feature = VekFeature::FromUnknown(held.get());
-            if (feature == nullptr) {
-                ++loud_;  // never a member, always searched
-                continue;
-            }
-            ++members_[feature].count;
-        }
-        for (auto& [feature, member] : members_) Recount(feature, member);
-    }
-
-    // Counts first, then the members touched are looked at as they stand now: a feature is read only while the
-    // sheet lists it, and so holds it.
-    void Apply(const VekFeature* sheet) {
-        std::vector<const VekFeature*> touched;
-        for (const VekSpecLinkChange& change : changes_) {
-            if (change.source == sheet && change.slot == slot_) {
-                members_[change.target].count += change.delta;
-                touched.push_back(change.target);
-            } else if (members_.count(change.source) != 0) {
-                touched.push_back(change.source);
-            }
-        }
-        for (const VekFeature* feature : touched) {
-            const auto it = members_.find(feature);
-            if (it == members_.end()) continue;
-            if (it->second.count > 0) {
-                Recount(feature, it->second);
-            } else {
-                loud_ -= it->second.counted;
-                members_.erase(it);
-            }
-        }
-    }
-
-    void Recount(const VekFeature* feature, Member& member) {
-        loud_ -= member.counted;
-        member.counted = IsQuietViewSet(feature) ? 0 : member.count;
-        loud_ += member.counted;
-    }
-
-    static int SetsSlot(const VekFeature* sheet) {
-        VekISpecAttrKey* key = VekKeySetPellwise::GetKeySheetMoxViewSetsList();
-        return key ? sheet->GetSchema()->Find(key->GetId()) : -1;
-    }
-
-    VekBaseUnknown_WR sheet_;
-    std::uint64_t journal_ = 0;
-    std::uint64_t end_ = 0;
-    int slot_ = -1;
-    std::unordered_map<const VekFeature*, Member> members_;
-    int loud_ = 0;
-    std::vector<VekSpecLinkChange> changes_;
-};
-
 }  // namespace
 
 HRESULT VekViewSetManagerAdapter::GetViewSetOfView(VekBaseUnknown* view, const VekIID& iid, void** viewSet) {
@@ -248,8 +106,7 @@ HRESULT VekViewSetManagerAdapter::GetViewSetOfView(VekBaseUnknown* view, const V
     VekBaseUnknown* target = view->GetImpl();
     const VekFeature* sheet = VekFeature::FromUnknown(GetOwner());
     const VekFeature* targetFeature = VekFeature::FromUnknown(target);
-    const std::vector<VekBaseUnknown_var>* entries =
-        sheet ? FeatureList(sheet, VekKeySetPellwise::GetKeySheetMoxViewSetsList()) : nullptr;
+    const std::vector<VekBaseUnknown_var>* entries = sheet ? VekViewSetListFacts::SetList(sheet) : nullptr;
     HRESULT rc = E_FAIL;
     if (entries == nullptr || targetFeature == nullptr) {
         VekListValVekISpecObject_var sets;
@@ -264,7 +121,7 @@ HRESULT VekViewSetManagerAdapter::GetViewSetOfView(VekBaseUnknown* view, const V
     const std::vector<VekFeature*> pointing = targetFeature->PointingFeatures();
     // When every entry is such a set, the search logs nothing and answers the one listed set that points at the
     // view, if there is one: no entry needs to be visited.
-    if (SetListFacts* facts = SetListFacts::Of(sheet); facts != nullptr && facts->Loud() == 0) {
+    if (VekViewSetListFacts* facts = VekViewSetListFacts::Of(sheet); facts != nullptr && facts->Loud() == 0) {
         const VekFeature* listed = nullptr;
         int candidates = 0;
         for (const VekFeature* feature : pointing)
@@ -279,7 +136,7 @@ HRESULT VekViewSetManagerAdapter::GetViewSetOfView(VekBaseUnknown* view, const V
     }
     for (const VekBaseUnknown_var& held : *entries) {
         const VekFeature* feature = VekFeature::FromUnknown(held.get());
-        if (feature != nullptr && IsQuietViewSet(feature) &&
+        if (feature != nullptr && VekViewSetListFacts::IsQuietViewSet(feature) &&
             std::find(pointing.begin(), pointing.end(), feature) == pointing.end())
             continue;
         VekISpecObject_var entry(held);

@@ -11,6 +11,7 @@
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
 #include "VekI3DPlaneDefinition.h"
+#include "VekMoxModelToolbox.h"
 #include "VekSectionDouble.h"
 #include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
@@ -37,10 +38,33 @@ std::string Text(const Answer& a) {
 
 class ViewSetLookup : public ViewSetFixture {
 protected:
+    // A second sheet of the layout, after the first, with a set of one view.
+    void SetUp() override {
+        ViewSetFixture::SetUp();
+        other_ = MakeSheet();
+        ASSERT_TRUE(other_);
+        otherSet_ = NewSet(other_.get());
+        ASSERT_TRUE(otherSet_);
+        otherView_ = Primary(otherSet_.get());
+        ASSERT_TRUE(otherView_);
+        ClearLog();
+    }
+    void TearDown() override {
+        otherView_ = nullptr;
+        otherSet_ = nullptr;
+        other_ = nullptr;
+        ViewSetFixture::TearDown();
+    }
+
     // What a search of every set, first to last, answers and logs for the view (sets listed in the sheet, their
     // views read as the sets give them).
     Answer Scan(VekBaseUnknown* view) {
         Answer a;
+        VekISpecObject_var father = VekISpecObject_var(view)->GetFather();
+        if (!father || !VekIsEqual(father.get(), sheet_.get())) {
+            a.checks.emplace_back("", "Precondition failed.");
+            return a;
+        }
         VekListValVekISpecObject_var sets;
         if (FAILED(manager_->GetViewSets(sets))) return a;
         for (const VekISpecObject_var& entry : sets) {
@@ -69,6 +93,41 @@ protected:
         return a;
     }
 
+    // What a search of every set of every sheet of the layout, in order, answers and logs for the object.
+    Answer ScanLayout(VekBaseUnknown* object) {
+        Answer a;
+        for (const VekBaseUnknown_var& sheet : Layout()->GetSheetList()) {
+            VekIViewSetManager_var manager(sheet);
+            VekListValVekISpecObject_var sets;
+            if (!manager || FAILED(manager->GetViewSets(sets))) {
+                a.checks.emplace_back("", "Internal error");
+                continue;
+            }
+            for (const VekISpecObject_var& entry : sets) {
+                VekIViewSet_var set(entry);
+                VekListValVekISpecObject_var views;
+                if (!set || FAILED(set->GetViewsInSet(views))) {
+                    a.checks.emplace_back("", "Internal error");
+                    continue;
+                }
+                for (const VekISpecObject_var& listed : views) {
+                    if (listed && listed->GetImpl() == object->GetImpl()) {
+                        a.set = set->GetImpl();
+                        return a;
+                    }
+                }
+            }
+        }
+        return a;
+    }
+    Answer FindInLayout(VekBaseUnknown* object) {
+        ClearLog();
+        Answer a;
+        a.set = VekMoxModelToolbox::FindViewSetOfView(object);
+        for (const VekLogRecord& r : VekAssertionLog::Instance().Records()) a.checks.emplace_back(r.check, r.message);
+        return a;
+    }
+
     // What the manager answers and logs.
     Answer Find(VekBaseUnknown* view) {
         ClearLog();
@@ -79,6 +138,10 @@ protected:
         for (const VekLogRecord& r : VekAssertionLog::Instance().Records()) a.checks.emplace_back(r.check, r.message);
         return a;
     }
+
+    VekISheet_var other_;
+    VekIViewSet_var otherSet_;
+    VekIView_var otherView_;
 
     // Every view of the sheet and every view a set lists, each asked for.
     void ExpectSameAnswers(const std::string& when) {
@@ -92,6 +155,13 @@ protected:
             const Answer found = Find(view.get());
             ASSERT_EQ(Text(found), Text(expected)) << when;
             ASSERT_EQ(found, expected) << when;
+            const Answer inLayout = FindInLayout(view.get());
+            ASSERT_EQ(Text(inLayout), Text(ScanLayout(view.get()))) << when << " (the whole layout)";
+        }
+        // The views of the other sheet, which the first sheet's sets may list too.
+        for (const VekBaseUnknown_var& view : other_->GetViewList()) {
+            const Answer inLayout = FindInLayout(view.get());
+            ASSERT_EQ(Text(inLayout), Text(ScanLayout(view.get()))) << when << " (the whole layout)";
         }
     }
 
@@ -144,6 +214,15 @@ protected:
             case 10: {
                 // A view listed by a second set too: the first set in list order answers.
                 if (sets.IsEmpty() || views.IsEmpty()) return "";
+                if (below(3) == 0) {
+                    // Across the sheets: a view of this sheet in the other's set, or the other's view in this one's.
+                    const bool there = below(2) == 0;
+                    const VekBaseUnknown_var set = there ? VekBaseUnknown_var(otherSet_) : VekBaseUnknown_var(anySet());
+                    const VekBaseUnknown_var view = there ? anyView() : VekBaseUnknown_var(otherView_);
+                    return SUCCEEDED(VekSpecAttrByName::Append(set.get(), VekAttrName::ViewsInSet, view.get()))
+                               ? "view listed on the other sheet"
+                               : "";
+                }
                 return SUCCEEDED(VekSpecAttrByName::Append(anySet().get(), VekAttrName::ViewsInSet, anyView().get()))
                            ? "view listed twice"
                            : "";
@@ -265,6 +344,26 @@ TEST_F(ViewSetLookup, ASetTakenOffTheListNoLongerAnswersUntilUndone) {
     ASSERT_EQ(Redo(), S_OK);
     EXPECT_EQ(Find(left.get()), (Answer{E_FAIL, nullptr, {}}));
     ExpectSameAnswers("after the redo");
+}
+
+TEST_F(ViewSetLookup, AViewTwoSetsListIsInTheFirstOfTheListEitherWayRound) {
+    VekIViewSet_var first = NewSet(), second = NewSet();
+    ASSERT_TRUE(first && second);
+    VekIView_var view = Primary(first.get()), other = Primary(second.get());
+    ASSERT_TRUE(view && other);
+    ASSERT_EQ(VekSpecAttrByName::Append(second.get(), VekAttrName::ViewsInSet, view.get()), S_OK);
+    EXPECT_EQ(Find(view.get()).set, first->GetImpl());
+    EXPECT_EQ(FindInLayout(view.get()).set, first->GetImpl());
+
+    VekListValVekBaseUnknown_var reversed;
+    reversed.Append(VekBaseUnknown_var(second->GetImpl()));
+    reversed.Append(VekBaseUnknown_var(first->GetImpl()));
+    ASSERT_EQ(VekSpecAttrByName::SetList(sheet_.get(), VekAttrName::ViewSetsList, reversed), S_OK);
+    EXPECT_EQ(Find(view.get()), (Answer{S_OK, second->GetImpl(), {}}));
+    const Answer inLayout = FindInLayout(view.get());
+    EXPECT_EQ(inLayout.set, second->GetImpl());
+    EXPECT_TRUE(inLayout.checks.empty());
+    ExpectSameAnswers("reversed");
 }
 
 }  // namespace
