@@ -71,7 +71,7 @@ public:
 private:
     static void Fire(const std::string&, void*, VekBaseUnknown*, void* self, VekCallbackHandle) {
         auto* probe = static_cast<Probe*>(self);
-        if (probe->fired++ == 0) probe->redrawsBefore = VekRedrawRecorder::Instance().Requests().size();
+        if (probe->fired++ == 0) probe->redrawsBefore = VekRedrawRecorder::Instance().TotalCount();
     }
     VekDocument* doc_;
     VekCallbackHandle handle_ = 0;
@@ -261,12 +261,15 @@ private:
 
     Failure CheckRedraws(const Step& step, const Probe& probe) const {
         const auto& requests = VekRedrawRecorder::Instance().Requests();
-        const std::size_t during = probe.fired ? probe.redrawsBefore : requests.size();
+        const std::size_t total = VekRedrawRecorder::Instance().TotalCount();
+        const std::size_t during = probe.fired ? probe.redrawsBefore : total;
         if (during > 0)
             return Fail("replay",
                         step.op + " asked " + std::to_string(during) + " redraws while its step was replayed");
         std::map<VekBaseUnknown*, int> told;
-        for (std::size_t i = during; i < requests.size(); ++i) {
+        // The recorder keeps the newest requests: the first kept one is request number total - kept.
+        const std::size_t firstKept = total - requests.size();
+        for (std::size_t i = during > firstKept ? during - firstKept : 0; i < requests.size(); ++i) {
             VekBaseUnknown* object = requests[i].object.Peek();
             VekFeature* feature = VekFeature::FromUnknown(object);
             if (feature != nullptr && feature->IsDeleted())

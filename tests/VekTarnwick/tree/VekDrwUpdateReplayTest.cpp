@@ -20,7 +20,7 @@ protected:
         VekIDocEvents_var events = DocEvents();
         int during = -1;
         auto watch = [](const std::string&, void*, VekBaseUnknown*, void* data, VekCallbackHandle) {
-            *static_cast<int*>(data) = static_cast<int>(VekRedrawRecorder::Instance().Requests().size());
+            *static_cast<int*>(data) = static_cast<int>(VekRedrawRecorder::Instance().TotalCount());
         };
         const VekCallbackHandle handle = events->AddCallback(events->GetEndUndoRedoEventName(), watch, &during);
         EXPECT_NE(handle, 0u);
@@ -34,7 +34,7 @@ protected:
         ASSERT_EQ(VekDftModelToolbox::DeleteSpec(feature.get()), S_OK);
         ASSERT_EQ(Commit(), S_OK);
     }
-    static int Requests() { return static_cast<int>(VekRedrawRecorder::Instance().Requests().size()); }
+    static int Requests() { return static_cast<int>(VekRedrawRecorder::Instance().TotalCount()); }
     static int RedrawsOf(const VekBaseUnknown_var& object) {
         return VekRedrawRecorder::Instance().CountFor(object.get());
     }

@@ -22,7 +22,10 @@ protected:
         VekRedrawRecorder::Instance().Clear();
         VekAssertionLog::Instance().Clear();
     }
-    void TearDown() override { VekRedrawRecorder::Instance().Clear(); }
+    void TearDown() override {
+        VekRedrawRecorder::Instance().SetCapacity(VekRedrawRecorder::DefaultCapacity);
+        VekRedrawRecorder::Instance().Clear();
+    }
 
     VekISpecObject_var Make(const char* name) {
         VekISpecObject_var out;
@@ -71,6 +74,36 @@ TEST_F(RedrawRecorderTest, NullIsRefusedAndAGoneObjectNoLongerCounts) {
     ASSERT_EQ(VekRedrawRecorder::Instance().Requests().size(), 1u);
     EXPECT_FALSE(VekRedrawRecorder::Instance().Requests()[0].object.IsAlive());
     EXPECT_EQ(VekRedrawRecorder::Instance().Names(), std::vector<std::string>{"G"});
+}
+
+TEST_F(RedrawRecorderTest, KeepsTheNewestThousandAndCountsThemAll) {
+    VekRedrawRecorder& recorder = VekRedrawRecorder::Instance();
+    EXPECT_EQ(recorder.Capacity(), 1000u);
+    VekISpecObject_var first = Make("First");
+    VekISpecObject_var other = Make("Other");
+    VekISpecObject_var last = Make("Last");
+    ASSERT_EQ(recorder.Record(first.get()), S_OK);
+    for (int i = 0; i < 1003; ++i) ASSERT_EQ(recorder.Record(other.get()), S_OK);
+    ASSERT_EQ(recorder.Record(last.get()), S_OK);
+
+    EXPECT_EQ(recorder.TotalCount(), 1005u);
+    ASSERT_EQ(recorder.Requests().size(), 1000u);
+    EXPECT_EQ(recorder.CountFor(first.get()), 0) << "the oldest requests go first";
+    EXPECT_EQ(recorder.CountFor(other.get()), 999);
+    EXPECT_TRUE(VekIsEqual(recorder.Requests().back().object.Peek(), last.get()));
+    EXPECT_EQ(recorder.Names().size(), 1000u);
+
+    // A smaller bound drops the oldest of the kept requests and keeps the count.
+    recorder.SetCapacity(2);
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{"Other", "Last"}));
+    EXPECT_EQ(recorder.TotalCount(), 1005u);
+    ASSERT_EQ(recorder.Record(first.get()), S_OK);
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{"Last", "First"}));
+    EXPECT_EQ(recorder.TotalCount(), 1006u);
+
+    recorder.Clear();
+    EXPECT_EQ(recorder.TotalCount(), 0u);
+    EXPECT_TRUE(recorder.Requests().empty());
 }
 
 }  // namespace
