@@ -159,10 +159,9 @@ struct Graph {
     }
 };
 
-void BM_DrwUpdateChange(benchmark::State& state) {
+// The graph's last leaf goes out of date and back, each iteration: two changes, each reaching the layout.
+void TimeLeafChanges(benchmark::State& state, int sheets, int views) {
     RegisterOnce();
-    const int sheets = static_cast<int>(state.range(0));
-    const int views = static_cast<int>(state.range(1));
     Graph graph(sheets, views);
     VekIDrwUpdateObservable_var layout(graph.layout.get());
     for (auto _ : state) {
@@ -171,9 +170,12 @@ void BM_DrwUpdateChange(benchmark::State& state) {
         VekRedrawRecorder::Instance().Clear();
     }
     if (layout->IsUpToDate() != true) state.SkipWithError("the layout did not follow its leaf");
-    // Two changes per iteration.
     state.counters["per_change"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_DrwUpdateChange(benchmark::State& state) {
+    TimeLeafChanges(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 
 void BM_DrwUpdateBuild(benchmark::State& state) {
@@ -202,18 +204,7 @@ BENCHMARK(BM_DrwUpdateBuild)
 // One sheet of V views: a single leaf change reaches its view, the sheet and the layout. The sheet hears one
 // view's change among V: the time per change should not grow with V.
 void BM_DrwUpdateChangeOnAWideSheet(benchmark::State& state) {
-    RegisterOnce();
-    const int views = static_cast<int>(state.range(0));
-    Graph graph(1, views);
-    VekIDrwUpdateObservable_var layout(graph.layout.get());
-    for (auto _ : state) {
-        graph.leaf->Set(false);
-        graph.leaf->Set(true);
-        VekRedrawRecorder::Instance().Clear();
-    }
-    if (layout->IsUpToDate() != true) state.SkipWithError("the layout did not follow its leaf");
-    state.counters["per_change"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    TimeLeafChanges(state, 1, static_cast<int>(state.range(0)));
 }
 
 // Every view of one sheet of V views goes out of date, then every one comes back, as a plane move and the update

@@ -5,37 +5,21 @@
 // not answer would fail every such notice.
 #pragma once
 #include "VekClass.h"
-#include "VekEventSubscriber.h"
+#include "VekDrwSubscriberAdapter.h"
 #include "VekExport.h"
-#include "VekIDrwSubscriber.h"
 #include "VekISheetViewsObservable.h"
 #include "VekISheetViewsObserver.h"
 
-class VEK_TESTED_INTERNAL VekEMoxSubsetManagerDrwSubscriber
-    : public VekImplements<VekEventSubscriber, VekIDrwSubscriber, VekISheetViewsObserver> {
+class VEK_TESTED_INTERNAL VekEMoxSubsetManagerDrwSubscriber : public VekDrwSubscriberAdapter<VekISheetViewsObserver> {
     VEK_DECLARE_CLASS(VekEMoxSubsetManagerDrwSubscriber)
 public:
     VekEMoxSubsetManagerDrwSubscriber() = default;
 
-    // VekIDrwSubscriber: the first four are the subscriber base's.
-    VekCallbackHandle AddSubscription(VekBaseUnknown* publisher, const std::string& eventName,
-                                      VekCallbackFunction function, void* data) override {
-        return VekEventSubscriber::AddSubscription(publisher, eventName, function, data);
-    }
-    HRESULT RemoveSubscriptionsOn(VekBaseUnknown* publisher) override {
-        return VekEventSubscriber::RemoveSubscriptionsOn(publisher);
-    }
-    HRESULT RemoveInterfaceSubscriptions(const std::string& eventName) override {
-        return VekEventSubscriber::RemoveInterfaceSubscriptions(eventName);
-    }
-    VekCallbackManager* GetCallbackManager() override { return VekEventSubscriber::GetCallbackManager(); }
     // 0 when already subscribed; else the registration's answer, or E_FAIL when the manager's view, its sheet or the
     // sheet's views observable is missing.
     HRESULT Subscribe() override;
     // 0 when not subscribed (nothing is called); else the removal's answer, or E_FAIL as Subscribe.
     HRESULT Unsubscribe() override;
-    int IsSubscribed() override { return subscribed_ ? 1 : 0; }
-    HRESULT RefreshSubscriptions() override { return S_OK; }
 
     // VekISheetViewsObserver: nothing to do, 0.
     HRESULT OnViewAdded(VekBaseUnknown* sheet, VekBaseUnknown* view) override;
@@ -49,6 +33,4 @@ protected:
 private:
     // The views observable of the sheet of the manager's view; null when a link is missing.
     VekISheetViewsObservable_var SheetViews();
-
-    bool subscribed_ = false;
 };

@@ -13,14 +13,7 @@ namespace {
 constexpr const char* DataAttr = "Circle2DData";
 }
 
-HRESULT VekI2DArcExt::Read(double (&data)[5]) {
-    VekListOfDouble values;
-    const HRESULT rc = VekSpecAttrByName::GetDoubles(GetOwner(), DataAttr, values);
-    if (FAILED(rc)) return rc;
-    if (rc != S_OK || values.Size() != 5) return E_FAIL;
-    for (int i = 0; i < 5; ++i) data[i] = values[i + 1];
-    return S_OK;
-}
+HRESULT VekI2DArcExt::Read(double (&data)[5]) { return VekSpecAttrByName::GetDoubles(GetOwner(), DataAttr, data, 5); }
 
 HRESULT VekI2DArcExt::GetCenter(double& x, double& y) {
     double d[5];

@@ -11,14 +11,7 @@ namespace {
 constexpr const char* DataAttr = "Line2DData";
 }
 
-HRESULT VekI2DLineExt::Read(double (&data)[4]) {
-    VekListOfDouble values;
-    const HRESULT rc = VekSpecAttrByName::GetDoubles(GetOwner(), DataAttr, values);
-    if (FAILED(rc)) return rc;
-    if (rc != S_OK || values.Size() != 4) return E_FAIL;
-    for (int i = 0; i < 4; ++i) data[i] = values[i + 1];
-    return S_OK;
-}
+HRESULT VekI2DLineExt::Read(double (&data)[4]) { return VekSpecAttrByName::GetDoubles(GetOwner(), DataAttr, data, 4); }
 
 HRESULT VekI2DLineExt::GetOrigin(double& x, double& y) {
     double d[4];

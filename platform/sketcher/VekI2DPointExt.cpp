@@ -6,10 +6,8 @@ VEK_DEFINE_CLASS(VekI2DPointExt, VekMetaClass::KindStatelessExtension, VekExtens
                  "VekSketcher")
 
 HRESULT VekI2DPointExt::GetCoordinates(double& x, double& y) {
-    VekListOfDouble values;
-    const HRESULT rc = VekSpecAttrByName::GetDoubles(GetOwner(), "Point2DData", values);
-    if (FAILED(rc)) return rc;
-    if (rc != S_OK || values.Size() != 2) return E_FAIL;
-    x = values[1], y = values[2];
-    return S_OK;
+    double values[2];
+    const HRESULT rc = VekSpecAttrByName::GetDoubles(GetOwner(), "Point2DData", values, 2);
+    if (SUCCEEDED(rc)) x = values[0], y = values[1];
+    return rc;
 }

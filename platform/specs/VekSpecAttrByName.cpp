@@ -80,6 +80,14 @@ HRESULT VekSpecAttrByName::GetDoubles(VekBaseUnknown* feature, const char* name,
     VEK_SLOT_OR_REFUSE
     return s.access->GetListOfDoubles(s.key.get(), values);
 }
+HRESULT VekSpecAttrByName::GetDoubles(VekBaseUnknown* feature, const char* name, double* values, int count) {
+    VekListOfDouble read;
+    const HRESULT rc = GetDoubles(feature, name, read);
+    if (FAILED(rc)) return rc;
+    if (rc != S_OK || values == nullptr || read.Size() != count) return E_FAIL;
+    for (int i = 0; i < count; ++i) values[i] = read[i + 1];
+    return S_OK;
+}
 HRESULT VekSpecAttrByName::SetDoubles(VekBaseUnknown* feature, const char* name, const VekListOfDouble& values) {
     VEK_SLOT_OR_REFUSE
     return s.access->SetListOfDoubles(s.key.get(), values);

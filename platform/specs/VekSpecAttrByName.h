@@ -18,6 +18,9 @@ public:
     static HRESULT SetString(VekBaseUnknown* feature, const char* name, const VekUnicodeString& value);
     static HRESULT GetDoubles(VekBaseUnknown* feature, const char* name, VekListOfDouble& values);
     static HRESULT SetDoubles(VekBaseUnknown* feature, const char* name, const VekListOfDouble& values);
+    // Exactly `count` doubles of a list attribute into values: E_FAIL, values untouched, when it holds another
+    // number of them or no value; the reading's failure otherwise.
+    static HRESULT GetDoubles(VekBaseUnknown* feature, const char* name, double* values, int count);
 
     // A feature value as its implementation object (null when not valuated); Set with null unsets it.
     static VekBaseUnknown_var GetFeature(VekBaseUnknown* feature, const char* name);

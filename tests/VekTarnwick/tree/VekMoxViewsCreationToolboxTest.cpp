@@ -60,6 +60,15 @@ protected:
         EXPECT_EQ(Toolbox::CreatePrimaryViewMox(sheetMox_.get(), at, IID_VekIView, VekOut<VekBaseUnknown>(view)), S_OK);
         return view;
     }
+    // A view related to the primary on the side, asked for at RelatedAt; null (and a failed test) when refused.
+    static constexpr double RelatedAt[2] = {130.0, 200.0};
+    static VekIView_var MakeRelated(VekIView* primary, int side = 0) {
+        VekIView_var related;
+        EXPECT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), RelatedAt, side, IID_VekIView,
+                                                VekOut<VekBaseUnknown>(related)),
+                  S_OK);
+        return related;
+    }
     static std::pair<double, double> At(VekBaseUnknown* view) {
         double x = NAN, y = NAN;
         VekIDftViewMakeUp_var makeUp = MakeUpOf(view);
@@ -112,11 +121,7 @@ TEST_F(ViewsCreationTest, RelatedViewIsAlignedWithItsReferenceBySide) {
         SCOPED_TRACE(c.side);
         VekIView_var primary = MakePrimary();
         ASSERT_TRUE(primary);
-        const double at[2] = {130.0, 200.0};
-        VekIView_var related;
-        ASSERT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, c.side, IID_VekIView,
-                                                VekOut<VekBaseUnknown>(related)),
-                  S_OK);
+        VekIView_var related = MakeRelated(primary.get(), c.side);
         ASSERT_TRUE(related);
         const auto [x, y] = At(related.get());
         EXPECT_NEAR(x, c.x, 1e-9);
@@ -127,16 +132,12 @@ TEST_F(ViewsCreationTest, RelatedViewIsAlignedWithItsReferenceBySide) {
 TEST_F(ViewsCreationTest, SideTheSetDeclinesAnswersOneWithNothingMadeOrPlaced) {
     VekIView_var primary = MakePrimary();
     ASSERT_TRUE(primary);
-    const double at[2] = {130.0, 200.0};
-    VekIView_var first;
-    ASSERT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, 0, IID_VekIView,
-                                            VekOut<VekBaseUnknown>(first)),
-              S_OK);
+    ASSERT_TRUE(MakeRelated(primary.get()));
     ClearLog();
     const Snapshot before = Take();
     // The set already holds the view of that side.
     VekBaseUnknown* out = primary.get();
-    EXPECT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, 0, IID_VekIView, &out), S_FALSE);
+    EXPECT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), RelatedAt, 0, IID_VekIView, &out), S_FALSE);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(Take(), before);
     EXPECT_EQ(LogCountOfMessage("Unable to set the view position in the sheet."), 0);
@@ -148,11 +149,7 @@ TEST_F(ViewsCreationTest, ReferenceWithoutMakeUpAlignsOnTheSheetOrigin) {
     ASSERT_TRUE(primary);
     ASSERT_EQ(VekDftModelToolbox::DeleteSpec(MakeUpOf(primary.get()).get()), S_OK);
     ASSERT_FALSE(MakeUpOf(primary.get()));
-    const double at[2] = {130.0, 200.0};
-    VekIView_var related;
-    ASSERT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, 0, IID_VekIView,
-                                            VekOut<VekBaseUnknown>(related)),
-              S_OK);
+    VekIView_var related = MakeRelated(primary.get());
     ASSERT_TRUE(related);
     EXPECT_EQ(At(related.get()), std::make_pair(0.0, 200.0));
     EXPECT_EQ(LogCountOfMessage("Unable to retrieve the mu."), 1);
@@ -429,11 +426,8 @@ TEST_F(ViewsCreationTest, OneUndoTakesACreationBack) {
 TEST_F(ViewsCreationTest, MovedReferenceAndReappliedLinkPutTheRelatedViewBackOnItsLine) {
     VekIView_var primary = MakePrimary();
     ASSERT_TRUE(primary);
-    const double at[2] = {130.0, 200.0};
-    VekIView_var related;
-    ASSERT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, 0, IID_VekIView,
-                                            VekOut<VekBaseUnknown>(related)),
-              S_OK);
+    VekIView_var related = MakeRelated(primary.get());
+    ASSERT_TRUE(related);
     VekBaseUnknown_var reference;
     ASSERT_EQ(VekIDbiViewPositioningLink_var(related)->GetReferenceView(reference), S_OK);
     ASSERT_TRUE(reference);
@@ -550,11 +544,8 @@ TEST_F(ViewsCreationTest, IsolatingAViewCutsOnlyTheGivenImportedElements) {
 TEST_F(ViewsCreationTest, RefusedLinkModeChangesNothingAndUnaligningKeepsTheLink) {
     VekIView_var primary = MakePrimary();
     ASSERT_TRUE(primary);
-    const double at[2] = {130.0, 200.0};
-    VekIView_var related;
-    ASSERT_EQ(Toolbox::CreateRelatedViewMox(VekIMoxView_var(primary).get(), at, 0, IID_VekIView,
-                                            VekOut<VekBaseUnknown>(related)),
-              S_OK);
+    VekIView_var related = MakeRelated(primary.get());
+    ASSERT_TRUE(related);
     VekIDbiViewPositioningLink_var link(related);
     ASSERT_TRUE(link);
     int mode = -2;

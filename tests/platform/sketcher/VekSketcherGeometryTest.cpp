@@ -182,6 +182,43 @@ TEST_F(SketcherGeometry, EachElementAnswersAsTheGeometryItIs) {
     EXPECT_FALSE(none);
 }
 
+TEST_F(SketcherGeometry, DataOfAnotherLengthIsNoGeometryAndLeavesTheAnswersAlone) {
+    struct Case {
+        const char* attr;
+        VekISpecObject_var element;
+        int length;
+    };
+    const Case cases[] = {
+        {"Point2DData", Point(3.0, 4.0), 2},
+        {"Line2DData", Line(1.0, 1.0, 4.0, 5.0), 4},
+        {"Circle2DData", Arc(), 5},
+    };
+    for (const Case& c : cases) {
+        for (int length : {c.length - 1, c.length + 1}) {
+            SCOPED_TRACE(std::string(c.attr) + " of " + std::to_string(length));
+            VekListOfDouble data;
+            for (int i = 0; i < length; ++i) data.Append(1.0 + i);
+            ASSERT_EQ(VekSpecAttrByName::SetDoubles(c.element.get(), c.attr, data), S_OK);
+            double a = -7.0, b = -7.0, x = -7.0, y = -7.0;
+            VekI2DPoint_var point(c.element);
+            VekI2DLine_var line(c.element);
+            VekI2DCurve_var curve(c.element);
+            ASSERT_TRUE(point || curve);
+            if (point) {
+                EXPECT_EQ(point->GetCoordinates(a, b), E_FAIL);
+            }
+            if (line) {
+                EXPECT_EQ(line->GetOrigin(a, b), E_FAIL);
+            }
+            if (curve) {
+                EXPECT_EQ(curve->GetEndPoints(a, b, x, y), E_FAIL);
+            }
+            EXPECT_EQ(a, -7.0);
+            EXPECT_EQ(b, -7.0);
+        }
+    }
+}
+
 TEST_F(SketcherGeometry, AConstructionElementIsMadeByItsTypeAndUndoneWithIt) {
     VekISpecObject_var line = Line(0.0, 0.0, 1.0, 0.0);
     VekI2DProperties_var properties(line);
