@@ -10,9 +10,11 @@
 #include "VekDftSheetFormatExt.h"
 #include "VekDftStandardExt.h"
 #include "VekDftStandardManagerExt.h"
+#include "VekDftVersionAdapter.h"
 #include "VekDictionary.h"
 #include "VekDrawingAdapter.h"
 #include "VekDrawingRemovalHook.h"
+#include "VekEDrawingDibUpgradeAdapter.h"
 #include "VekModelEventsExt.h"
 #include "VekRegistrationRow.h"
 #include "VekSharedNames.h"
@@ -76,6 +78,8 @@ bool Register() {
         VEK_ROW_DIRECT(VekDrawingAdapter, VekIAlias),
         VEK_ROW_DIRECT(VekDrawingAdapter, VekIDescendants),
         VEK_ROW_DIRECT(VekDrawingRemovalHook, VekISpecRemovalHook),
+        VEK_ROW_DIRECT(VekDftVersionAdapter, VekIDftVersion),
+        VEK_ROW_DIRECT(VekEDrawingDibUpgradeAdapter, VekIDibUpgrade),
         VEK_ROW_DIRECT(VekSheetPageManagerExt, VekISheetPageManager),
         VEK_ROW_DIRECT(VekDftDrawingFormatsExt, VekIDftDrawingFormats),
         VEK_ROW_DIRECT(VekZandorExt, VekIZandor),

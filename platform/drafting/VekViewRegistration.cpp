@@ -3,10 +3,12 @@
 // ("VekMoxCont") and the visualization properties of every feature.
 #include "LifeCycleObject.h"
 #include "VekADrawingViewExt.h"
+#include "VekDbiVersionAdapter.h"
 #include "VekDftViewMakeUpAdapter.h"
 #include "VekDictionary.h"
 #include "VekDrwDressUpExt.h"
 #include "VekDrwFactoryExt.h"
+#include "VekEViewUpgradeAdapter.h"
 #include "VekEViewSketchAppPlugAdapter.h"
 #include "VekExtIISolateViewAdapter.h"
 #include "VekExtILinkPositionAdapter.h"
@@ -77,6 +79,9 @@ bool Register() {
         VEK_ROW_DIRECT(VekADrawingViewExt, VekIADrawingView),
         VEK_ROW_DIRECT(VekExtIISolateViewAdapter, VekIIsolate),
         VEK_ROW_DIRECT(VekExtILinkPositionAdapter, VekIDbiViewPositioningLink),
+        VEK_ROW_DIRECT(VekDbiVersionAdapter, VekIDftVersion),
+        VEK_ROW_DIRECT(VekDbiVersionAdapter, VekIDbiSetVersion),
+        VEK_ROW_DIRECT(VekEViewUpgradeAdapter, VekIUpgrade),
     });
     return true;
 }

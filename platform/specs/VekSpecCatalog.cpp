@@ -39,6 +39,7 @@ type Sketch
   attr SketchOutputManager feature reference
   attr AbsoluteAxis list double
 type View : Sketch
+  attr DrwDataVersion integer
 type Body
   attr Faces list feature aggregating
 type Face

@@ -19,6 +19,8 @@ inline constexpr const char* SubsetMox = "SubsetMox";
 inline constexpr const char* SubsetManagerMox = "SubsetManagerMox";
 // The host's profile the layout object factory makes on a subset.
 inline constexpr const char* ProfileMox = "ProfileMox";
+inline constexpr const char* PlaneMox = "PlaneMox";
+inline constexpr const char* AxisMox = "AxisMox";
 // Host features the library extends or looks for.
 inline constexpr const char* MechanicalPart = "MechanicalPart";
 inline constexpr const char* ASMPRODUCT = "ASMPRODUCT";
