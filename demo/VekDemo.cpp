@@ -28,7 +28,9 @@
 #include "VekIDbiViewPositioningLink.h"
 #include "VekIDescendants.h"
 #include "VekIDftStandardManager.h"
+#include "VekIDftVersion.h"
 #include "VekIDftViewMakeUp.h"
+#include "VekIDibUpgrade.h"
 #include "VekIDibViewMakeUp.h"
 #include "VekIDrawing.h"
 #include "VekIDrwCalloutSpec.h"
@@ -49,12 +51,16 @@
 #include "VekISheet.h"
 #include "VekISketch.h"
 #include "VekISketchFactory.h"
+#include "VekISpecObject.h"
 #include "VekITuvParm.h"
+#include "VekIUpgrade.h"
+#include "VekIUseEdgeOwner.h"
 #include "VekIView.h"
 #include "VekIViewSet.h"
 #include "VekIViewSetManager.h"
 #include "VekIViewSetMox.h"
 #include "VekIVisProperties.h"
+#include "VekIZandorObjectFactory.h"
 #include "VekKnowledgeParts.h"
 #include "VekLibraryLoader.h"
 #include "VekMoxBasicCallout.h"
@@ -63,6 +69,7 @@
 #include "VekMoxViewsCreationToolbox.h"
 #include "VekOsmSUHandler.h"
 #include "VekPartStandIn.h"
+#include "VekProfileOwnerStandIn.h"
 #include "VekRedrawRecorder.h"
 #include "VekSharedNames.h"
 #include "VekSheetMoxCreationToolbox.h"
@@ -437,7 +444,8 @@ HRESULT MakeSubsetAndManager(const VekISpecObject_var& view, const std::vector<V
 // Two lines and a point in a view of type 1 are tested as a profile's candidates, alone and with a line of another
 // view; a subset on the two lines with its manager is made, the manager's build evaluates it, and the subset's
 // result is printed.
-void PlayProfiles(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing) {
+void PlayProfiles(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing, VekISpecObject_var& profiled,
+                  VekISpecObject_var& profiledSubset) {
     std::printf("-- profiles\n");
     VekISheet_var sheet(drawing->GetSheetList()[1]);
     VekListValVekISpecObject_var planes;
@@ -487,6 +495,109 @@ void PlayProfiles(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing) 
     Step("read OutputGeoms", VekIMoxProfileGeoms_var(subset)->GetOutputGeoms(outputs));
     std::printf("OutputGeoms: %s\n", NamesOf(outputs, known).c_str());
     PrintTree("after the profiles", drawing);
+    profiled = view;
+    profiledSubset = subset;
+}
+
+// --- data versions and upgrades
+
+std::string VersionOf(VekBaseUnknown* feature) {
+    int version = -1;
+    VekIDftVersion_var reader(feature);
+    const HRESULT rc = reader ? reader->GetVersion(version) : E_NOINTERFACE;
+    return std::to_string(version) + " (" + Status(rc) + ")";
+}
+
+// The upgrades the host recorded since the last clear: "<kind> <object> <level>".
+void PrintUpgrades() {
+    std::string text;
+    for (const VekDraftingRecord& r : VekDraftingRecorder::Instance().Records())
+        if (r.source == "Upgrade")
+            text += "  host upgrade: " + r.event + " " + r.objectName + " level " + std::to_string(r.value) + "\n";
+    std::printf("%s", text.empty() ? "  host upgrade: none\n" : text.c_str());
+    VekDraftingRecorder::Instance().Clear();
+}
+
+// A subset of the view on one element, made as the view's profile factory will make it (the view's manager is not
+// told: the upgrade reads what the view owns, not what its manager lists).
+VekISpecObject_var SubsetOn(const VekISpecObject_var& view, const VekISpecObject_var& element, int mode) {
+    VekISpecObject_var subset;
+    if (FAILED(MakeUnderView(DfSubsetMox, view, subset))) return {};
+    VekListValVekBaseUnknown_var items;
+    items.Append(VekBaseUnknown_var(element.get()));
+    VekIMoxProfileGeoms_var geoms(subset);
+    if (FAILED(geoms->SetInputGeoms(items, 1)) || FAILED(geoms->SetEvaluationMode(mode))) return {};
+    return subset;
+}
+
+std::string Statuses(const std::vector<std::pair<const char*, VekISpecObject_var>>& owned) {
+    std::string text;
+    for (const auto& [name, feature] : owned)
+        text += std::string(text.empty() ? "" : ", ") + name + " " +
+                (feature && feature->IsUpToDate() ? "up to date" : "out of date");
+    return text;
+}
+
+// The layout's data upgrade stamps its version; a view's data upgrade, and its sketch upgrade, mark everything the
+// view owns out of date, so that its next update rebuilds it.
+void PlayUpgrades(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing, const VekISpecObject_var& view,
+                  const VekISpecObject_var& subset) {
+    std::printf("-- data versions and upgrades\n");
+    profile_owner_standin::Register();
+    VekDraftingRecorder::Instance().Clear();
+    std::printf("layout Version: %s\n", VersionOf(drawing).c_str());
+    VekIDibUpgrade_var layoutUpgrade(drawing);
+    if (!layoutUpgrade || !view || !subset) return;
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Upgrade"));
+    for (int round = 1; round <= 2; ++round) {
+        Step(round == 1 ? "upgrade the layout's data at level 62" : "upgrade it again", layoutUpgrade->Upgrade(62));
+        std::printf("layout Version: %s\n", VersionOf(drawing).c_str());
+    }
+    PrintUpgrades();
+
+    // What the view owns: a profile on its subset of two lines, a plane on its first line, an axis on its point,
+    // a use-edge projected from the zx plane.
+    VekListValVekISpecObject_var planes, lines, points;
+    VekIPrtPart_var(part)->ListPlanes(planes);
+    VekIDescendants_var(view)->GetDirectChildren("VekI2DLine", lines);
+    VekIDescendants_var(view)->GetDirectChildren("VekI2DPoint", points);
+    VekIZandorObjectFactory_var factory(VekISpecObject_var(part)->GetFeatContainer());
+    if (planes.Size() < 3 || lines.IsEmpty() || points.IsEmpty() || !factory) return;
+    VekBaseUnknown_var profile, plane, axis;
+    VekISpecObject_var useEdge;
+    Step("make a profile on the view's subset",
+         factory->CreateProfile(subset.get(), nullptr, VekOut<VekBaseUnknown>(profile)));
+    Step("make a plane on its first line",
+         factory->CreatePlane(SubsetOn(view, lines[1], 2).get(), VekOut<VekBaseUnknown>(plane)));
+    Step("make an axis on its point",
+         factory->CreateAxis(SubsetOn(view, points[1], 0).get(), VekOut<VekBaseUnknown>(axis)));
+    HRESULT rc = VekI2DElementFactory_var(view)->CreateImportSet("ProjectedGeometryMox", planes[3].get(),
+                                                                 VekOut<VekISpecObject>(useEdge));
+    if (SUCCEEDED(rc)) rc = VekIUseEdgeOwner_var(view)->AppendAggregated(useEdge.get());
+    Step("give it a use-edge projected from the zx plane", rc);
+    const std::vector<std::pair<const char*, VekISpecObject_var>> owned = {{"profile", VekISpecObject_var(profile)},
+                                                                           {"plane", VekISpecObject_var(plane)},
+                                                                           {"axis", VekISpecObject_var(axis)},
+                                                                           {"use-edge", useEdge}};
+    for (const auto& [name, feature] : owned)
+        if (feature) (void)feature->Update();
+    std::printf("  after their update: %s\n", Statuses(owned).c_str());
+    Step("upgrade the view's data at level 62", VekIDibUpgrade_var(view)->Upgrade(62));
+    std::printf("  %s\n", Statuses(owned).c_str());
+    PrintUpgrades();
+    for (const auto& [name, feature] : owned)
+        if (feature) (void)feature->Update();
+    std::printf("  after their update: %s\n", Statuses(owned).c_str());
+    VekIUpgrade_var sketchUpgrade(view);
+    if (!sketchUpgrade) return;
+    VekUpgradeContext context(62);
+    Step("configure the view's sketch upgrade", sketchUpgrade->UpgradeAlgorithmConfiguration(context));
+    std::printf("  algorithm: %s\n", context.Algorithm().c_str());
+    sketchUpgrade->Upgrade(context);
+    std::printf("upgrade the view's sketch at level 62: %s\n", Statuses(owned).c_str());
+    PrintUpgrades();
+    Step("commit", VekSpecObjServices::CommitTransaction(doc));
+    PrintChecksSinceLast();
 }
 
 // --- views creation
@@ -850,7 +961,11 @@ int main() {
 
     PlayDrawingUpdate(part.get(), drawing.get());
     PlayViewSets(part.get(), drawing.get());
-    PlayProfiles(doc.get(), part.get(), drawing.get());
+    VekISpecObject_var profiled, profiledSubset;
+    PlayProfiles(doc.get(), part.get(), drawing.get(), profiled, profiledSubset);
+    PlayUpgrades(doc.get(), part.get(), drawing.get(), profiled, profiledSubset);
+    profiled = nullptr;
+    profiledSubset = nullptr;
     PlayViewsCreation(doc.get(), part.get(), drawing.get());
 
     drawing = nullptr;

@@ -49,6 +49,15 @@
 #include "VekViewSetMoxExtIViewSet.h"
 // Use-edge owners.
 #include "VekEUseEdgeOwner.h"
+// Data versions and upgrades.
+#include "VekEViewMoxDibUpgrade.h"
+#include "VekEViewMoxUpgrade.h"
+#include "VekEZandorDibUpgrade.h"
+#include "VekMoxLayoutMoxExtIDftVersion.h"
+#include "VekMoxSectionMoxExtIDftVersion.h"
+#include "VekMoxViewMoxExtIDftVersion.h"
+// Orientation flags of planes, profiles and axes.
+#include "VekEMoxPlaneOrientationFlag.h"
 #include "VekRegistrationRun.h"
 
 namespace {
@@ -119,6 +128,17 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekViewSetMoxExtIViewSet, VekIViewSetMox),
         // Use-edge owners.
         VEK_ROW_LINKED(VekEUseEdgeOwner, VekIUseEdgeOwner),
+        // Data versions and upgrades.
+        VEK_ROW_DIRECT(VekMoxLayoutMoxExtIDftVersion, VekIDftVersion),
+        VEK_ROW_DIRECT(VekMoxSectionMoxExtIDftVersion, VekIDftVersion),
+        VEK_ROW_LINKED(VekMoxSectionMoxExtIDftVersion, VekIDbiSetVersion),
+        VEK_ROW_DIRECT(VekMoxViewMoxExtIDftVersion, VekIDftVersion),
+        VEK_ROW_LINKED(VekMoxViewMoxExtIDftVersion, VekIDbiSetVersion),
+        VEK_ROW_DIRECT(VekEZandorDibUpgrade, VekIDibUpgrade),
+        VEK_ROW_LINKED(VekEViewMoxDibUpgrade, VekIDibUpgrade),
+        VEK_ROW_LINKED(VekEViewMoxUpgrade, VekIUpgrade),
+        // Orientation flags: one row for the three types the class extends.
+        VEK_ROW_DIRECT(VekEMoxPlaneOrientationFlag, VekIOrientationFlag),
     },
     {
         // create-by-name rows

@@ -120,6 +120,17 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekViewSetMoxExtIViewSet 3 VekBaseUnknown ViewSetMox VekIViewSetMox 7",
     // Use-edge owners.
     "VekEUseEdgeOwner 2 VekBaseUnknown View,ViewMox,DrwDetail VekIUseEdgeOwner 7",
+    // Data versions and upgrades.
+    "VekMoxLayoutMoxExtIDftVersion 4 VekDftVersionAdapter LayoutMox VekIDftVersion 0",
+    "VekMoxSectionMoxExtIDftVersion 4 VekDbiVersionAdapter SectionMox VekIDftVersion 0",
+    "VekMoxSectionMoxExtIDftVersion 4 VekDbiVersionAdapter SectionMox VekIDbiSetVersion 7",
+    "VekMoxViewMoxExtIDftVersion 4 VekDbiVersionAdapter ViewMox VekIDftVersion 0",
+    "VekMoxViewMoxExtIDftVersion 4 VekDbiVersionAdapter ViewMox VekIDbiSetVersion 7",
+    "VekEZandorDibUpgrade 4 VekEDrawingDibUpgradeAdapter LayoutMox VekIDibUpgrade 0",
+    "VekEViewMoxDibUpgrade 2 VekEViewUpgradeAdapter ViewMox VekIDibUpgrade 7",
+    "VekEViewMoxUpgrade 2 VekEViewUpgradeAdapter ViewMox VekIUpgrade 7",
+    // Orientation flags.
+    "VekEMoxPlaneOrientationFlag 2 VekIOrientationFlag PlaneMox,ProfileMox,AxisMox VekIOrientationFlag 0",
     // Subsets, profiles and the subset manager.
     "VekEMoxSubsetDataManager 4 VekIZandorSubsetDataManager SubsetMox VekIZandorSubsetDataManager 0",
     "VekEMoxSubsetExportedGeomSet 4 VekI2DExportedGeometrySet SubsetMox VekI2DExportedGeometrySet 0",
