@@ -68,14 +68,16 @@ struct Entry {
     bool (*run)(Host& host, const Args& args, Expectation& expect, HRESULT& answer);
 };
 
-// Every entry: the layout tree's operations, the views creation toolbox's, the subsets' and the copy of view
-// properties, the transactions, then the test-only ones.
+// Every entry: the layout tree's operations, the views creation toolbox's, the subsets', the copy of view
+// properties and the data upgrades, the transactions, then the test-only ones.
 const std::vector<Entry>& Entries();
 // Those of the views creation toolbox (VekRoundTripViewsEntries.cpp), of subsets (VekRoundTripSubsetEntries.cpp) and
 // of the copy of display properties between two views of a sheet (VekRoundTripViewPropertiesEntries.cpp).
 const std::vector<Entry>& ViewsCreationEntries();
 const std::vector<Entry>& SubsetEntries();
 const std::vector<Entry>& ViewPropertiesEntries();
+// Those of data upgrades of the layout and of views (VekRoundTripUpgradeEntries.cpp).
+const std::vector<Entry>& UpgradeEntries();
 const Entry* FindEntry(const std::string& op);
 
 }  // namespace roundtrip

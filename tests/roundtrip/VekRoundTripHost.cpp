@@ -14,6 +14,7 @@
 #include "VekIZandorObjectFactory.h"
 #include "VekMathPlane.h"
 #include "VekOsmSUHandler.h"
+#include "VekProfileOwnerStandIn.h"
 #include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
@@ -68,6 +69,8 @@ bool Host::FollowsSketchSupport(int viewType) {
 Host::Host() {
     // Views are subscribed by what the section subsystem gives them; its stand-in until then.
     view_standin::Register();
+    // Views list what they own through the profile owner's stand-in until the view profile factory answers.
+    profile_owner_standin::Register();
     for (int i = 1; i <= PlaneCount; ++i)
         planes_.push_back(part_.AddPlane("Plane " + std::to_string(i), Horizontal(10.0 * i)));
 }
