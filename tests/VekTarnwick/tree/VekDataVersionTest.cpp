@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "VekAssert.h"
 #include "VekDftModelToolbox.h"
 #include "VekDraftingRecorder.h"
 #include "VekEDrawingDibUpgradeAdapter.h"
@@ -53,7 +54,7 @@ TEST_F(DataVersionTest, TheLayoutIsStampedAfterEachUpgradeOfTheHost) {
     EXPECT_EQ(DrawingUpgrades(), "3 4 ");
     ASSERT_EQ(Undo(), S_OK);
     EXPECT_EQ(VersionOf(Layout().get(), rc), 52100);
-    EXPECT_EQ(LogCount("", ""), 0);
+    EXPECT_EQ(VekAssertionLog::Instance().TotalCount(), 0u);
 }
 
 TEST_F(DataVersionTest, AFailedHostUpgradeStampsNothing) {
@@ -90,7 +91,7 @@ TEST_F(DataVersionTest, ASectionsVersionIsItsVersionAttribute) {
     ASSERT_TRUE(stamp);
     EXPECT_EQ(stamp->SetVersion(7), S_OK);
     EXPECT_EQ(IntAttr(section.get(), "Version"), 7);
-    EXPECT_EQ(LogCount("", ""), 0);
+    EXPECT_EQ(VekAssertionLog::Instance().TotalCount(), 0u);
 }
 
 // A view keeps its version where the host's adapter keeps it; it has no "Version".

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "VekAssert.h"
 #include "VekDraftingRecorder.h"
 #include "VekEViewUpgradeAdapter.h"
 #include "VekFeature.h"
@@ -84,7 +85,7 @@ TEST_F(ViewUpgradeTest, TheDataUpgradeMarksWhatTheViewOwns) {
     ASSERT_EQ(Commit(), S_OK);
     EXPECT_EQ(Flags(), "0000 111");
     EXPECT_EQ(CommonUpgrades(), "7 ");
-    EXPECT_EQ(LogCount("", ""), 0);
+    EXPECT_EQ(VekAssertionLog::Instance().TotalCount(), 0u);
     ASSERT_EQ(Undo(), S_OK);
     EXPECT_EQ(Flags(), "1111 111");
     ASSERT_EQ(Redo(), S_OK);
@@ -122,7 +123,7 @@ TEST_F(ViewUpgradeTest, TheSketchUpgradeRunsTheDataUpgradeAtItsOwnLevel) {
     VekEViewUpgradeAdapter::SetCommonAnswer(View().get(), E_FAIL);
     upgrade->Upgrade(context);
     EXPECT_EQ(CommonUpgrades(), "1000 1000 ");
-    EXPECT_EQ(LogCount("", ""), 0);
+    EXPECT_EQ(VekAssertionLog::Instance().TotalCount(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VekAssert.h"
 #include "VekDftVersionAdapter.h"
 #include "VekDraftingRecorder.h"
 #include "VekDraftingTestModel.h"
@@ -43,7 +44,7 @@ TEST_F(VersionUpgradeAdaptersTest, AViewsVersionLivesInTheDefaultAttribute) {
     ASSERT_EQ(Undo(), S_OK);
     EXPECT_EQ(version->GetVersion(value), S_FALSE);
     EXPECT_EQ(value, 0);
-    EXPECT_EQ(LogCount("", ""), 0);
+    EXPECT_EQ(VekAssertionLog::Instance().TotalCount(), 0u);
 }
 
 // A drawing keeps no version of its own by default: it reads 0, and a stamp the type cannot hold is refused.
