@@ -11,6 +11,7 @@
 #include "VekEViewUpgradeAdapter.h"
 #include "VekEViewSketchAppPlugAdapter.h"
 #include "VekExtIISolateViewAdapter.h"
+#include "VekExtViewCCPAdapter.h"
 #include "VekExtILinkPositionAdapter.h"
 #include "VekGenerSpecExt.h"
 #include "VekMakeUpSubscriberExt.h"
@@ -62,6 +63,7 @@ bool Register() {
         VEK_ROW_DIRECT(VekViewAdapter, VekI2DElementFactory),
         VEK_ROW_DIRECT(VekViewAdapter, LifeCycleObject),
         VEK_ROW_DIRECT(VekViewAdapter, VekIView),
+        VEK_ROW_DIRECT(VekExtViewCCPAdapter, VekICutAndPastable),
         VEK_ROW_DIRECT(VekViewAdapter, VekIViewPlaneObservable),
         VEK_ROW_DIRECT(VekViewAdapter, VekIViewOperatorsObservable),
         VEK_ROW_DIRECT(VekEViewSketchAppPlugAdapter, VekISketchApplPlug),

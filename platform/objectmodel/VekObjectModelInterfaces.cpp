@@ -6,6 +6,8 @@
 #include "VekIDocEvents.h"
 #include "VekIEventPublisher.h"
 #include "VekILinkableObject.h"
+#include "VekICutAndPastable.h"
+#include "VekIMmiCCPPostProcess.h"
 #include "VekINavigateFilter.h"
 
 VEK_DEFINE_INTERFACE(VekILinkableObject, "VekObjectModel")
@@ -15,11 +17,14 @@ VEK_DEFINE_INTERFACE(VekIAlias, "VekObjectModel")
 VEK_DEFINE_INTERFACE(VekIDocEvents, "VekObjectModel")
 VEK_DEFINE_INTERFACE(VekIEventPublisher, "VekObjectModel")
 VEK_DEFINE_INTERFACE(VekINavigateFilter, "VekObjectModel")
+VEK_DEFINE_INTERFACE(VekICutAndPastable, "VekObjectModel")
+VEK_DEFINE_INTERFACE(VekIMmiCCPPostProcess, "VekObjectModel")
 
 namespace {
 // Interfaces are found by name (listing members by interface name), so they are known from load on.
 const bool known = (VekILinkableObject::MetaObject(), VekIContainer::MetaObject(), LifeCycleObject::MetaObject(),
-                    VekIAlias::MetaObject(), VekIDocEvents::MetaObject(), VekIEventPublisher::MetaObject(), true);
+                    VekIAlias::MetaObject(), VekIDocEvents::MetaObject(), VekIEventPublisher::MetaObject(),
+                    VekICutAndPastable::MetaObject(), VekIMmiCCPPostProcess::MetaObject(), true);
 }  // namespace
 
 bool VekObjectModelInterfacesKnown() { return known; }

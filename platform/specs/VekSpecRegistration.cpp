@@ -1,6 +1,8 @@
 // The platform's default implementations on every feature, one dictionary row per (class, interface), on the
 // root late type: library entries on derived late types come first in a query.
+#include "ImplementationCCP_Adapter.h"
 #include "LifeCycleObject.h"
+#include "ObjectCCP_SPEC.h"
 #include "VekDictionary.h"
 #include "VekEOsmAlias.h"
 #include "VekExtension.h"
@@ -27,7 +29,10 @@ bool Register() {
         VEK_ROW_DIRECT(VekEOsmAlias, VekIAlias),
         VEK_ROW_DIRECT(VekSpecEventsExt, VekISpecEvents),
         VEK_ROW_DIRECT(VekSpecEventsExt, VekIUpdateError),
+        VEK_ROW_DIRECT(ObjectCCP_SPEC, VekICutAndPastable),
     });
+    // The containers' copy engine fills copied features with the modeler.
+    ImplementationCCP_Adapter::SetRelocator(&ObjectCCP_SPEC::Relocate);
     return true;
 }
 
