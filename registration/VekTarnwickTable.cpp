@@ -58,6 +58,10 @@
 #include "VekMoxViewMoxExtIDftVersion.h"
 // Orientation flags of planes, profiles and axes.
 #include "VekEMoxPlaneOrientationFlag.h"
+// Cut, copy and paste of the layout container, view sets and views.
+#include "ImplementationCCP_Mox.h"
+#include "VekViewMoxExtICutAndPastable.h"
+#include "VekViewSetMoxExtICutAndPastable.h"
 #include "VekRegistrationRun.h"
 
 namespace {
@@ -126,6 +130,10 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekSheetMoxExtIViewSetManager, VekIViewSetManager),
         VEK_ROW_LINKED(VekViewSetMoxExtIViewSet, VekIViewSet),
         VEK_ROW_LINKED(VekViewSetMoxExtIViewSet, VekIViewSetMox),
+        // Cut, copy and paste of the layout container, view sets and views.
+        VEK_ROW_LINKED(ImplementationCCP_Mox, VekICutAndPastable),
+        VEK_ROW_LINKED(VekViewSetMoxExtICutAndPastable, VekICutAndPastable),
+        VEK_ROW_LINKED(VekViewMoxExtICutAndPastable, VekICutAndPastable),
         // Use-edge owners.
         VEK_ROW_LINKED(VekEUseEdgeOwner, VekIUseEdgeOwner),
         // Data versions and upgrades.

@@ -1,5 +1,6 @@
 // Identities of the interfaces of sections and their sub-views, and of the listeners of a sheet's views.
 #include "VekClass.h"
+#include "VekIDftViewMakeUpOwner.h"
 #include "VekIMoxSection.h"
 #include "VekIMoxViewInSection.h"
 #include "VekISheetViewsObserver.h"
@@ -7,3 +8,4 @@
 VEK_DEFINE_INTERFACE(VekISheetViewsObserver, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIMoxViewInSection, "VekMoxSectionViews")
 VEK_DEFINE_INTERFACE(VekIMoxSection, "VekMoxSectionViews")
+VEK_DEFINE_INTERFACE(VekIDftViewMakeUpOwner, "VekDrafting")

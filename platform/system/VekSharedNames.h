@@ -47,6 +47,8 @@ inline constexpr const char* ViewType = "ViewType";
 inline constexpr const char* AxisManager = "AxisManager";
 inline constexpr const char* AssocManager = "AssocManager";
 inline constexpr const char* AssocView = "AssocView";
+inline constexpr const char* VisuFilter = "VisuFilter";
+inline constexpr const char* Bansen = "Bansen";
 // The check flags of a subset, written by name.
 inline constexpr const char* CheckG0 = "CheckG0";
 inline constexpr const char* CheckG1 = "CheckG1";

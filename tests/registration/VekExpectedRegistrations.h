@@ -57,6 +57,7 @@ inline const std::vector<VekExpectedInterface> kVekExpectedInterfaces = {
 
 // Entries of the library's classes, one per (class, interface), as DescribeEntry writes them.
 inline const std::vector<std::string> kVekExpectedEntries = {
+    "ImplementationCCP_Mox 2 VekBaseUnknown VekMoxCont VekICutAndPastable 7",
     "VekAuxViewMoxExtIMoxViewUpdate 4 VekIMox3DPlaneSupportUpdate ViewMox VekIMox3DPlaneSupportUpdate 0",
     "VekDrwUpdateModification 1 VekSpecModification VekNull VekISpecModification 6",
     "VekECompMoxDrwAppUpdateListener 4 VekIDrwAppUpdateListener ViewMox,SheetMox,LayoutMox VekIDrwAppUpdateListener 0",
@@ -109,6 +110,7 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekViewMoxExt 2 VekBaseUnknown ViewMox LifeCycleObject 7",
     "VekViewMoxExt 2 VekBaseUnknown ViewMox VekI2DElementFactory 7",
     "VekEViewMox 4 VekIMoxView ViewMox VekIMoxView 0",
+    "VekViewMoxExtICutAndPastable 2 VekExtViewCCPAdapter ViewMox VekICutAndPastable 7",
     "VekViewMoxExtIMoxViewInSet 4 VekIMoxViewInSet ViewMox VekIMoxViewInSet 0",
     // Sheets, their view-set managers and view sets.
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISheet 7",
@@ -116,6 +118,7 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox VekISpecObject 7",
     "VekSheetMoxExt 2 VekBaseUnknown SheetMox LifeCycleObject 7",
     "VekSheetMoxExtIViewSetManager 3 VekBaseUnknown SheetMox VekIViewSetManager 7",
+    "VekViewSetMoxExtICutAndPastable 2 VekSetMoxCutAndPastableAdapter ViewSetMox VekICutAndPastable 7",
     "VekViewSetMoxExtIViewSet 3 VekBaseUnknown ViewSetMox VekIViewSet 7",
     "VekViewSetMoxExtIViewSet 3 VekBaseUnknown ViewSetMox VekIViewSetMox 7",
     // Use-edge owners.
