@@ -37,8 +37,8 @@ int VekExtViewCCPAdapter::BoundaryExtract(VekListValVekBaseUnknown_var& objects,
                                           const VekListValVekBaseUnknown_var* already, const VekFormat* format) {
     if (ObjectCCP_SPEC::BoundaryExtract(objects, already, format) == 0) return 0;
     VekBaseUnknown_var makeUp;
-    if (SUCCEEDED(VekDftModelToolbox::FindMakeup(GetOwner(), IID_VekBaseUnknown, VekOut(makeUp))) && makeUp)
-        objects.Append(makeUp);
+    const HRESULT found = VekDftModelToolbox::FindMakeup(GetOwner(), IID_VekBaseUnknown, VekOut(makeUp));
+    if (SUCCEEDED(found) && makeUp) objects.Append(makeUp);
     return ExtractViewBoundary(objects, already, format);
 }
 

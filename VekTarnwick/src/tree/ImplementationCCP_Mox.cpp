@@ -141,8 +141,8 @@ HRESULT ImplementationCCP_Mox::FilterObjectsForFormat(VekListValVekBaseUnknown_v
             continue;
         }
         VekBaseUnknown_var section;
-        if (SUCCEEDED(VekDbiProtectedServices::SearchInterface(object.get(), IID_VekIMoxSection, VekOut(section))) &&
-            section) {
+        const HRESULT searched = VekDbiProtectedServices::SearchInterface(object.get(), IID_VekIMoxSection, VekOut(section));
+        if (SUCCEEDED(searched) && section) {
             const VekFormat* mox = VekFormat::GetRegisteredFormat(MoxFormat);
             if (format == nullptr || mox == nullptr) {
                 VEK_ASSERT_POINTER("");

@@ -103,7 +103,8 @@ int VekViewMoxExtICutAndPastable::ExtractViewBoundary(VekListValVekBaseUnknown_v
     const bool fixed = IsFixedView(view->GetViewType());
     if (VekIMoxViewInSet_var inSet(GetOwner()); inSet) {
         VekISpecObject_var set;
-        if (SUCCEEDED(inSet->GetViewSet(VekOut<VekISpecObject>(set))) && set) {
+        const HRESULT found = inSet->GetViewSet(VekOut<VekISpecObject>(set));
+        if (SUCCEEDED(found) && set) {
             objects.Append(VekBaseUnknown_var(set.get()));
         } else if (!fixed) {
             // The two fixed views belong to no set by design.

@@ -54,14 +54,14 @@ HRESULT VekMoxViewCCPUpdateOperation::DropGrid(VekBaseUnknown* pastedContainer, 
 HRESULT VekMoxViewCCPUpdateOperation::DropFilter(VekBaseUnknown* pastedContainer) {
     VekISpecAttrAccess_var attrs(pasted_);
     VEK_ENSURE_HANDLE(attrs, E_UNEXPECTED);
-    VekISpecAttrKey* key = attrs->GetAttrKey(VekAttrName::VisuFilter);
-    VEK_ENSURE_HANDLE(key && attrs->HasAttribute(key), E_UNEXPECTED);
+    VekISpecAttrKey_var key = VekISpecAttrKey_var::Adopt(attrs->GetAttrKey(VekAttrName::VisuFilter));
+    VEK_ENSURE_HANDLE(key && attrs->HasAttribute(key.get()), E_UNEXPECTED);
     VekBaseUnknown_var filter;
-    (void)attrs->GetExternalObject(key, VekOut<VekBaseUnknown>(filter), 0);
+    (void)attrs->GetExternalObject(key.get(), VekOut<VekBaseUnknown>(filter), 0);
     if (!filter) return S_OK;
     VekIContainer_var filterContainer = ContainerOf(filter.get());
     VEK_ENSURE_HANDLE(filterContainer, E_UNEXPECTED);
-    if (!SameContainer(filterContainer.get(), pastedContainer)) (void)attrs->UnsetAttributeValue(key);
+    if (!SameContainer(filterContainer.get(), pastedContainer)) (void)attrs->UnsetAttributeValue(key.get());
     return S_OK;
 }
 
@@ -85,7 +85,8 @@ HRESULT VekMoxViewCCPUpdateOperation::UnalignLostPosition() {
     if (FAILED(sourceLink->GetReferenceView(sourceReference)) || !sourceReference) return S_OK;
     if (VekIDftViewMakeUpOwner_var owner(pasted_); owner) {
         VekBaseUnknown_var makeUp;
-        if (FAILED(owner->GetMakeUp(VekOut<VekBaseUnknown>(makeUp))) || !makeUp) return S_OK;
+        const HRESULT found = owner->GetMakeUp(VekOut<VekBaseUnknown>(makeUp));
+        if (FAILED(found) || !makeUp) return S_OK;
     }
     VekIDbiViewPositioningLink_var pastedLink(pasted_);
     VEK_ENSURE_HANDLE(pastedLink, E_UNEXPECTED);
