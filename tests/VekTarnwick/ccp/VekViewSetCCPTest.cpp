@@ -232,4 +232,18 @@ TEST_F(ViewSetCCPTest, OneUndoTakesAPasteBackAndACutIsUndoneWhole) {
     EXPECT_TRUE(Same(ViewsOf(SetA().get()), {P().get(), R().get()}));
 }
 
+TEST_F(ViewSetCCPTest, ACutSetPastedElsewhereComesBackWithItsViews) {
+    ASSERT_EQ(Cut({SetA().get()}), S_OK);
+    ClearLog();
+    ASSERT_EQ(PasteOn({SecondSheet().get()}), S_OK);
+    const auto sets = PastedOfType("ViewSetMox");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(ViewsOf(sets[0].get()).Size(), 2);
+    EXPECT_EQ(SecondSheet()->GetViewList().Size(), 4);
+    // The views they were copied from are gone with their make-ups: each copy's check of its source's position
+    // finds no make-up.
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 2);
+    EXPECT_EQ(LogSize(), 2u);
+}
+
 }  // namespace
