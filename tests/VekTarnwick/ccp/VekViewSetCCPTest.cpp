@@ -9,6 +9,7 @@
 #include "VekCCPEngine.h"
 #include "VekContainer.h"
 #include "VekIDftViewMakeUp.h"
+#include "VekIDrwUpdateObservable.h"
 #include "VekLayoutCCPFixture.h"
 #include "VekOsmSUHandler.h"
 #include "VekSharedNames.h"
@@ -244,6 +245,27 @@ TEST_F(ViewSetCCPTest, ACutSetPastedElsewhereComesBackWithItsViews) {
     // finds no make-up.
     EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 2);
     EXPECT_EQ(LogSize(), 2u);
+}
+
+TEST_F(ViewSetCCPTest, APastedViewFollowsTheGeometryItWasCopiedWith) {
+    ASSERT_EQ(Open("arc"), S_OK);
+    VekISpecObject_var plane = AddPlane("Arc plane");
+    ASSERT_TRUE(ImportArc(VekBaseUnknown_var(P().get()), VekBaseUnknown_var(plane.get())));
+    ASSERT_EQ(Commit(), S_OK);
+    ASSERT_EQ(Copy({P().get()}), S_OK);
+    ASSERT_EQ(PasteOn({SecondSheet().get()}), S_OK);
+    const auto views = PastedOfType("ViewMox");
+    ASSERT_EQ(views.size(), 1u);
+    VekIDrwUpdateObservable_var copy(views[0]), sheet(SecondSheet());
+    ASSERT_TRUE(copy && sheet);
+    ASSERT_EQ(VekISpecObject_var(Layout())->Update(), S_OK);
+    ASSERT_TRUE(copy->IsUpToDate());
+    ASSERT_EQ(Open("move"), S_OK);
+    ASSERT_EQ(MovePlane(VekBaseUnknown_var(plane.get()), 7.0), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
+    // The copy's arc is an arc of the same plane: the copy, its sheet and the layout go out of date.
+    EXPECT_FALSE(copy->IsUpToDate());
+    EXPECT_FALSE(sheet->IsUpToDate());
 }
 
 }  // namespace
