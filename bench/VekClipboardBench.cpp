@@ -123,6 +123,59 @@ void BM_CopyPasteSet(benchmark::State& state) {
     PerView(state, views);
 }
 
+// The two halves of the above: the copy alone, and the paste of a clipboard made beforehand.
+void BM_CopySet(benchmark::State& state) {
+    const int views = static_cast<int>(state.range(0));
+    Layout layout;
+    if (!layout.Ready() || !layout.OneSetOf(views)) {
+        state.SkipWithError("the set could not be made");
+        return;
+    }
+    ClearRecords();
+    for (auto _ : state) {
+        VekVar<VekDocument> clipboard;
+        if (VekCCPEngine::Copy(layout.selection, clipboard) != S_OK) {
+            state.SkipWithError("the copy failed");
+            break;
+        }
+        state.PauseTiming();
+        clipboard = nullptr;
+        state.ResumeTiming();
+    }
+    PerView(state, views);
+}
+
+void BM_PasteSet(benchmark::State& state) {
+    const int views = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto layout = std::make_unique<Layout>();
+        VekVar<VekDocument> clipboard;
+        if (!layout->Ready() || !layout->OneSetOf(views) || VekCCPEngine::Copy(layout->selection, clipboard) != S_OK) {
+            state.SkipWithError("the set could not be made and copied");
+            break;
+        }
+        VekListValVekBaseUnknown_var targets, pasted;
+        targets.Append(VekBaseUnknown_var(layout->second.get()));
+        ClearRecords();
+        state.ResumeTiming();
+        bool done = VekSpecObjServices::OpenTransaction(layout->doc.get(), "paste") == S_OK;
+        done = done && VekCCPEngine::Paste(clipboard.get(), targets, pasted) == S_OK;
+        done = done && VekSpecObjServices::CommitTransaction(layout->doc.get()) == S_OK;
+        state.PauseTiming();
+        pasted.RemoveAll();
+        clipboard = nullptr;
+        layout.reset();
+        ClearRecords();
+        state.ResumeTiming();
+        if (!done) {
+            state.SkipWithError("the paste failed");
+            break;
+        }
+    }
+    PerView(state, views);
+}
+
 void BM_DeleteViewsEachInItsSet(benchmark::State& state) {
     const int views = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -152,6 +205,8 @@ void BM_DeleteViewsEachInItsSet(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CopyPasteSet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopySet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteSet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteViewsEachInItsSet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -74,13 +74,22 @@ HRESULT VekViewMoxExtICutAndPastable::AddEmptiedSetToRemoval(VekListValVekBaseUn
     VEK_ENSURE_HANDLE(viewSet, E_UNEXPECTED);
     VekListValVekISpecObject_var views;
     VEK_ENSURE(SUCCEEDED(viewSet->GetViewsInSet(views)), "Unable to retrieve the list of views in this set.", E_FAIL);
+    // The view itself is being removed; the removal is indexed only when the set has other views to look for.
     std::unordered_set<VekBaseUnknown*> removed;
-    for (const VekBaseUnknown_var& o : objects)
-        if (o) removed.insert(o->GetImpl());
+    bool indexed = false;
     for (int pos = views.Size(); pos >= 1; --pos) {
         if (!views[pos]) {
             VEK_ASSERT_MSG("Unable to retrieve itf VekISpecObject.");
             continue;
+        }
+        if (views[pos]->GetImpl() == GetOwner()->GetImpl()) {
+            views.RemovePosition(pos);
+            continue;
+        }
+        if (!indexed) {
+            for (const VekBaseUnknown_var& o : objects)
+                if (o) removed.insert(o->GetImpl());
+            indexed = true;
         }
         if (removed.count(views[pos]->GetImpl())) views.RemovePosition(pos);
     }

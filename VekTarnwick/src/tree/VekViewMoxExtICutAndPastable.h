@@ -25,7 +25,7 @@ public:
                        const VekFormat* format) override;
 
     // S_OK when the view's set goes with the objects (appended), S_FALSE when some of its views stay, a failure
-    // after a failed check.
+    // after a failed check. The view itself counts as removed: its own removal has just appended it.
     HRESULT AddEmptiedSetToRemoval(VekListValVekBaseUnknown_var& objects);
 
 protected:
