@@ -42,6 +42,15 @@ int VekExtViewCCPAdapter::BoundaryExtract(VekListValVekBaseUnknown_var& objects,
     return ExtractViewBoundary(objects, already, format);
 }
 
+int VekExtViewCCPAdapter::BoundaryRemove(VekListValVekBaseUnknown_var& objects,
+                                         const VekListValVekBaseUnknown_var* already, const VekFormat* format) {
+    if (ObjectCCP_SPEC::BoundaryRemove(objects, already, format) == 0) return 0;
+    VekBaseUnknown_var makeUp;
+    const HRESULT found = VekDftModelToolbox::FindMakeup(GetOwner(), IID_VekBaseUnknown, VekOut(makeUp));
+    if (SUCCEEDED(found) && makeUp) objects.Append(makeUp);
+    return 1;
+}
+
 int VekExtViewCCPAdapter::Create(VekBaseUnknown* container, const VekFormat* format, VekBaseUnknown_var& copy) {
     copy = nullptr;
     if (AcceptsFormat(GetOwner(), format) != 1) return 0;

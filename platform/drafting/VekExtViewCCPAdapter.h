@@ -2,6 +2,7 @@
 // travels with its make-up and lands, with it, on the sheet it is pasted onto.
 //   BoundaryExtract   the view and what it aggregates, its make-up, then the ExtractViewBoundary hook; answers
 //                     the hook's answer
+//   BoundaryRemove    the view and its make-up; 1
 //   Create            only when AcceptsFormat(view, format) answers 1; otherwise no copy (0)
 //   Update            outside a clipboard, a copy that is on no sheet yet is put on the target sheet with its
 //                     make-up (a single target that is a sheet, or a view of one), its 2D elements are announced to
@@ -22,6 +23,9 @@ public:
     int Create(VekBaseUnknown* container, const VekFormat* format, VekBaseUnknown_var& copy) override;
     int Update(VekBaseUnknown_Associations& associations, const VekFormat* format,
                VekListValVekBaseUnknown_var* targets) override;
+    // The view and its make-up: a make-up left behind would place nothing.
+    int BoundaryRemove(VekListValVekBaseUnknown_var& objects, const VekListValVekBaseUnknown_var* already,
+                       const VekFormat* format) override;
 
     virtual int ExtractViewBoundary(VekListValVekBaseUnknown_var& objects, const VekListValVekBaseUnknown_var* already,
                                     const VekFormat* format);

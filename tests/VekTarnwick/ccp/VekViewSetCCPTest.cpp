@@ -150,7 +150,7 @@ TEST_F(ViewSetCCPTest, TheFixedViewsCanBeNeitherCutNorDeletedButCopied) {
         EXPECT_EQ(VekICutAndPastable_var(fixed)->BoundaryRemove(removal, nullptr,
                                                                 VekFormat::GetRegisteredFormat("VekSpecCont")),
                   1);
-        EXPECT_EQ(removal.Size(), 1);
+        EXPECT_EQ(removal.Size(), 2);  // the view and its make-up
         EXPECT_EQ(LogCount("", "A view is not in its native context."), 1);
     }
 }
@@ -160,6 +160,7 @@ TEST_F(ViewSetCCPTest, ASetGoesWithItsLastViews) {
         const char* label;
         bool both;
     };
+    const int makeUps = CountOfType("ViewMakeUpMox");
     for (const Case& c : {Case{"one of two", false}, Case{"both", true}}) {
         SCOPED_TRACE(c.label);
         ClearLog();
@@ -173,6 +174,8 @@ TEST_F(ViewSetCCPTest, ASetGoesWithItsLastViews) {
         }
         EXPECT_TRUE(R()->IsNull());
         EXPECT_EQ(P()->IsNull(), c.both);
+        // Their make-ups go with them.
+        EXPECT_EQ(CountOfType("ViewMakeUpMox"), makeUps - (c.both ? 2 : 1));
         EXPECT_EQ(LogSize(), 0u);
         ASSERT_EQ(Undo(), S_OK);
         EXPECT_FALSE(SetA()->IsNull());

@@ -31,7 +31,7 @@ TEST_F(OldViewMoxCreationTest, AnExtractedViewLeavesItsSet) {
 TEST_F(OldViewMoxCreationTest, ARemovalOfEveryViewOfASetDoesNotTakeTheSet) {
     VekListValVekBaseUnknown_var removal = List({P().get(), R().get()});
     EXPECT_EQ(Container()->BoundaryRemove(removal, nullptr, Mox()), 1);
-    EXPECT_EQ(removal.Size(), 2);
+    EXPECT_EQ(removal.Size(), 4);  // the two views and their make-ups
     for (const VekBaseUnknown_var& o : removal) EXPECT_FALSE(VekIsEqual(o.get(), SetA().get()));
     // The fixed views stay protected all the same.
     VekListValVekBaseUnknown_var fixed = List({FirstSheet()->GetViewList()[1].get()});
