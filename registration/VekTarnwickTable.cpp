@@ -60,9 +60,9 @@
 #include "VekEMoxPlaneOrientationFlag.h"
 // Cut, copy and paste of the layout container, view sets and views.
 #include "ImplementationCCP_Mox.h"
+#include "VekRegistrationRun.h"
 #include "VekViewMoxExtICutAndPastable.h"
 #include "VekViewSetMoxExtICutAndPastable.h"
-#include "VekRegistrationRun.h"
 
 namespace {
 

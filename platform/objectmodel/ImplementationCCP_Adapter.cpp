@@ -12,10 +12,9 @@
 #include "VekMsgCatalog.h"
 #include "VekSpecIsClipSource.h"
 
-VEK_DEFINE_CLASS(ImplementationCCP_Adapter, VekMetaClass::KindDataExtension, VekExtension::MetaObject(),
-                 "VekContainer", "VekObjectModel")
-VEK_DEFINE_FROM_UNKNOWN(ImplementationCCP_Adapter, VekImplements,
-                        VekICutAndPastable)
+VEK_DEFINE_CLASS(ImplementationCCP_Adapter, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "VekContainer",
+                 "VekObjectModel")
+VEK_DEFINE_FROM_UNKNOWN(ImplementationCCP_Adapter, VekImplements, VekICutAndPastable)
 
 namespace {
 
@@ -118,8 +117,7 @@ VekBaseUnknown_var ImplementationCCP_Adapter::ExtractInitialPasteTarget(const Ve
 
 void ImplementationCCP_Adapter::TriggerPasteError(const char* catalog, const char* key) {
     const VekUnicodeString text = VekMsgCatalog::BuildMessage(catalog ? catalog : "", key ? key : "", {}, "");
-    PasteErrors().push_back(std::string(catalog ? catalog : "") + "/" + (key ? key : "") + ": " +
-                            text.ConvertToChar());
+    PasteErrors().push_back(std::string(catalog ? catalog : "") + "/" + (key ? key : "") + ": " + text.ConvertToChar());
 }
 
 HRESULT ImplementationCCP_Adapter::FilterBoundaryForFormat(VekListValVekBaseUnknown_var&, const VekFormat*) {

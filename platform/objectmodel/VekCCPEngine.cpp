@@ -2,8 +2,8 @@
 
 #include "VekAssert.h"
 #include "VekContainer.h"
-#include "VekICutAndPastable.h"
 #include "VekIContainer.h"
+#include "VekICutAndPastable.h"
 #include "VekILinkableObject.h"
 #include "VekPathElement.h"
 
@@ -28,8 +28,8 @@ HRESULT SourceOf(const VekListValVekBaseUnknown_var& objects, bool removal, Sour
     VekContainer* container = nullptr;
     for (const VekBaseUnknown_var& o : objects) {
         VekContainer* c = ContainerOf(o.get());
-        VEK_ENSURE(c != nullptr && (container == nullptr || c == container),
-                   "The objects are not in one container", E_INVALIDARG);
+        VEK_ENSURE(c != nullptr && (container == nullptr || c == container), "The objects are not in one container",
+                   E_INVALIDARG);
         container = c;
     }
     source.ccp = VekICutAndPastable_var(static_cast<VekIContainer*>(container));
@@ -84,7 +84,8 @@ HRESULT VekCCPEngine::Paste(VekDocument* clipboard, const VekListValVekBaseUnkno
     VEK_ENSURE_POINTER(clipboard && clipboard->IsClipboard(), E_INVALIDARG);
     VekContainer* from = ClipboardContainer(clipboard);
     VEK_ENSURE_POINTER(from, E_INVALIDARG);
-    VekContainer* into = container ? ContainerOf(container) : (targets.Size() > 0 ? ContainerOf(targets[1].get()) : nullptr);
+    VekContainer* into =
+        container ? ContainerOf(container) : (targets.Size() > 0 ? ContainerOf(targets[1].get()) : nullptr);
     VEK_ENSURE(into != nullptr, "No container to paste into", E_INVALIDARG);
     VekICutAndPastable_var source(static_cast<VekIContainer*>(from));
     VekICutAndPastable_var target(static_cast<VekIContainer*>(into));

@@ -3,10 +3,10 @@
 #include "VekClass.h"
 #include "VekIAlias.h"
 #include "VekIContainer.h"
+#include "VekICutAndPastable.h"
 #include "VekIDocEvents.h"
 #include "VekIEventPublisher.h"
 #include "VekILinkableObject.h"
-#include "VekICutAndPastable.h"
 #include "VekIMmiCCPPostProcess.h"
 #include "VekINavigateFilter.h"
 

@@ -156,9 +156,7 @@ int ObjectCCP_SPEC::Create(VekBaseUnknown* container, const VekFormat*, VekBaseU
     return 1;
 }
 
-int ObjectCCP_SPEC::Update(VekBaseUnknown_Associations&, const VekFormat*, VekListValVekBaseUnknown_var*) {
-    return 1;
-}
+int ObjectCCP_SPEC::Update(VekBaseUnknown_Associations&, const VekFormat*, VekListValVekBaseUnknown_var*) { return 1; }
 
 int ObjectCCP_SPEC::BoundaryRemove(VekListValVekBaseUnknown_var& objects, const VekListValVekBaseUnknown_var*,
                                    const VekFormat*) {
@@ -231,7 +229,8 @@ HRESULT ObjectCCP_SPEC::Relocate(VekBaseUnknown_Associations& pairs, VekBaseUnkn
                         VekCCPClipboardRecord::Pending p;
                         p.slot = slot;
                         p.isList = def.isList;
-                        ForEachFeature(s->Value(slot), [&](VekBaseUnknown* t) { p.entries.emplace_back(t->GetImpl()); });
+                        ForEachFeature(s->Value(slot),
+                                       [&](VekBaseUnknown* t) { p.entries.emplace_back(t->GetImpl()); });
                         into->AddPending(AsObject(c), std::move(p));
                     }
                 }

@@ -512,8 +512,8 @@ const std::vector<Entry>& Entries() {
             {"UpdateSheet", EntryKind::Change, 3, &DrawSheet, &RunUpdateSheet},
             {"UpdateLayout", EntryKind::Change, 3, &DrawNothing, &RunUpdateLayout},
         };
-        for (const std::vector<Entry>* more :
-             {&ViewsCreationEntries(), &SubsetEntries(), &ViewPropertiesEntries(), &UpgradeEntries()})
+        for (const std::vector<Entry>* more : {&ViewsCreationEntries(), &SubsetEntries(), &ViewPropertiesEntries(),
+                                               &UpgradeEntries(), &ClipboardEntries()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(
             all.end(),

@@ -69,15 +69,17 @@ struct Entry {
 };
 
 // Every entry: the layout tree's operations, the views creation toolbox's, the subsets', the copy of view
-// properties and the data upgrades, the transactions, then the test-only ones.
+// properties, the data upgrades and cut, copy and paste, the transactions, then the test-only ones.
 const std::vector<Entry>& Entries();
-// Those of the views creation toolbox (VekRoundTripViewsEntries.cpp), of subsets (VekRoundTripSubsetEntries.cpp) and
-// of the copy of display properties between two views of a sheet (VekRoundTripViewPropertiesEntries.cpp).
+// Those of the views creation toolbox (VekRoundTripViewsEntries.cpp), of subsets (VekRoundTripSubsetEntries.cpp), of
+// the copy of display properties between two views of a sheet (VekRoundTripViewPropertiesEntries.cpp) and of cut,
+// copy and paste (VekRoundTripClipboardEntries.cpp).
 const std::vector<Entry>& ViewsCreationEntries();
 const std::vector<Entry>& SubsetEntries();
 const std::vector<Entry>& ViewPropertiesEntries();
 // Those of data upgrades of the layout and of views (VekRoundTripUpgradeEntries.cpp).
 const std::vector<Entry>& UpgradeEntries();
+const std::vector<Entry>& ClipboardEntries();
 const Entry* FindEntry(const std::string& op);
 
 }  // namespace roundtrip

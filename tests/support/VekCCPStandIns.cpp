@@ -47,8 +47,8 @@ public:
     VekBaseUnknown_var GetViewPlaneObservable() override { return nullptr; }
     VekBaseUnknown_var GetGridManager() override { return nullptr; }
 };
-VEK_DEFINE_CLASS(TstBansenOwner, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
-                 VekTypeName::ViewMox, "VekTest")
+VEK_DEFINE_CLASS(TstBansenOwner, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), VekTypeName::ViewMox,
+                 "VekTest")
 
 class TstPlaneDefinition : public VekImplements<VekExtension, VekI3DPlaneDefinition> {
     VEK_DECLARE_CLASS(TstPlaneDefinition)
@@ -71,10 +71,12 @@ public:
     VekIView_var GetAssocView() override {
         return VekIView_var(VekSpecAttrByName::GetLink(GetOwner(), VekAttrName::AssocView));
     }
-    HRESULT RemoveAssocView() override { return VekSpecAttrByName::SetLink(GetOwner(), VekAttrName::AssocView, nullptr); }
+    HRESULT RemoveAssocView() override {
+        return VekSpecAttrByName::SetLink(GetOwner(), VekAttrName::AssocView, nullptr);
+    }
 };
-VEK_DEFINE_CLASS(TstSyncProfileView, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
-                 "TstProfileView", "VekTest")
+VEK_DEFINE_CLASS(TstSyncProfileView, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "TstProfileView",
+                 "VekTest")
 
 VekISpecObject_var Make(const char* startUp, VekBaseUnknown* where) {
     VekISpecObject_var made;
@@ -91,8 +93,8 @@ void Register() {
         (void)VekSpecCatalog::LoadText(CatalogName, Catalog);
         (void)VekSpecCatalog::Load(VekCatalogName::Pellwise);
         VekDictionary::Instance().AddRows({
-            VEK_ROW_IF(TstBansenOwner, VekIDibBansenOwnerPriv, &VekCreateExtension<TstBansenOwner>,
-                       VekBinding::Direct, &Always),
+            VEK_ROW_IF(TstBansenOwner, VekIDibBansenOwnerPriv, &VekCreateExtension<TstBansenOwner>, VekBinding::Direct,
+                       &Always),
             VEK_ROW_IF(TstPlaneDefinition, VekI3DPlaneDefinition, &VekCreateExtension<TstPlaneDefinition>,
                        VekBinding::Direct, &HoldsProfileView),
             VEK_ROW_IF(TstSyncProfileView, VekIMoxSyncProfileView, &VekCreateExtension<TstSyncProfileView>,

@@ -38,7 +38,8 @@ void AppendRegistered(const VekFormat* format, VekListOfFormat& formats) {
 HRESULT ImplementationCCP_Mox::ListExtractFormats(VekListOfFormat& formats) {
     (void)registered;
     (void)ImplementationCCP_Adapter::ListExtractFormats(formats);
-    for (const char* name : {"VekPrtCont", "VekMoxDrwCont"}) AppendRegistered(VekFormat::GetRegisteredFormat(name), formats);
+    for (const char* name : {"VekPrtCont", "VekMoxDrwCont"})
+        AppendRegistered(VekFormat::GetRegisteredFormat(name), formats);
     (void)PushFormatOnTop(MoxFormat, formats);
     return S_OK;
 }
@@ -141,7 +142,8 @@ HRESULT ImplementationCCP_Mox::FilterObjectsForFormat(VekListValVekBaseUnknown_v
             continue;
         }
         VekBaseUnknown_var section;
-        const HRESULT searched = VekDbiProtectedServices::SearchInterface(object.get(), IID_VekIMoxSection, VekOut(section));
+        const HRESULT searched =
+            VekDbiProtectedServices::SearchInterface(object.get(), IID_VekIMoxSection, VekOut(section));
         if (SUCCEEDED(searched) && section) {
             const VekFormat* mox = VekFormat::GetRegisteredFormat(MoxFormat);
             if (format == nullptr || mox == nullptr) {

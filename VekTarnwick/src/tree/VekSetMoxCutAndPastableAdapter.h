@@ -23,8 +23,8 @@ public:
     // The members that go with the set, and further objects that go without being asked for their boundary.
     virtual HRESULT ExtractSetMembers(VekListValVekBaseUnknown_var& members, VekListValVekBaseUnknown_var& further,
                                       const VekFormat* format) = 0;
-    virtual HRESULT UpdatePastedSet(const VekFormat* format, VekBaseUnknown_Associations& associations,
-                                    bool hasFather, bool inClipboard) = 0;
+    virtual HRESULT UpdatePastedSet(const VekFormat* format, VekBaseUnknown_Associations& associations, bool hasFather,
+                                    bool inClipboard) = 0;
 
     // True when the format is the registered "VekMoxCont"; a null format or none registered is logged.
     static bool IsMoxContFormat(const VekFormat* format);

@@ -47,8 +47,7 @@ int VekViewMoxExtICutAndPastable::AcceptsFormat(VekBaseUnknown*, const VekFormat
 }
 
 int VekViewMoxExtICutAndPastable::BoundaryRemove(VekListValVekBaseUnknown_var& objects,
-                                                 const VekListValVekBaseUnknown_var* already,
-                                                 const VekFormat* format) {
+                                                 const VekListValVekBaseUnknown_var* already, const VekFormat* format) {
     VEK_ENSURE_POINTER(format, 0);
     if (!IsNativeFormat(format)) {
         VEK_ASSERT_MSG("A view is not in its native context.");

@@ -17,7 +17,7 @@ VekLayoutCCPFixture::VekLayoutCCPFixture() {
     ccp_standin::Register();
     EXPECT_EQ(Open("setup"), S_OK);
     EXPECT_EQ(VekSheetMoxCreationToolbox::CreateSheetMox(Layout().get(), "A3", IID_VekISheet,
-                                                        VekOut<VekBaseUnknown>(secondSheet_)),
+                                                         VekOut<VekBaseUnknown>(secondSheet_)),
               S_OK);
     VekIViewSetManager_var manager(FirstSheet());
     VekIViewSet_var set;

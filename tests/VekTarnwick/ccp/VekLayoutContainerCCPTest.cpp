@@ -120,8 +120,8 @@ TEST_F(LayoutContainerCCPTest, APasteIntoAClipboardContainerIsRefused) {
     ASSERT_EQ(Copy({P().get()}), S_OK);
     VekContainer* clip = VekCCPEngine::ClipboardContainer(Clipboard().get());
     ASSERT_NE(clip, nullptr);
-    auto* adapter = static_cast<ImplementationCCP_Mox*>(ImplementationCCP_Adapter::FromUnknown(
-        static_cast<VekIContainer*>(clip)));
+    auto* adapter =
+        static_cast<ImplementationCCP_Mox*>(ImplementationCCP_Adapter::FromUnknown(static_cast<VekIContainer*>(clip)));
     ASSERT_NE(adapter, nullptr);
     VekListValVekBaseUnknown_var objects, pasted;
     VekListValVekBaseUnknown_var targets = List({SecondSheet().get()});

@@ -30,8 +30,7 @@ protected:
         ASSERT_EQ(Open("position"), S_OK);
         VekISpecObject_var makeUp(MakeUpOf(P()));
         ASSERT_EQ(VekSpecAttrByName::SetFeature(makeUp.get(), "MakeUpViewLink", R().get()), S_OK);
-        ASSERT_EQ(VekSpecAttrByName::SetDoubles(makeUp.get(), "MakeUpAlignDirection", VekListOfDouble{0.0, 1.0}),
-                  S_OK);
+        ASSERT_EQ(VekSpecAttrByName::SetDoubles(makeUp.get(), "MakeUpAlignDirection", VekListOfDouble{0.0, 1.0}), S_OK);
         ASSERT_EQ(Commit(), S_OK);
     }
     static bool Aligned(VekBaseUnknown* view) {
@@ -137,8 +136,8 @@ TEST_F(ViewCCPUpdateOperationTest, TheOperationUnalignsOnlyWhatASourceOutsideSec
     // A sub-view positioned on R: a copy of it lost that view too, and yet stays aligned.
     ASSERT_EQ(Open("section"), S_OK);
     const auto section = section_double::MakeSectionWithSubViews(FirstSheet().get(), "S", 1);
-    ASSERT_EQ(VekSpecAttrByName::SetFeature(section_double::MakeUpOf(section.subViews[0].get()).get(),
-                                            "MakeUpViewLink", R().get()),
+    ASSERT_EQ(VekSpecAttrByName::SetFeature(section_double::MakeUpOf(section.subViews[0].get()).get(), "MakeUpViewLink",
+                                            R().get()),
               S_OK);
     ASSERT_EQ(Commit(), S_OK);
     EXPECT_EQ(VekMoxViewCCPUpdateOperation(copy.get(), section.subViews[0].get()).ApplyOperation(), S_OK);

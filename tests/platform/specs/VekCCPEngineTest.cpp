@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ImplementationCCP_Adapter.h"
+#include "ObjectCCP_SPEC.h"
 #include "VekAssert.h"
 #include "VekCCPEngine.h"
 #include "VekClass.h"
@@ -21,7 +22,6 @@
 #include "VekSpecCatalog.h"
 #include "VekSpecIsClipSource.h"
 #include "VekSpecObjServices.h"
-#include "ObjectCCP_SPEC.h"
 
 namespace {
 
@@ -76,8 +76,7 @@ public:
         return 1;
     }
 };
-VEK_DEFINE_CLASS(TstProbe, VekMetaClass::KindStatelessExtension, ObjectCCP_SPEC::MetaObject(), "TstCcpProbe",
-                 "VekTest")
+VEK_DEFINE_CLASS(TstProbe, VekMetaClass::KindStatelessExtension, ObjectCCP_SPEC::MetaObject(), "TstCcpProbe", "VekTest")
 
 class CCPEngineTest : public ::testing::Test {
 protected:
