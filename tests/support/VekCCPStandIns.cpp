@@ -3,10 +3,7 @@
 #include "VekClass.h"
 #include "VekDictionary.h"
 #include "VekExtension.h"
-#include "VekI3DPlaneDefinition.h"
 #include "VekIDibBansenOwnerPriv.h"
-#include "VekIMoxSyncProfileView.h"
-#include "VekIView.h"
 #include "VekOsmSUHandler.h"
 #include "VekRegistrationRow.h"
 #include "VekSharedNames.h"
@@ -16,20 +13,14 @@
 namespace {
 
 const char* const CatalogName = "VekCCPStandIns.feat";
-const char* const Catalog = R"(# Stand-ins of a view's filter, grid and profile view.
+const char* const Catalog = R"(# Stand-ins of a view's filter and grid.
 type TstFilterMox
 type TstBansenMox
-type TstProfileView
-  attr AssocView external
 startup TstFilterMox TstFilterMox
 startup TstBansenMox TstBansenMox
-startup TstProfileView TstProfileView
 )";
 
 bool Always(VekBaseUnknown*) { return true; }
-bool HoldsProfileView(VekBaseUnknown* view) {
-    return static_cast<bool>(VekSpecAttrByName::GetFeature(view, VekAttrName::AssocManager));
-}
 
 class TstBansenOwner : public VekImplements<VekExtension, VekIDibBansenOwnerPriv> {
     VEK_DECLARE_CLASS(TstBansenOwner)
@@ -50,34 +41,6 @@ public:
 VEK_DEFINE_CLASS(TstBansenOwner, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), VekTypeName::ViewMox,
                  "VekTest")
 
-class TstPlaneDefinition : public VekImplements<VekExtension, VekI3DPlaneDefinition> {
-    VEK_DECLARE_CLASS(TstPlaneDefinition)
-public:
-    VekISpecObject_var GetAssocManager() override {
-        return VekISpecObject_var(VekSpecAttrByName::GetFeature(GetOwner(), VekAttrName::AssocManager));
-    }
-    HRESULT InvertProfile() override { return E_NOTIMPL; }
-    int IsProfileInverted() override { return 0; }
-};
-VEK_DEFINE_CLASS(TstPlaneDefinition, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(),
-                 VekTypeName::ViewMox, "VekTest")
-
-class TstSyncProfileView : public VekImplements<VekExtension, VekIMoxSyncProfileView> {
-    VEK_DECLARE_CLASS(TstSyncProfileView)
-public:
-    HRESULT SetAssocView(VekBaseUnknown* view) override {
-        return VekSpecAttrByName::SetLink(GetOwner(), VekAttrName::AssocView, view);
-    }
-    VekIView_var GetAssocView() override {
-        return VekIView_var(VekSpecAttrByName::GetLink(GetOwner(), VekAttrName::AssocView));
-    }
-    HRESULT RemoveAssocView() override {
-        return VekSpecAttrByName::SetLink(GetOwner(), VekAttrName::AssocView, nullptr);
-    }
-};
-VEK_DEFINE_CLASS(TstSyncProfileView, VekMetaClass::KindStatelessExtension, VekExtension::MetaObject(), "TstProfileView",
-                 "VekTest")
-
 VekISpecObject_var Make(const char* startUp, VekBaseUnknown* where) {
     VekISpecObject_var made;
     (void)VekOsmSUHandler(startUp, "", CatalogName).Instanciate(made, where, "");
@@ -95,10 +58,6 @@ void Register() {
         VekDictionary::Instance().AddRows({
             VEK_ROW_IF(TstBansenOwner, VekIDibBansenOwnerPriv, &VekCreateExtension<TstBansenOwner>, VekBinding::Direct,
                        &Always),
-            VEK_ROW_IF(TstPlaneDefinition, VekI3DPlaneDefinition, &VekCreateExtension<TstPlaneDefinition>,
-                       VekBinding::Direct, &HoldsProfileView),
-            VEK_ROW_IF(TstSyncProfileView, VekIMoxSyncProfileView, &VekCreateExtension<TstSyncProfileView>,
-                       VekBinding::Direct, &Always),
         });
         return true;
     }();
@@ -117,12 +76,5 @@ VekISpecObject_var AddGrid(VekBaseUnknown* view) {
     return grid;
 }
 
-VekISpecObject_var AddProfileView(VekBaseUnknown* view, VekBaseUnknown* followed) {
-    VekISpecObject_var profile = Make("TstProfileView", view);
-    if (!profile || FAILED(VekSpecAttrByName::SetLink(profile.get(), VekAttrName::AssocView, followed)) ||
-        FAILED(VekSpecAttrByName::SetFeature(view, VekAttrName::AssocManager, profile.get())))
-        return nullptr;
-    return profile;
-}
 
 }  // namespace ccp_standin

@@ -11,18 +11,24 @@
 #include "VekMoxViewCCPUpdateOperation.h"
 #include "VekSectionDouble.h"
 #include "VekSharedNames.h"
+#include "VekIMoxSyncProfileView.h"
 #include "VekSpecAttrByName.h"
+#include "VekViewStandIns.h"
 
 namespace {
 
 class ViewCCPUpdateOperationTest : public ::testing::Test, public VekLayoutCCPFixture {
 protected:
     ViewCCPUpdateOperationTest() {
+        view_standin::Register();
         EXPECT_EQ(Open("links"), S_OK);
         grid_ = ccp_standin::AddGrid(P().get());
         filter_ = ccp_standin::SetFilter(P().get(), LayoutContainer());
-        profile_ = ccp_standin::AddProfileView(P().get(), R().get());
+        profile_ = view_standin::GiveProfileView(P().get(), VekMathPlane(), {});
+        VekIMoxSyncProfileView_var follows(profile_);
+        EXPECT_TRUE(follows && SUCCEEDED(follows->SetAssocView(R().get())));
         EXPECT_EQ(Commit(), S_OK);
+        view_standin::Journal().clear();
         EXPECT_TRUE(grid_ && filter_ && profile_);
     }
     // P positioned on R, aligned along (0, 1).
@@ -71,6 +77,7 @@ TEST_F(ViewCCPUpdateOperationTest, LinksAreKeptInTheSameContainerAndDroppedInAno
         if (c.otherDocument) {
             EXPECT_FALSE(grid);
             EXPECT_FALSE(VekSpecAttrByName::IsValuated(copy.get(), VekAttrName::VisuFilter));
+            // The link to R could not follow into another document.
             EXPECT_FALSE(followed);
         } else {
             EXPECT_TRUE(grid && !VekIsEqual(grid.get(), grid_.get()));
@@ -151,6 +158,33 @@ TEST_F(ViewCCPUpdateOperationTest, TheOperationUnalignsOnlyWhatASourceOutsideSec
     EXPECT_EQ(VekMoxViewCCPUpdateOperation(nullptr, P().get()).ApplyOperation(), E_UNEXPECTED);
     EXPECT_EQ(VekMoxViewCCPUpdateOperation(copy.get(), Layout().get()).ApplyOperation(), E_UNEXPECTED);
     EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 2);
+}
+
+TEST_F(ViewCCPUpdateOperationTest, AProfileViewStopsFollowingAViewOfAnotherContainer) {
+    // A view of the part's own container, which a profile view of the layout may follow.
+    ASSERT_EQ(Open("part view"), S_OK);
+    VekISpecObject_var partView = Make("View", "VekHost.feat", PartContainer(), "part view");
+    ASSERT_TRUE(partView);
+    ASSERT_EQ(Commit(), S_OK);
+    struct Case {
+        const char* label;
+        VekBaseUnknown* followed;
+        bool kept;
+    };
+    for (const Case& c : {Case{"a view of the layout container", R().get(), true},
+                          Case{"a view of the part container", partView.get(), false}}) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(Open("follow"), S_OK);
+        ASSERT_EQ(VekIMoxSyncProfileView_var(profile_)->SetAssocView(c.followed), S_OK);
+        view_standin::Journal().clear();
+        EXPECT_EQ(VekMoxViewCCPUpdateOperation(P().get(), R().get()).ApplyOperation(), S_OK);
+        ASSERT_EQ(Commit(), S_OK);
+        const VekBaseUnknown_var followed = VekSpecAttrByName::GetLink(profile_.get(), VekAttrName::AssocView);
+        EXPECT_EQ(VekIsEqual(followed.get(), c.followed), c.kept);
+        EXPECT_EQ(followed ? 1 : 0, c.kept ? 1 : 0);
+        EXPECT_EQ(view_standin::Journal().size(), c.kept ? 0u : 1u);
+    }
+    EXPECT_EQ(LogSize(), 0u);
 }
 
 }  // namespace
