@@ -76,5 +76,4 @@ VekISpecObject_var AddGrid(VekBaseUnknown* view) {
     return grid;
 }
 
-
 }  // namespace ccp_standin

@@ -8,6 +8,7 @@
 #include "ImplementationCCP_Mox.h"
 #include "VekCCPEngine.h"
 #include "VekContainer.h"
+#include "VekDbiCCPToolbox.h"
 #include "VekLayoutCCPFixture.h"
 #include "VekPathElement.h"
 #include "VekSpecIsClipSource.h"
@@ -138,6 +139,15 @@ TEST_F(LayoutContainerCCPTest, ObjectsOutsideSectionsTravelInEveryFormatAndNulls
         EXPECT_EQ(Types(objects), (std::vector<std::string>{"ViewMox", "ViewSetMox"}));
     }
     EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 2);
+}
+
+TEST_F(LayoutContainerCCPTest, TheNativeFormatOfAContainerIsItsProtocolsOwn) {
+    EXPECT_EQ(VekDbiCCPToolbox::GetContainerNativeFormat(LayoutContainer()), Mox());
+    EXPECT_EQ(VekDbiCCPToolbox::GetContainerNativeFormat(PartContainer()),
+              VekFormat::GetRegisteredFormat("VekPrtCont"));
+    EXPECT_EQ(LogSize(), 0u);
+    EXPECT_EQ(VekDbiCCPToolbox::GetContainerNativeFormat(P().get()), nullptr);
+    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "VekCCPStandIns.h"
+#include "VekIMoxSyncProfileView.h"
 #include "VekLayoutCCPFixture.h"
 #include "VekMoxViewCCPUpdateOperation.h"
 #include "VekSectionDouble.h"
 #include "VekSharedNames.h"
-#include "VekIMoxSyncProfileView.h"
 #include "VekSpecAttrByName.h"
 #include "VekViewStandIns.h"
 
