@@ -10,10 +10,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "VekAssert.h"
+#include "VekCCPEngine.h"
 #include "VekContainer.h"
 #include "VekDftModelToolbox.h"
 #include "VekDictionary.h"
@@ -47,6 +49,7 @@
 #include "VekIMoxSubsetManagerAccess.h"
 #include "VekIMoxSyncProfileView.h"
 #include "VekIMoxView.h"
+#include "VekIMoxViewInSet.h"
 #include "VekIPrtPart.h"
 #include "VekISheet.h"
 #include "VekISketch.h"
@@ -379,6 +382,76 @@ void PlayViewSets(VekBaseUnknown* part, VekIDrawing* drawing) {
     PlayPropertiesCopy(manager.get(), primary.get(), drawing);
 }
 
+// What a clipboard holds, by late type, in order.
+void PrintClipboard(VekDocument* clipboard) {
+    std::printf("clipboard:");
+    VekContainer* container = VekCCPEngine::ClipboardContainer(clipboard);
+    VekListValVekBaseUnknown_var content;
+    if (container) (void)container->ListMembers("", content);
+    for (const VekBaseUnknown_var& o : content) {
+        VekISpecObject_var spec(o);
+        std::printf(" %s", spec ? spec->GetType().ConvertToChar() : "?");
+    }
+    std::printf("\n");
+}
+
+// One edit command of the host in a transaction of its own, then the tree.
+void Command(VekDocument* doc, const char* what, const std::function<HRESULT()>& command, const char* title,
+             VekIDrawing* drawing) {
+    (void)VekSpecObjServices::OpenTransaction(doc, what);
+    Step(what, command());
+    (void)VekSpecObjServices::CommitTransaction(doc);
+    PrintTree(title, drawing);
+}
+
+// The host's copy, cut, paste and delete on P's set A of sheet S: P is copied onto S2, then the whole set; the
+// type-13 view of S refuses to go; a related view of P is cut, and the cut undone.
+void PlayClipboard(VekDocument* doc, VekIDrawing* drawing, const VekIView_var& primary, const VekISheet_var& sheet,
+                   const VekISheet_var& sheet2) {
+    std::printf("-- cut, copy and paste\n");
+    VekIMoxViewInSet_var inSet(primary);
+    VekISpecObject_var set;
+    if (inSet) (void)inSet->GetViewSet(VekOut<VekISpecObject>(set));
+    if (!set || !sheet || !sheet2) return;
+    VekListValVekBaseUnknown_var onS2;
+    onS2.Append(VekBaseUnknown_var(sheet2.get()));
+    VekVar<VekDocument> clipboard;
+    VekListValVekBaseUnknown_var selection, pasted;
+    selection.Append(VekBaseUnknown_var(primary.get()));
+    Step("copy P", VekCCPEngine::Copy(selection, clipboard));
+    PrintClipboard(clipboard.get());
+    Command(
+        doc, "paste it onto S2", [&] { return VekCCPEngine::Paste(clipboard.get(), onS2, pasted); },
+        "P pasted onto S2 in a copy of its set", drawing);
+
+    selection.RemoveAll();
+    selection.Append(VekBaseUnknown_var(set.get()));
+    Step("copy P's whole set A", VekCCPEngine::Copy(selection, clipboard));
+    PrintClipboard(clipboard.get());
+    Command(
+        doc, "paste it onto S2", [&] { return VekCCPEngine::Paste(clipboard.get(), onS2, pasted); },
+        "A pasted onto S2 with its views", drawing);
+
+    selection.RemoveAll();
+    for (const VekBaseUnknown_var& v : sheet->GetViewList())
+        if (VekIView_var(v)->GetViewType() == 13) selection.Append(v);
+    Command(
+        doc, "delete the type-13 view of S", [&] { return VekCCPEngine::Delete(selection); }, "the fixed view stays",
+        drawing);
+
+    VekListValVekISpecObject_var views;
+    (void)VekIViewSet_var(set)->GetViewsInSet(views);
+    if (views.Size() < 2) return;
+    selection.RemoveAll();
+    selection.Append(VekBaseUnknown_var(views[2].get()));
+    Command(
+        doc, "cut the related view on top of P", [&] { return VekCCPEngine::Cut(selection, clipboard); },
+        "the related view cut", drawing);
+    PrintClipboard(clipboard.get());
+    Step("undo", VekSpecObjServices::Undo(doc));
+    PrintTree("the cut undone", drawing);
+}
+
 // The names a demo step gives its 2D elements, to print lists of them.
 struct Named {
     VekISpecObject_var element;
@@ -691,7 +764,8 @@ VekMoxBasicCallout Callout(double x1, double y1, double x2, double y2, int orien
 // a primary view P in a new set A, related views on each side of P, views on a 3D plane, section views from a
 // callout across P, a duplicate of P on S2, an auxiliary view made with an association parameter; then the link
 // modes by view type, the isolation of a view, a moved reference and its re-applied link, the refusals and undo.
-void PlayViewsCreation(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing) {
+void PlayViewsCreation(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing, VekIView_var& primary,
+                       VekISheet_var& sheet, VekISheet_var& sheet2) {
     std::printf("-- views creation\n");
     // The section subsystem subscribes views and gives auxiliary views their profile views; until it exists its
     // stand-ins do, recording what they are asked.
@@ -699,7 +773,6 @@ void PlayViewsCreation(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* draw
     std::printf(
         "stand-ins of the section subsystem: view and profile-view subscribers, plane definition, profile "
         "view link and manager, auxiliary update, association parameter\n");
-    VekISheet_var sheet, sheet2;
     Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Views creation"));
     Step("create sheet S on \"A2\"",
          VekSheetMoxCreationToolbox::CreateSheetMox(drawing, "A2", IID_VekISheet, VekOut<VekBaseUnknown>(sheet)));
@@ -714,7 +787,6 @@ void PlayViewsCreation(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* draw
     PrintChecksSinceLast();
 
     const double at[2] = {100.0, 50.0};
-    VekIView_var primary;
     Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Primary view"));
     Step("S: primary view P at (100, 50)",
          Toolbox::CreatePrimaryViewMox(s.get(), at, IID_VekIView, VekOut<VekBaseUnknown>(primary)));
@@ -966,7 +1038,12 @@ int main() {
     PlayUpgrades(doc.get(), part.get(), drawing.get(), profiled, profiledSubset);
     profiled = nullptr;
     profiledSubset = nullptr;
-    PlayViewsCreation(doc.get(), part.get(), drawing.get());
+    VekIView_var p;
+    VekISheet_var s, s2;
+    PlayViewsCreation(doc.get(), part.get(), drawing.get(), p, s, s2);
+    PlayClipboard(doc.get(), drawing.get(), p, s, s2);
+    p = nullptr;
+    s = s2 = nullptr;
 
     drawing = nullptr;
     components = nullptr;
