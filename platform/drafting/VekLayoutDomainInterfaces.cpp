@@ -1,8 +1,15 @@
 // Identities of the host's layout-domain interfaces: views in sets, view markers, positioning links, use-edge
-// owners, visualization filters, layout proxies, the layout components toolbox object.
+// owners, drafting element families (owners, aggregated, reorderable and checkable objects, redraw nodes),
+// visualization filters, layout proxies, the layout components toolbox object.
 #include "VekClass.h"
 #include "VekIDbiLinkViewObservable.h"
 #include "VekIDbiLinkViewObserver.h"
+#include "VekIDftAggregatedObject.h"
+#include "VekIDftCheckableObject.h"
+#include "VekIDftReorderableObject.h"
+#include "VekIDftVirtualNodeManager.h"
+#include "VekIDittoOwner.h"
+#include "VekIFixTogetherOwner.h"
 #include "VekILayoutComponentsToolbox.h"
 #include "VekIMoxView.h"
 #include "VekIMoxViewInSet.h"
@@ -15,6 +22,12 @@ VEK_DEFINE_INTERFACE(VekIMoxView, "VekMoxInterfaces")
 VEK_DEFINE_INTERFACE(VekIMoxViewInSet, "VekMoxInterfaces")
 VEK_DEFINE_INTERFACE(VekIMoxViewLinkModification, "VekMoxInterfaces")
 VEK_DEFINE_INTERFACE(VekIUseEdgeOwner, "VekMoxInterfaces")
+VEK_DEFINE_INTERFACE(VekIDittoOwner, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIFixTogetherOwner, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDftAggregatedObject, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDftVirtualNodeManager, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDftReorderableObject, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDftCheckableObject, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIMoxViewVisuFilter, "VekMoxInterfaces")
 VEK_DEFINE_INTERFACE(VekIDbiLinkViewObservable, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIDbiLinkViewObserver, "VekDrafting")

@@ -5,9 +5,12 @@
 #include "VekDocument.h"
 #include "VekFeature.h"
 #include "VekIDescendants.h"
+#include "VekIDftAggregatedObject.h"
 #include "VekISpecAttrAccess.h"
+#include "VekIUseEdgeOwner.h"
 #include "VekIViewPlaneObserver.h"
 #include "VekSpecAttrByName.h"
+#include "VekSpecModeler.h"
 
 VEK_DEFINE_CLASS(VekViewAdapter, VekMetaClass::KindDataExtension, VekSketchExtISpecObject::MetaObject(), "View",
                  "VekDrafting")
@@ -153,6 +156,24 @@ HRESULT VekViewAdapter::Update(VekISpecObject_var context) {
     }
     const HRESULT rc = UpdateViewContent(context);
     (void)DoAfterViewUpdate(context);
+    return rc;
+}
+
+HRESULT VekViewAdapter::CreateImportSet(VekUseEdgeKind kind, VekBaseUnknown* element3D, VekISpecObject** out) {
+    const HRESULT rc = VekSketchExtISpecObject::CreateImportSet(kind, element3D, out);
+    if (FAILED(rc)) return rc;
+    // A view without use-edge owner, or a set that joins none, has nobody to tell.
+    VekIDftAggregatedObject_var joining(*out);
+    VekIUseEdgeOwner_var owner(GetOwner());
+    if (!joining || !owner) return rc;
+    const HRESULT joined = joining->AddToOwner(VekBaseUnknown_var(owner.get()));
+    if (FAILED(joined)) {
+        (void)VekSpecModeler::Delete(VekFeature::FromUnknown(*out), 0);
+        (*out)->Release();
+        *out = nullptr;
+        VEK_ASSERT_MSG("The use-edge cannot join its view");
+        return joined;
+    }
     return rc;
 }
 

@@ -59,6 +59,10 @@ public:
     // VekISpecObject
     HRESULT Update(VekISpecObject_var context = nullptr) override;
 
+    // VekI2DElementFactory: the new set joins the view's use-edge owner (VekIDftAggregatedObject::AddToOwner); when
+    // it cannot, it is deleted again and the owner's answer is answered.
+    HRESULT CreateImportSet(VekUseEdgeKind kind, VekBaseUnknown* element3D, VekISpecObject** out) override;
+
     // VekISketch
     HRESULT SetAxisData(const double* origin, const double* firstDirection, const double* secondDirection) override;
 

@@ -1,11 +1,14 @@
 // The drafting stand-in's view side: late types of make-ups, dress-ups and view names (whose parts are knowledge
-// objects), and the default implementations of views ("View"), make-ups ("DrwViewMakeUp"), the layout container
-// ("VekMoxCont") and the visualization properties of every feature.
+// objects), and the default implementations of views ("View": with their redraw node), the isolation of use-edges,
+// dittos joining their owner, make-ups ("DrwViewMakeUp"), the layout container ("VekMoxCont") and the visualization
+// properties of every feature.
 #include "LifeCycleObject.h"
 #include "VekADrawingViewExt.h"
 #include "VekDbiVersionAdapter.h"
 #include "VekDftViewMakeUpAdapter.h"
+#include "VekDftVirtualNodeManagerExt.h"
 #include "VekDictionary.h"
+#include "VekDittoAggrObjectExt.h"
 #include "VekDrwDressUpExt.h"
 #include "VekDrwFactoryExt.h"
 #include "VekEViewUpgradeAdapter.h"
@@ -16,7 +19,9 @@
 #include "VekGenerSpecExt.h"
 #include "VekMakeUpSubscriberExt.h"
 #include "VekRegistrationRow.h"
+#include "VekSharedNames.h"
 #include "VekSpecCatalog.h"
+#include "VekUseEdgeIsolateExt.h"
 #include "VekViewAdapter.h"
 #include "VekViewDibMakeUpExt.h"
 #include "VekViewLockExt.h"
@@ -57,6 +62,12 @@ startup DrwViewName DrwViewName
 bool Register() {
     (void)VekSketcherRegistered();
     (void)VekSpecCatalog::LoadText("VekDraftingViews.feat", ViewCatalogText);
+    for (const char* type :
+         {"ProjectedGeometry", "IntersectedGeometry", "SilhouetteGeometry", "OffsetGeometry", "R21ProjectedGeometry",
+          "R21IntersectedGeometry", "R21SilhouetteGeometry", VekTypeName::IntersectedGeometryMox,
+          VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox, VekTypeName::R21ProjectedGeometryMox,
+          VekTypeName::R21IntersectedGeometryMox, VekTypeName::R21SilhouetteGeometryMox})
+        const_cast<VekMetaClass*>(VekUseEdgeIsolateExt::MetaObject())->SetExtensionOf(VekDeclareLateType(type));
     VekDictionary::Instance().AddRows({
         VEK_ROW_DIRECT(VekViewAdapter, VekISpecObject),
         VEK_ROW_DIRECT(VekViewAdapter, VekISketch),
@@ -84,6 +95,9 @@ bool Register() {
         VEK_ROW_DIRECT(VekDbiVersionAdapter, VekIDftVersion),
         VEK_ROW_DIRECT(VekDbiVersionAdapter, VekIDbiSetVersion),
         VEK_ROW_DIRECT(VekEViewUpgradeAdapter, VekIUpgrade),
+        VEK_ROW_DIRECT(VekDftVirtualNodeManagerExt, VekIDftVirtualNodeManager),
+        VEK_ROW_DIRECT(VekUseEdgeIsolateExt, VekIIsolate),
+        VEK_ROW_DIRECT(VekDittoAggrObjectExt, VekIDftAggregatedObject),
     });
     return true;
 }

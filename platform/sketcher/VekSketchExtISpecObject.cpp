@@ -9,9 +9,11 @@
 #include "VekI2DImportedGeometrySet.h"
 #include "VekIDescendants.h"
 #include "VekISketchApplPlug.h"
+#include "VekISketchObjectStartUps.h"
 #include "VekIUpdateError.h"
 #include "VekMathPlane.h"
 #include "VekMfErrUpdate.h"
+#include "VekOsmSUHandler.h"
 #include "VekSharedNames.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecModeler.h"
@@ -238,16 +240,42 @@ HRESULT VekSketchExtISpecObject::CreateArc(double cx, double cy, double radius, 
     return CreateElement("Circle2D", nullptr, "Circle2DData", d, nullptr, out);
 }
 
-HRESULT VekSketchExtISpecObject::CreateImportSet(const char* lateType, VekBaseUnknown* element3D,
-                                                 VekISpecObject** out) {
-    const VekMetaClass* type = lateType ? fct_FindMetaObject(lateType) : nullptr;
-    bool isSet = false;
-    for (const VekMetaClass* t = type; t != nullptr && type->Kind() == VekMetaClass::KindLateType; t = t->SuperType())
-        for (const char* name : {VekTypeName::ProjectedGeometryMox, VekTypeName::IntersectedGeometryMox,
-                                 VekTypeName::OffsetGeometryMox, VekTypeName::SilhouetteGeometryMox})
-            isSet = isSet || t->Name() == name;
-    if (!isSet) return CreateElement(nullptr, nullptr, nullptr, {}, nullptr, out);
-    return CreateElement(lateType, nullptr, nullptr, {}, element3D, out);
+HRESULT VekSketchExtISpecObject::CreateImportSet(VekUseEdgeKind kind, VekBaseUnknown* element3D, VekISpecObject** out) {
+    VEK_ENSURE_POINTER(out, E_INVALIDARG);
+    *out = nullptr;
+    using Method = HRESULT (VekISketchObjectStartUps::*)(VekUnicodeString&, VekUnicodeString&);
+    Method method = nullptr;
+    switch (kind) {
+        case VekUseEdgeKind::Projected: method = &VekISketchObjectStartUps::GetProjectedGeometryStartUpInfo; break;
+        case VekUseEdgeKind::Intersected: method = &VekISketchObjectStartUps::GetIntersectedGeometryStartUpInfo; break;
+        case VekUseEdgeKind::Silhouette: method = &VekISketchObjectStartUps::GetSilhouetteGeometryStartUpInfo; break;
+        case VekUseEdgeKind::Offset: method = &VekISketchObjectStartUps::GetOffsetGeometryStartUpInfo; break;
+        case VekUseEdgeKind::R21Projected:
+            method = &VekISketchObjectStartUps::GetR21ProjectedGeometryStartUpInfo;
+            break;
+        case VekUseEdgeKind::R21Intersected:
+            method = &VekISketchObjectStartUps::GetR21IntersectedGeometryStartUpInfo;
+            break;
+        case VekUseEdgeKind::R21Silhouette:
+            method = &VekISketchObjectStartUps::GetR21SilhouetteGeometryStartUpInfo;
+            break;
+    }
+    VEK_ENSURE(method != nullptr, "Unknown use-edge kind", E_INVALIDARG);
+    VekFeature* self = Feature();
+    VEK_ENSURE(self != nullptr && !self->IsDeleted(), "Invalid 2D element data", E_INVALIDARG);
+    VekISketchObjectStartUps_var startUps(GetOwner());
+    VEK_ENSURE_HANDLE(startUps, E_UNEXPECTED);
+    VekUnicodeString startUp, catalog;
+    VEK_ENSURE_SUCCESS((startUps.get()->*method)(startUp, catalog), "No start-up for this use-edge kind", E_FAIL);
+    VekISpecObject_var made;
+    VEK_ENSURE(SUCCEEDED(VekOsmSUHandler(startUp, "", catalog).Instanciate(made, GetOwner(), "")) && made,
+               "Cannot create the 2D element", E_FAIL);
+    if (!VekI2DImportedGeometrySet_var(made)) {
+        (void)VekSpecModeler::Delete(VekFeature::FromUnknown(made.get()), 0);
+        VEK_ASSERT_MSG("The start-up makes no import set");
+        return E_FAIL;
+    }
+    return FinishElement(VekBaseUnknown_var(made.get()), nullptr, nullptr, {}, element3D, out);
 }
 
 HRESULT VekSketchExtISpecObject::CreateImportedArc(VekISpecObject* set, VekBaseUnknown* element3D, double cx, double cy,
@@ -276,18 +304,23 @@ HRESULT VekSketchExtISpecObject::CreateElement(const char* lateType, VekBaseUnkn
     VekFeature* self = Feature();
     VEK_ENSURE(lateType != nullptr && self != nullptr && !self->IsDeleted(), "Invalid 2D element data", E_INVALIDARG);
     // An import set given must be a set of this sketch.
-    VekBaseUnknown* parent = GetOwner();
     if (father != nullptr) {
         VekI2DImportedGeometrySet_var set(father);
         VekFeature* f = VekFeature::FromUnknown(father);
         VEK_ENSURE(set && f != nullptr && f->GetFather() == self, "Not an import set of the sketch", E_INVALIDARG);
-        parent = father->GetImpl();
     }
     const VekMetaClass* type = fct_FindMetaObject(lateType);
     VekBaseUnknown_var element;
     VEK_ENSURE(type != nullptr && SUCCEEDED(VekSpecModeler::CreateFeature(type, self->GetContainer(), {},
                                                                           VekOut<VekFeature, VekBaseObject>(element))),
                "Cannot create the 2D element", E_FAIL);
+    return FinishElement(element, father, dataAttr, data, element3D, out);
+}
+
+HRESULT VekSketchExtISpecObject::FinishElement(VekBaseUnknown_var element, VekBaseUnknown* father, const char* dataAttr,
+                                               const VekListOfDouble& data, VekBaseUnknown* element3D,
+                                               VekISpecObject** out) {
+    VekBaseUnknown* parent = father != nullptr ? father->GetImpl() : GetOwner();
     HRESULT rc = dataAttr ? VekSpecAttrByName::SetDoubles(element.get(), dataAttr, data) : S_OK;
     if (SUCCEEDED(rc) && element3D != nullptr)
         rc = VekSpecAttrByName::SetLink(element.get(), Imported3DAttr, element3D);

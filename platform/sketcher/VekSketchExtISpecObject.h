@@ -56,7 +56,7 @@ public:
     HRESULT CreatePoint(double x, double y, VekISpecObject** out) override;
     HRESULT CreateLine(double x1, double y1, double x2, double y2, VekISpecObject** out) override;
     HRESULT CreateArc(double cx, double cy, double radius, double start, double end, VekISpecObject** out) override;
-    HRESULT CreateImportSet(const char* lateType, VekBaseUnknown* element3D, VekISpecObject** out) override;
+    HRESULT CreateImportSet(VekUseEdgeKind kind, VekBaseUnknown* element3D, VekISpecObject** out) override;
     HRESULT CreateImportedArc(VekISpecObject* set, VekBaseUnknown* element3D, double cx, double cy, double radius,
                               double start, double end, VekISpecObject** out) override;
     HRESULT CreateImportedLine(VekISpecObject* set, VekBaseUnknown* element3D, double x1, double y1, double x2,
@@ -75,6 +75,9 @@ private:
     // Makes an element of a sketcher start-up, fills its data, aggregates it under father (the sketch when null)
     // and tells the application plug.
     HRESULT CreateElement(const char* startUp, VekBaseUnknown* father, const char* dataAttr,
+                          const VekListOfDouble& data, VekBaseUnknown* element3D, VekISpecObject** out);
+    // The rest of a creation once the feature exists: data, link, father, plug; a failure deletes it again.
+    HRESULT FinishElement(VekBaseUnknown_var element, VekBaseUnknown* father, const char* dataAttr,
                           const VekListOfDouble& data, VekBaseUnknown* element3D, VekISpecObject** out);
     HRESULT TellPlug(int point, const VekListValVekBaseUnknown_var& elements);
 };

@@ -20,8 +20,8 @@
 
 namespace {
 
-// The platform's own late types: parts, planes, sketches, bodies, products, drafting views and details,
-// use-edge geometry, the layout proxy.
+// The platform's own late types: parts, planes, sketches, bodies, products, drafting views and details, imported
+// 3D arcs, the layout proxy.
 const char* const HostCatalogText = R"(# Types of the host.
 type VekSpecFeature
   attr VekChildren list feature aggregating
@@ -50,17 +50,6 @@ type BRepFeature
 type ASMPRODUCT
   attr Position list double
 type DrwDetail
-type ProjectedGeometryMox
-  attr Imported3DElem external input
-type IntersectedGeometryMox
-  attr Imported3DElem external input
-type OffsetGeometryMox
-  attr Imported3DElem external input
-type SilhouetteGeometryMox
-  attr Imported3DElem external input
-type R21SilhouetteGeometryMox : SilhouetteGeometryMox
-type R21ProjectedGeometryMox : ProjectedGeometryMox
-type R21IntersectedGeometryMox : IntersectedGeometryMox
 type Imported3DArc
   attr Imported3DElem external input
 type LayoutProxy
@@ -75,10 +64,6 @@ startup Face Face
 startup BRepFeature BRepFeature
 startup ASMPRODUCT ASMPRODUCT
 startup DrwDetail DrwDetail
-startup ProjectedGeometryMox ProjectedGeometryMox
-startup IntersectedGeometryMox IntersectedGeometryMox
-startup OffsetGeometryMox OffsetGeometryMox
-startup SilhouetteGeometryMox SilhouetteGeometryMox
 startup Imported3DArc Imported3DArc
 startup LayoutProxy LayoutProxy
 )";

@@ -51,7 +51,7 @@ TEST_F(ProfileToolboxTest, CandidatesAreSortedIntoCurvesAndPointsOfOneView) {
     VekISpecObject_var type16 = PlaceView(16, 250.0, 200.0);
     VekISpecObject_var type16Line = Line(type16, 0.0, 0.0, 5.0, 0.0);
     VekISpecObject_var set;
-    ASSERT_EQ(VekI2DElementFactory_var(View())->CreateImportSet("ProjectedGeometryMox", Plane().get(),
+    ASSERT_EQ(VekI2DElementFactory_var(View())->CreateImportSet(VekUseEdgeKind::Projected, Plane().get(),
                                                                 VekOut<VekISpecObject>(set)),
               S_OK);
     VekISpecObject_var imported = ImportArc(View(), Plane(), set);

@@ -145,7 +145,7 @@ TEST_F(LayoutTreeNodesTest, ImportedArcBecomesADependencyOfItsView) {
 
 TEST_F(LayoutTreeNodesTest, UseEdgesAndTheirImportedArcsAreTheFirstDependencies) {
     VekISpecObject_var view = AddView(2);
-    VekISpecObject_var set = AddUseEdge(view, "ProjectedGeometryMox");
+    VekISpecObject_var set = AddUseEdge(view, VekUseEdgeKind::Projected);
     VekISpecObject_var arc = ImportArc(view, edgePlane_, set);
     VekI2DElementFactory_var factory(view);
     VekISpecObject* line = nullptr;
@@ -255,7 +255,7 @@ TEST_F(LayoutTreeNodesTest, SwitchedOffUseEdgeCountsAsUpToDateWhateverItsOwnStat
                                        &IsSwitchedOff);
     ASSERT_EQ(row.Result(), S_OK);
     VekISpecObject_var view = AddView(2);
-    VekISpecObject_var set = AddUseEdge(view, "ProjectedGeometryMox");
+    VekISpecObject_var set = AddUseEdge(view, VekUseEdgeKind::Projected);
     ASSERT_EQ(set->Update(), S_OK);
     ASSERT_TRUE(Node(Layout())->IsUpToDate());
     SwitchedOff().insert(set->GetImpl());

@@ -31,11 +31,12 @@ VekISpecObject_var NodesFixture::AddView(int viewType) {
     return view;
 }
 
-VekISpecObject_var NodesFixture::AddUseEdge(const VekISpecObject_var& view, const char* lateType) {
+VekISpecObject_var NodesFixture::AddUseEdge(const VekISpecObject_var& view, VekUseEdgeKind kind) {
     VekI2DElementFactory_var factory(view);
     VekISpecObject_var set;
-    EXPECT_EQ(factory->CreateImportSet(lateType, edgePlane_.get(), VekOut<VekISpecObject>(set)), S_OK);
-    EXPECT_EQ(VekIUseEdgeOwner_var(view)->AppendAggregated(set.get()), S_OK);
+    EXPECT_EQ(factory->CreateImportSet(kind, edgePlane_.get(), VekOut<VekISpecObject>(set)), S_OK);
+    // Made in the view, it joined the view's use-edge owner.
+    EXPECT_EQ(VekIUseEdgeOwner_var(view)->AppendAggregated(set.get()), S_FALSE);
     return set;
 }
 

@@ -9,6 +9,7 @@
 
 #include "VekECompDrwUpdateAdapter.h"
 #include "VekExtension.h"
+#include "VekI2DElementFactory.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekISpecObject.h"
 #include "VekIUseEdgeOwner.h"
@@ -24,8 +25,8 @@ protected:
     // A view of the type in the first sheet, its sketch support following plane_, up to date; the log and the
     // recorders are cleared afterwards.
     VekISpecObject_var AddView(int viewType);
-    // A use-edge set of the late type in the view's sketch, following edgePlane_, given to the view's use-edge owner.
-    VekISpecObject_var AddUseEdge(const VekISpecObject_var& view, const char* lateType);
+    // A use-edge set of the kind in the view's sketch, following edgePlane_, in the view's use-edge owner.
+    VekISpecObject_var AddUseEdge(const VekISpecObject_var& view, VekUseEdgeKind kind);
 
     static VekIDrwUpdateObservable_var Node(const VekBaseUnknown_var& object) { return object.get(); }
     static VekDrwUpdateObservableComp* Comp(const VekBaseUnknown_var& object);

@@ -119,7 +119,7 @@ TEST_F(ViewSketchListenerTest, OnlyImportedArcsAndImportSetsBecomeDependencies) 
     EXPECT_EQ(Comp(view)->GetDependencyCount(), before);
     EXPECT_EQ(Cache(view), 1);
 
-    ASSERT_EQ(factory->CreateImportSet("IntersectedGeometryMox", edgePlane_.get(), &made), S_OK);
+    ASSERT_EQ(factory->CreateImportSet(VekUseEdgeKind::Intersected, edgePlane_.get(), &made), S_OK);
     VekISpecObject_var set = VekISpecObject_var::Adopt(made);
     EXPECT_EQ(Comp(view)->GetDependencyCount(), before + 1);
     EXPECT_EQ(Cache(view), 0);

@@ -526,7 +526,7 @@ TEST_F(ViewsCreationTest, IsolatingAViewCutsOnlyTheGivenImportedElements) {
     VekI2DElementFactory_var elements(view);
     ASSERT_TRUE(elements);
     VekISpecObject* raw = nullptr;
-    ASSERT_EQ(elements->CreateImportSet("ProjectedGeometryMox", nullptr, &raw), S_OK);
+    ASSERT_EQ(elements->CreateImportSet(VekUseEdgeKind::Projected, nullptr, &raw), S_OK);
     const auto set = VekISpecObject_var::Adopt(raw);
     ASSERT_EQ(elements->CreateImportedLine(set.get(), view.get(), 0, 0, 1, 0, &raw), S_OK);
     const auto cut = VekISpecObject_var::Adopt(raw);

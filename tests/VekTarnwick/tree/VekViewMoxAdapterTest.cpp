@@ -271,11 +271,12 @@ TEST_F(ViewMoxAdapterTest, UpdateTellsEachUseEdgeInOrderThenAnswersTheFiltersUpd
     VekIUseEdgeOwner_var owner(view);
     ASSERT_TRUE(owner);
     std::vector<VekISpecObject_var> useEdges;
-    for (const char* type : {"IntersectedGeometryMox", "ProjectedGeometryMox"}) {
+    for (VekUseEdgeKind kind : {VekUseEdgeKind::Intersected, VekUseEdgeKind::Projected}) {
         VekISpecObject* set = nullptr;
-        ASSERT_EQ(VekI2DElementFactory_var(view)->CreateImportSet(type, doc_.Sheet(), &set), S_OK);
+        ASSERT_EQ(VekI2DElementFactory_var(view)->CreateImportSet(kind, doc_.Sheet(), &set), S_OK);
         useEdges.push_back(VekISpecObject_var::Adopt(set));
-        ASSERT_EQ(owner->AppendAggregated(set), S_OK);
+        // A set made in a view joins the view's owner.
+        ASSERT_EQ(owner->AppendAggregated(set), S_FALSE);
     }
     struct Case {
         const char* what;

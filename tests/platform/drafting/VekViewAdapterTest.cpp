@@ -155,7 +155,7 @@ TEST_F(ViewAdapterTest, SketchElementObserversHearOfCreatedElements) {
     ASSERT_EQ(observable->AddSktEltsObserver(static_cast<VekIDftSktEltsObserver*>(observer.get())), S_OK);
     EXPECT_EQ(observable->AddSktEltsObserver(view_.get()), E_UNEXPECTED);
     VekISpecObject* raw = nullptr;
-    ASSERT_EQ(VekI2DElementFactory_var(view_)->CreateImportSet("ProjectedGeometryMox", nullptr, &raw), S_OK);
+    ASSERT_EQ(VekI2DElementFactory_var(view_)->CreateImportSet(VekUseEdgeKind::Projected, nullptr, &raw), S_OK);
     auto set = VekISpecObject_var::Adopt(raw);
     ASSERT_EQ(VekI2DElementFactory_var(view_)->CreateImportedArc(set.get(), nullptr, 0, 0, 1, 0, 1, &raw), S_OK);
     VekISpecObject_var::Adopt(raw);

@@ -125,7 +125,7 @@ TEST_F(SketcherTest, ImportedGeometryAnswersByKindAndIsolationBreaksTheLink) {
     VekI2DElementFactory_var elements(view);
     VekISketch_var sketch(view);
     VekISpecObject* raw = nullptr;
-    ASSERT_EQ(elements->CreateImportSet("ProjectedGeometryMox", nullptr, &raw), S_OK);
+    ASSERT_EQ(elements->CreateImportSet(VekUseEdgeKind::Projected, nullptr, &raw), S_OK);
     auto set = VekISpecObject_var::Adopt(raw);
     ASSERT_EQ(elements->CreateImportedArc(set.get(), view.get(), 0, 0, 5, 0, 1, &raw), S_OK);
     auto arc = VekISpecObject_var::Adopt(raw);
@@ -161,7 +161,7 @@ TEST_F(SketcherTest, BadElementsAreRefusedAndNothingIsMade) {
     EXPECT_EQ(elements->CreateLine(1, 1, 1, 1, &raw), E_INVALIDARG);
     EXPECT_EQ(elements->CreateArc(0, 0, 0, 0, 1, &raw), E_INVALIDARG);
     EXPECT_EQ(elements->CreatePoint(0, std::numeric_limits<double>::quiet_NaN(), &raw), E_INVALIDARG);
-    EXPECT_EQ(elements->CreateImportSet("Point2D", nullptr, &raw), E_INVALIDARG);
+    EXPECT_EQ(elements->CreateImportSet(static_cast<VekUseEdgeKind>(99), nullptr, &raw), E_INVALIDARG);
     EXPECT_EQ(elements->CreateImportedArc(view.get(), nullptr, 0, 0, 1, 0, 1, &raw), E_INVALIDARG);
     EXPECT_EQ(elements->CreatePoint(0, 0, nullptr), E_INVALIDARG);
     EXPECT_EQ(raw, nullptr);

@@ -106,7 +106,7 @@ std::vector<VekBaseUnknown*> Impls(const VekListValVekBaseUnknown_var& list) {
 
 TEST_F(SketcherGeometry, EachElementAnswersAsTheGeometryItIs) {
     VekISpecObject_var set;
-    ASSERT_EQ(factory_->CreateImportSet("ProjectedGeometryMox", nullptr, VekOut<VekISpecObject>(set)), S_OK);
+    ASSERT_EQ(factory_->CreateImportSet(VekUseEdgeKind::Projected, nullptr, VekOut<VekISpecObject>(set)), S_OK);
     VekISpecObject_var importedArc;
     ASSERT_EQ(
         factory_->CreateImportedArc(set.get(), nullptr, 0.0, 0.0, 2.0, 0.0, M_PI, VekOut<VekISpecObject>(importedArc)),
