@@ -47,8 +47,27 @@
 #include "VekSheetMoxExt.h"
 #include "VekSheetMoxExtIViewSetManager.h"
 #include "VekViewSetMoxExtIViewSet.h"
-// Use-edge owners.
+// Use-edges: start-ups of views, knowledge instances, owners of views, sections and sub-views, aggregated objects,
+// and the refusals of sub-views.
+#include "VekDrwIntersectedUseEdgeInstanceExt.h"
+#include "VekDrwOffsetUseEdgeInstanceExt.h"
+#include "VekDrwProjectedUseEdgeInstanceExt.h"
+#include "VekDrwSilhouetteUseEdgeInstanceExt.h"
+#include "VekESectionMoxDittoOwner.h"
+#include "VekESectionMoxFixTogetherOwner.h"
+#include "VekESectionMoxUseEdgeOwner.h"
+#include "VekESectionSubViewMoxDittoOwner.h"
+#include "VekESectionSubViewMoxFixTogetherOwner.h"
+#include "VekESectionSubViewMoxUseEdgeOwner.h"
+#include "VekESubDftViewReorderableObject.h"
+#include "VekESubViewCheckableObject.h"
+#include "VekEUseEdgeAggrObject.h"
 #include "VekEUseEdgeOwner.h"
+#include "VekEViewMoxSketchObjectStartUps.h"
+#include "VekIDftAggregatedObject.h"
+#include "VekIInstance.h"
+#include "VekIInstanceAttributes.h"
+#include "VekISketchObjectStartUps.h"
 // Data versions and upgrades.
 #include "VekEViewMoxDibUpgrade.h"
 #include "VekEViewMoxUpgrade.h"
@@ -134,8 +153,28 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(ImplementationCCP_Mox, VekICutAndPastable),
         VEK_ROW_LINKED(VekViewSetMoxExtICutAndPastable, VekICutAndPastable),
         VEK_ROW_LINKED(VekViewMoxExtICutAndPastable, VekICutAndPastable),
-        // Use-edge owners.
+        // Use-edges: start-ups of views, knowledge instances, owners, aggregated objects, sub-view refusals.
+        VEK_ROW_LINKED(VekEViewMoxSketchObjectStartUps, VekISketchObjectStartUps),
+        VEK_ROW_LINKED(VekDrwProjectedUseEdgeInstanceExt, VekIInstanceAttributes),
+        VEK_ROW_LINKED(VekDrwProjectedUseEdgeInstanceExt, VekIInstance),
+        VEK_ROW_LINKED(VekDrwIntersectedUseEdgeInstanceExt, VekIInstanceAttributes),
+        VEK_ROW_LINKED(VekDrwIntersectedUseEdgeInstanceExt, VekIInstance),
+        VEK_ROW_LINKED(VekDrwSilhouetteUseEdgeInstanceExt, VekIInstanceAttributes),
+        VEK_ROW_LINKED(VekDrwSilhouetteUseEdgeInstanceExt, VekIInstance),
+        VEK_ROW_LINKED(VekDrwOffsetUseEdgeInstanceExt, VekIInstanceAttributes),
+        VEK_ROW_LINKED(VekDrwOffsetUseEdgeInstanceExt, VekIInstance),
+        VEK_ROW_LINKED(VekESectionMoxDittoOwner, VekIDittoOwner),
+        VEK_ROW_LINKED(VekESectionMoxFixTogetherOwner, VekIFixTogetherOwner),
+        VEK_ROW_LINKED(VekESectionMoxUseEdgeOwner, VekIUseEdgeOwner),
+        VEK_ROW_LINKED(VekESectionSubViewMoxDittoOwner, VekIDittoOwner),
+        VEK_ROW_LINKED(VekESectionSubViewMoxFixTogetherOwner, VekIFixTogetherOwner),
+        VEK_ROW_LINKED(VekESectionSubViewMoxUseEdgeOwner, VekIUseEdgeOwner),
         VEK_ROW_LINKED(VekEUseEdgeOwner, VekIUseEdgeOwner),
+        VEK_ROW_LINKED(VekEUseEdgeAggrObject, VekIDftAggregatedObject),
+        VEK_ROW_DIRECT(VekESubDftViewReorderableObject, VekIDftReorderableObject),
+        // One object per query, so that its release is seen.
+        VEK_ROW_IF(VekESubViewCheckableObject, VekIDftCheckableObject, &VekESubViewCheckableObject::Create,
+                   VekBinding::TieUnlinked, nullptr),
         // Data versions and upgrades.
         VEK_ROW_DIRECT(VekMoxLayoutMoxExtIDftVersion, VekIDftVersion),
         VEK_ROW_DIRECT(VekMoxSectionMoxExtIDftVersion, VekIDftVersion),

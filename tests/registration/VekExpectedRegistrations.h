@@ -123,6 +123,31 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekViewSetMoxExtIViewSet 3 VekBaseUnknown ViewSetMox VekIViewSetMox 7",
     // Use-edge owners.
     "VekEUseEdgeOwner 2 VekBaseUnknown View,ViewMox,DrwDetail VekIUseEdgeOwner 7",
+    "VekEUseEdgeAggrObject 2 VekBaseUnknown IntersectedGeometryMox,ProjectedGeometryMox,SilhouetteGeometryMox,"
+    "OffsetGeometryMox,R21SilhouetteGeometryMox,R21ProjectedGeometryMox,R21IntersectedGeometryMox "
+    "VekIDftAggregatedObject 7",
+    "VekEViewMoxSketchObjectStartUps 3 VekBaseSketchObjectStartUps ViewMox VekISketchObjectStartUps 7",
+    "VekDrwProjectedUseEdgeInstanceExt 2 VekBaseUnknown ProjectedGeometryMox,R21ProjectedGeometryMox VekIInstance 7",
+    "VekDrwProjectedUseEdgeInstanceExt 2 VekBaseUnknown ProjectedGeometryMox,R21ProjectedGeometryMox "
+    "VekIInstanceAttributes 7",
+    "VekDrwIntersectedUseEdgeInstanceExt 2 VekBaseUnknown IntersectedGeometryMox,R21IntersectedGeometryMox "
+    "VekIInstance 7",
+    "VekDrwIntersectedUseEdgeInstanceExt 2 VekBaseUnknown IntersectedGeometryMox,R21IntersectedGeometryMox "
+    "VekIInstanceAttributes 7",
+    "VekDrwSilhouetteUseEdgeInstanceExt 2 VekBaseUnknown SilhouetteGeometryMox,R21SilhouetteGeometryMox "
+    "VekIInstance 7",
+    "VekDrwSilhouetteUseEdgeInstanceExt 2 VekBaseUnknown SilhouetteGeometryMox,R21SilhouetteGeometryMox "
+    "VekIInstanceAttributes 7",
+    "VekDrwOffsetUseEdgeInstanceExt 2 VekBaseUnknown OffsetGeometryMox VekIInstance 7",
+    "VekDrwOffsetUseEdgeInstanceExt 2 VekBaseUnknown OffsetGeometryMox VekIInstanceAttributes 7",
+    "VekESectionMoxDittoOwner 3 VekBaseUnknown SectionMox VekIDittoOwner 7",
+    "VekESectionMoxFixTogetherOwner 3 VekBaseUnknown SectionMox VekIFixTogetherOwner 7",
+    "VekESectionMoxUseEdgeOwner 3 VekBaseUnknown SectionMox VekIUseEdgeOwner 7",
+    "VekESectionSubViewMoxDittoOwner 2 VekBaseUnknown SectionSubViewMox VekIDittoOwner 7",
+    "VekESectionSubViewMoxFixTogetherOwner 2 VekBaseUnknown SectionSubViewMox VekIFixTogetherOwner 7",
+    "VekESectionSubViewMoxUseEdgeOwner 2 VekBaseUnknown SectionSubViewMox VekIUseEdgeOwner 7",
+    "VekESubDftViewReorderableObject 4 VekIDftReorderableObject SectionSubViewMox VekIDftReorderableObject 0",
+    "VekESubViewCheckableObject 4 VekIDftCheckableObject SectionSubViewMox VekIDftCheckableObject 6",
     // Data versions and upgrades.
     "VekMoxLayoutMoxExtIDftVersion 4 VekDftVersionAdapter LayoutMox VekIDftVersion 0",
     "VekMoxSectionMoxExtIDftVersion 4 VekDbiVersionAdapter SectionMox VekIDftVersion 0",

@@ -1,30 +1,21 @@
-// The use-edge owner of views: the view's list of use-edge features, each once, in the order they were appended.
-// It keeps the list for the life of the view's extensions; the use-edge subsystem fills it.
+// The use-edge owner of views (the host's "View", the layout's views and the host's details): the view's list of
+// use-edges, each once, in the order they joined. At its first use it brings in the imported geometry sets that are
+// the view's direct children, each through its own AddToOwner, stopping at the first that cannot join.
 #pragma once
-#include <vector>
-
 #include "VekClass.h"
+#include "VekEDftFamilyOwnerAdapter.h"
 #include "VekExport.h"
-#include "VekExtension.h"
 #include "VekIUseEdgeOwner.h"
-#include "VekWeakRef.h"
 
-class VEK_TESTED_INTERNAL VekEUseEdgeOwner : public VekImplements<VekExtension, VekIUseEdgeOwner> {
+class VEK_TESTED_INTERNAL VekEUseEdgeOwner : public VekDftFamilyOwnerTie<VekEDftFamilyOwnerAdapter, VekIUseEdgeOwner> {
     VEK_DECLARE_CLASS(VekEUseEdgeOwner)
 public:
-    // S_OK when appended, S_FALSE when already listed; a null or deleted object is refused (E_INVALIDARG, logged).
-    HRESULT AppendAggregated(VekBaseUnknown* object) override;
-    // S_OK when removed, S_FALSE when not listed; null is refused (E_INVALIDARG, logged).
-    HRESULT RemoveAggregated(VekBaseUnknown* object) override;
-    // Appends the listed use-edges that still exist, in order.
-    HRESULT ListAggregated(VekListValVekBaseUnknown_var& objects) override;
+    void AggregateChildren() override;
+    const VekIID& GetOwnerIID() override;
 
 protected:
+    VekEUseEdgeOwner() = default;
     ~VekEUseEdgeOwner() override = default;
-
-private:
-    int Find(VekBaseUnknown* impl) const;
-
-    // Held weakly: the view aggregates its use-edges, and a deleted one comes back with its undo.
-    std::vector<VekBaseUnknown_WR> useEdges_;
+    template <class Ext>
+    friend void* VekCreateExtension(VekBaseObject*, const VekDictEntry&, const VekIID&);
 };
