@@ -13,9 +13,9 @@ VEK_DEFINE_CLASS(VekTuvBasicAdapter, VekMetaClass::KindFreeStanding, VekTuvFeatu
 namespace {
 
 // The key of an attribute the feature has, or null.
-VekISpecAttrKey* KeyOf(VekISpecAttrAccess* access, const VekUnicodeString& name) {
-    VekISpecAttrKey* key = access ? access->GetAttrKey(name.ConvertToChar()) : nullptr;
-    return key != nullptr && access->HasAttribute(key) ? key : nullptr;
+VekISpecAttrKey_var KeyOf(VekISpecAttrAccess* access, const VekUnicodeString& name) {
+    VekISpecAttrKey_var key = VekISpecAttrKey_var::Adopt(access ? access->GetAttrKey(name.ConvertToChar()) : nullptr);
+    return key && access->HasAttribute(key.get()) ? key : VekISpecAttrKey_var();
 }
 
 }  // namespace
@@ -29,7 +29,8 @@ HRESULT VekTuvBasicAdapter::ListSupportedTypes(VekListVal<VekUnicodeString>& typ
 
 HRESULT VekTuvBasicAdapter::SetValue(const VekUnicodeString& name, const VekTuvValue& value) {
     VekISpecAttrAccess_var access(GetOwner());
-    VekISpecAttrKey* key = KeyOf(access.get(), name);
+    VekISpecAttrKey_var held = KeyOf(access.get(), name);
+    VekISpecAttrKey* key = held.get();
     VEK_ENSURE(key != nullptr, "No such attribute", E_INVALIDARG);
     VekSpecAttrType type{};
     bool list = false;
@@ -64,7 +65,8 @@ HRESULT VekTuvBasicAdapter::SetValue(const VekUnicodeString& name, const VekTuvV
 HRESULT VekTuvBasicAdapter::GetValue(const VekUnicodeString& name, VekTuvValue& value) {
     value = VekTuvValue();
     VekISpecAttrAccess_var access(GetOwner());
-    VekISpecAttrKey* key = KeyOf(access.get(), name);
+    VekISpecAttrKey_var held = KeyOf(access.get(), name);
+    VekISpecAttrKey* key = held.get();
     VEK_ENSURE(key != nullptr, "No such attribute", E_INVALIDARG);
     VekSpecAttrType type{};
     bool list = false;

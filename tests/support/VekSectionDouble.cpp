@@ -7,6 +7,7 @@
 
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
+#include "VekDftVirtualNodeManagerExt.h"
 #include "VekDictionary.h"
 #include "VekFailingOperations.h"
 #include "VekFromUnknown.h"
@@ -141,7 +142,12 @@ public:
     HRESULT SetDisplaySubViews(bool display) override {
         return VekSpecAttrByName::SetInt(GetOwner(), DisplayFlag, display ? 1 : 0);
     }
+    // Whether the section shows its sub-views: never with exactly one, nor when they cannot be listed; otherwise
+    // its flag.
     HRESULT GetDisplaySubViews(bool& display) override {
+        display = false;
+        VekListValVekBaseUnknown_var subViews;
+        if (FAILED(GetSubViews(subViews)) || subViews.Size() == 1) return S_OK;
         int value = 0;
         const HRESULT rc = VekSpecAttrByName::GetInt(GetOwner(), DisplayFlag, value);
         if (SUCCEEDED(rc)) display = value != 0;
@@ -222,6 +228,15 @@ class SectionDoubleEvents : public VekModelEventsExt {
 VEK_DEFINE_CLASS(SectionDoubleEvents, VekMetaClass::KindDataExtension, VekModelEventsExt::MetaObject(),
                  VekTypeName::SectionMox, "VekTest")
 
+// A section is a node of the redraw graph as the host's views are.
+class SectionNodeDouble : public VekDftVirtualNodeManagerExt {
+    VEK_DECLARE_CLASS(SectionNodeDouble)
+    template <class Ext>
+    friend void* ::VekCreateExtension(VekBaseObject*, const VekDictEntry&, const VekIID&);
+};
+VEK_DEFINE_CLASS(SectionNodeDouble, VekMetaClass::KindDataExtension, VekDftVirtualNodeManagerExt::MetaObject(),
+                 VekTypeName::SectionMox, "VekTest")
+
 inline constexpr VekIID CLSID_SubViewDouble = VekIID::Parse("{A6B24D17-5E83-4C9A-8F10-2B7E39D4C561}");
 
 // A sub-view belongs to the section that lists it; it is in no view set, and asking for one is an illegal call.
@@ -294,6 +309,8 @@ void Register() {
         Add(SectionDouble::MetaObject(), VekIViewNameOwner::MetaObject(), section, &Always);
         Add(SectionDouble::MetaObject(), VekIDibViewMakeUp::MetaObject(), section, &Always);
         Add(SectionDouble::MetaObject(), VekIMoxSectionBoundaries::MetaObject(), section, &Always);
+        Add(SectionNodeDouble::MetaObject(), VekIDftVirtualNodeManager::MetaObject(),
+            &VekCreateExtension<SectionNodeDouble>, &Always);
         Add(SectionDoubleEvents::MetaObject(), VekIModelEvents::MetaObject(), &VekCreateExtension<SectionDoubleEvents>,
             &Always);
         Add(SubViewDouble::MetaObject(), VekIMoxViewInSection::MetaObject(), subView, &Always);

@@ -1,12 +1,14 @@
 // The section and sub-view double that tests put on a sheet until the section subsystems exist: "SectionMox"
 // answers VekIMoxSection, VekIMoxSectionSubViewManager and VekIViewSet from its own "ViewsInSet" and
-// "DisplaySubViews", VekIViewNameOwner from its "ViewName" and "Name", VekIDibViewMakeUp (angle, scale, frame) and
-// VekIMoxSectionBoundaries (graphic properties, boundary sets) from values its extension keeps (not undone), and
-// VekI3DPlaneDefinition when a test switches it on; as a set it makes callout views (a view of the callout's type on
-// the section's sheet, "AddCalloutView <section> from <reference>") and nothing else; "SectionSubViewMox" answers
-// VekIMoxViewInSection (the section that lists it) and the layout view marker VekIMoxView, and refuses
-// VekIMoxViewInSet ("Illegal call"). Its entries carry a precondition, so that the library's own entries on these
-// types come first once they exist. The product never registers it: a test program calls Register().
+// "DisplaySubViews" (shown only with other than exactly one sub-view), VekIViewNameOwner from its "ViewName" and
+// "Name", VekIDibViewMakeUp (angle, scale, frame) and VekIMoxSectionBoundaries (graphic properties, boundary sets)
+// from values its extension keeps (not undone), is a node of the redraw graph (VekIDftVirtualNodeManager, as the
+// host's views), and answers VekI3DPlaneDefinition when a test switches it on; as a set it makes callout views (a
+// view of the callout's type on the section's sheet, "AddCalloutView <section> from <reference>") and nothing else;
+// "SectionSubViewMox" answers VekIMoxViewInSection (the section that lists it) and the layout view marker
+// VekIMoxView, and refuses VekIMoxViewInSet ("Illegal call"). Its entries carry a precondition, so that the
+// library's own entries on these types come first once they exist. The product never registers it: a test program
+// calls Register().
 #pragma once
 #include <string>
 #include <utility>

@@ -80,6 +80,13 @@ TEST_F(SectionDoubleTest, DisplayFlagAndVersionAreTheSectionsOwnAttributes) {
     EXPECT_EQ(stored, 1);
     ASSERT_EQ(section->GetDisplaySubViews(display), S_OK);
     EXPECT_TRUE(display);
+    // A section of exactly one sub-view never shows it; one of two follows its flag.
+    ASSERT_TRUE(section_double::AddSubView(FirstSheet().get(), feature, "A.1"));
+    ASSERT_EQ(section->GetDisplaySubViews(display), S_OK);
+    EXPECT_FALSE(display);
+    ASSERT_TRUE(section_double::AddSubView(FirstSheet().get(), feature, "A.2"));
+    ASSERT_EQ(section->GetDisplaySubViews(display), S_OK);
+    EXPECT_TRUE(display);
     ASSERT_EQ(VekSpecAttrByName::SetInt(feature.get(), "Version", 621401), S_OK);
     int version = 0;
     EXPECT_EQ(VekSpecAttrByName::GetInt(feature.get(), "Version", version), S_OK);
