@@ -39,6 +39,7 @@
 #include "VekIDrwLock.h"
 #include "VekIDrwSubscriber.h"
 #include "VekIDrwUpdateObservable.h"
+#include "VekIInstance.h"
 #include "VekIIsolate.h"
 #include "VekILayoutComponentsToolbox.h"
 #include "VekIMfPlane.h"
@@ -54,6 +55,7 @@
 #include "VekISheet.h"
 #include "VekISketch.h"
 #include "VekISketchFactory.h"
+#include "VekISketchObjectStartUps.h"
 #include "VekISpecObject.h"
 #include "VekITuvParm.h"
 #include "VekIUpgrade.h"
@@ -181,6 +183,45 @@ HRESULT PlaceViewOnPlane(VekISheet* sheet, int viewType, VekBaseUnknown* plane, 
     return sheet->AddView(makeUp.get(), 1);
 }
 
+// The view's sketch asked for projected geometry of another plane: the view names the layout's use-edge type, the
+// sketch makes one of it, which joins the view's use-edge owner and is a knowledge instance of its kind. New, and
+// again when its plane moves, it takes the view, the sheet and the layout out of date; the update brings them back.
+void PlayUseEdge(VekBaseUnknown* part, VekIDrawing* drawing, VekISpecObject* view) {
+    VekUnicodeString startUp, catalog;
+    const HRESULT asked = VekISketchObjectStartUps_var(view)->GetProjectedGeometryStartUpInfo(startUp, catalog);
+    std::printf("projected geometry start-up of the view: \"%s\" of \"%s\": %s\n", startUp.ConvertToChar(),
+                catalog.ConvertToChar(), Status(asked));
+    VekISpecObject_var edges;
+    Step("add a plane for the use-edge", VekPartStandIn::AddPlane(part, VekMathPlane(), "Edge plane", edges));
+    VekISpecObject_var useEdge;
+    Step("make a projected use-edge of it in the view's sketch",
+         VekI2DElementFactory_var(view)->CreateImportSet(VekUseEdgeKind::Projected, edges.get(),
+                                                         VekOut<VekISpecObject>(useEdge)));
+    if (!useEdge) return;
+    std::printf("use-edge type: %s\n", useEdge->GetType().ConvertToChar());
+    VekListValVekBaseUnknown_var owned;
+    const HRESULT listed = VekIUseEdgeOwner_var(view)->ListAggregated(owned);
+    std::printf("use-edges of the view (%s):", Status(listed));
+    for (const VekBaseUnknown_var& edge : owned)
+        std::printf(" %s", VekISpecObject_var(edge)->GetType().ConvertToChar());
+    std::printf("\n");
+    VekUnicodeString type, package;
+    const HRESULT typed = VekIInstance_var(useEdge)->Type(type, package);
+    std::printf("knowledge type of the use-edge: %s in %s: %s\n", type.ConvertToChar(), package.ConvertToChar(),
+                Status(typed));
+    PrintStatuses(drawing);
+    PrintRedraws();
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintStatuses(drawing);
+    PrintRedraws();
+    Step("move the use-edge's plane to z = 3", MovePlane(edges.get(), 3.0));
+    PrintStatuses(drawing);
+    PrintRedraws();
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintStatuses(drawing);
+    PrintRedraws();
+}
+
 // A view of type 2 on a plane of the part: moving the plane takes the view's sketch support, the view, its sheet and
 // the layout out of date, and the layout's update brings them back. An arc of the plane imported into the view's
 // sketch then holds the view back until the layout is updated again.
@@ -216,6 +257,7 @@ void PlayDrawingUpdate(VekBaseUnknown* part, VekIDrawing* drawing) {
     Step("update the layout", VekISpecObject_var(drawing)->Update());
     PrintStatuses(drawing);
     PrintRedraws();
+    PlayUseEdge(part, drawing, view.get());
     PrintTree("after the drawing update", drawing);
 }
 
