@@ -6,9 +6,11 @@
 #include "VekDbiViewBox.h"
 #include "VekDftModelToolbox.h"
 #include "VekECompDrwUpdateAdapter.h"
+#include "VekI2DElementFactory.h"
 #include "VekIDftViewMakeUp.h"
 #include "VekIDrwUpdateObservable.h"
 #include "VekISheet.h"
+#include "VekIUseEdgeOwner.h"
 #include "VekIView.h"
 #include "VekIViewSet.h"
 #include "VekIViewSetManager.h"
@@ -336,6 +338,34 @@ bool RunImportArc(Host& host, const Args& args, Expectation& expect, HRESULT& an
     return true;
 }
 
+// A use-edge of a plane made in a view's sketch through the view's start-up of its kind (args.type: 0 to 6, and 7, a
+// kind the sketcher does not know).
+constexpr int MaxUseEdges = 4;
+
+bool DrawMakeUseEdge(Random& random, const Host& host, Args& args) {
+    if (!DrawView(random, host, args)) return false;
+    VekIUseEdgeOwner_var owner(host.View(args.sheet, args.view));
+    VekListValVekBaseUnknown_var listed;
+    if (!owner || FAILED(owner->ListAggregated(listed)) || listed.Size() >= MaxUseEdges) return false;
+    args.plane = random.Position(Host::PlaneCount);
+    args.type = random.Below(8);
+    return true;
+}
+
+bool RunMakeUseEdge(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekISpecObject_var view = host.View(args.sheet, args.view);
+    if (!view || host.Plane(args.plane) == nullptr || args.type < 0) return false;
+    if (args.type == 7) {
+        expect.answer = E_INVALIDARG;
+        expect.checks.push_back({"", "Unknown use-edge kind"});
+        expect.refusal = true;
+    }
+    VekISpecObject_var made;
+    answer = VekI2DElementFactory_var(view)->CreateImportSet(static_cast<VekUseEdgeKind>(args.type),
+                                                             host.Plane(args.plane), VekOut<VekISpecObject>(made));
+    return true;
+}
+
 bool DrawDeleteArc(Random& random, const Host& host, Args& args) {
     if (!DrawView(random, host, args, true)) return false;
     args.arc = random.Position(host.Arcs(host.View(args.sheet, args.view).get()).Size());
@@ -507,6 +537,7 @@ const std::vector<Entry>& Entries() {
             {"MovePlane", EntryKind::Change, 8, &DrawMovePlane, &RunMovePlane},
             {"ImportArc", EntryKind::Change, 8, &DrawImportArc, &RunImportArc},
             {"DeleteArc", EntryKind::Change, 3, &DrawDeleteArc, &RunDeleteArc},
+            {"MakeUseEdge", EntryKind::Change, 4, &DrawMakeUseEdge, &RunMakeUseEdge},
             {"UpdateView", EntryKind::Change, 4, [](Random& r, const Host& h, Args& a) { return DrawView(r, h, a); },
              &RunUpdateView},
             {"UpdateSheet", EntryKind::Change, 3, &DrawSheet, &RunUpdateSheet},

@@ -151,7 +151,12 @@ private:
         if (owner) {
             VekListValVekBaseUnknown_var useEdges;
             (void)owner->ListAggregated(useEdges);
-            for (const VekBaseUnknown_var& useEdge : useEdges) node.recomputed = Leaf(useEdge.get()) && node.recomputed;
+            std::string types;
+            for (const VekBaseUnknown_var& useEdge : useEdges) {
+                node.recomputed = Leaf(useEdge.get()) && node.recomputed;
+                types += " " + VekISpecObject_var(useEdge)->GetType().str();
+            }
+            Line(node.name + " use-edges" + (types.empty() ? std::string(" none") : types));
         }
         if (VekBaseUnknown_var axisManager = VekSpecAttrByName::GetFeature(view, VekAttrName::AxisManager))
             node.recomputed = Leaf(axisManager.get()) && node.recomputed;
