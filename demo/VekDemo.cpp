@@ -686,10 +686,10 @@ void PlayUpgrades(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing, 
          factory->CreatePlane(SubsetOn(view, lines[1], 2).get(), VekOut<VekBaseUnknown>(plane)));
     Step("make an axis on its point",
          factory->CreateAxis(SubsetOn(view, points[1], 0).get(), VekOut<VekBaseUnknown>(axis)));
-    HRESULT rc = VekI2DElementFactory_var(view)->CreateImportSet("ProjectedGeometryMox", planes[3].get(),
-                                                                 VekOut<VekISpecObject>(useEdge));
-    if (SUCCEEDED(rc)) rc = VekIUseEdgeOwner_var(view)->AppendAggregated(useEdge.get());
-    Step("give it a use-edge projected from the zx plane", rc);
+    // Made in the view, the use-edge joins the view's use-edge owner.
+    Step("give it a use-edge projected from the zx plane",
+         VekI2DElementFactory_var(view)->CreateImportSet(VekUseEdgeKind::Projected, planes[3].get(),
+                                                         VekOut<VekISpecObject>(useEdge)));
     const std::vector<std::pair<const char*, VekISpecObject_var>> owned = {{"profile", VekISpecObject_var(profile)},
                                                                            {"plane", VekISpecObject_var(plane)},
                                                                            {"axis", VekISpecObject_var(axis)},

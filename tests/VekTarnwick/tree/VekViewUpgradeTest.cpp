@@ -36,10 +36,11 @@ protected:
         ASSERT_EQ(factory->CreatePlane(subsets_[1].get(), VekOut<VekBaseUnknown>(plane)), S_OK);
         ASSERT_EQ(factory->CreateAxis(subsets_[2].get(), VekOut<VekBaseUnknown>(axis)), S_OK);
         VekISpecObject_var useEdge;
-        ASSERT_EQ(VekI2DElementFactory_var(View())->CreateImportSet("ProjectedGeometryMox", Plane().get(),
+        ASSERT_EQ(VekI2DElementFactory_var(View())->CreateImportSet(VekUseEdgeKind::Projected, Plane().get(),
                                                                     VekOut<VekISpecObject>(useEdge)),
                   S_OK);
-        ASSERT_EQ(VekIUseEdgeOwner_var(View())->AppendAggregated(useEdge.get()), S_OK);
+        // Made in the view, it joined the view's use-edge owner.
+        ASSERT_EQ(VekIUseEdgeOwner_var(View())->AppendAggregated(useEdge.get()), S_FALSE);
         owned_ = {MakeProfile(subsets_[0]), VekISpecObject_var(plane), useEdge, VekISpecObject_var(axis)};
         for (const auto& feature : owned_) ASSERT_TRUE(feature);
         for (const auto& feature : owned_) feature->SetUpToDate(true);
