@@ -23,6 +23,7 @@
 #include "VekSheetPageManagerExt.h"
 #include "VekSheetRemovalHook.h"
 #include "VekSpecCatalog.h"
+#include "VekTriContRelativesExt.h"
 #include "VekZandorExt.h"
 
 namespace {
@@ -94,6 +95,7 @@ bool Register() {
         VEK_ROW_DIRECT(VekDftStandardExt, VekIDftStandard),
         VEK_ROW_DIRECT(VekDftStandardManagerExt, VekIDftStandardManager),
         VEK_ROW_DIRECT(VekApplicativeRemoveLockExt, VekIDbiApplicativeRemoveLock),
+        VEK_ROW_DIRECT(VekTriContRelativesExt, VekITriContRelatives),
     });
     return true;
 }

@@ -7,6 +7,7 @@
 #include "VekIMechanicalProperties.h"
 #include "VekIMf3DBehavior.h"
 #include "VekIMfPlane.h"
+#include "VekIMoxParentChildren.h"
 #include "VekIParmPublisher.h"
 #include "VekIParmVisitor.h"
 #include "VekIPlanarFace.h"
@@ -31,3 +32,4 @@ VEK_DEFINE_INTERFACE(VekIBasicTool, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIMechanicalFeature, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIMechanicalProperties, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIMf3DBehavior, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIMoxParentChildren, "VekMechanical")

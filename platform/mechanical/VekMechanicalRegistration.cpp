@@ -1,10 +1,11 @@
 // The part stand-in's default implementations: the part container (with the part's layout object factory), the part
 // feature, planes, bodies, faces and products of the host's own late types, and the profiles, planes and axes the
-// layout object factory makes.
+// layout object factory makes, with the tie of its planes and axes to the layout.
 #include "VekBodyExt.h"
 #include "VekDictionary.h"
 #include "VekDocument.h"
 #include "VekLayoutObjectAccessExt.h"
+#include "VekLayoutTiedFeatureExt.h"
 #include "VekMechanicalPartExt.h"
 #include "VekMf3DBehaviorExt.h"
 #include "VekPlanarFaceExt.h"
@@ -23,6 +24,7 @@ bool Register() {
     (void)VekDeclareLateType(VekDocument::PartContainerType, VekDeclareLateType("VekContainer"));
     for (const char* type : {"PlaneMox", "AxisMox"})
         const_cast<VekMetaClass*>(VekMf3DBehaviorExt::MetaObject())->SetExtensionOf(VekDeclareLateType(type));
+    const_cast<VekMetaClass*>(VekLayoutTiedFeatureExt::MetaObject())->SetExtensionOf(VekDeclareLateType("AxisMox"));
     VekDictionary::Instance().AddRows({
         VEK_ROW_DIRECT(VekPrtContainerExt, VekIPrtContainer),
         VEK_ROW_DIRECT(VekPrtContainerExt, VekILiteralsRoot),
@@ -41,6 +43,10 @@ bool Register() {
         VEK_ROW_DIRECT(VekMoxProfileAccessExt, VekIMoxProfileAccess),
         VEK_ROW_DIRECT(VekMoxPlaneAccessExt, VekIMoxPlaneAccess),
         VEK_ROW_DIRECT(VekMoxAxisAccessExt, VekIMoxAxisAccess),
+        VEK_ROW_DIRECT(VekLayoutTiedFeatureExt, VekIIsolate),
+        // Only while the tie holds: the layout's removal walks the 3D features that still follow it.
+        VEK_ROW_IF(VekLayoutTiedFeatureExt, VekIMoxParentChildren, &VekCreateExtension<VekLayoutTiedFeatureExt>,
+                   VekBinding::Direct, &VekLayoutTiedFeatureExt::IsTied),
     });
     return true;
 }

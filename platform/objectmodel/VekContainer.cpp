@@ -50,11 +50,19 @@ void* VekContainer::CastToInterface(const VekIID& iid) {
 }
 
 HRESULT VekContainer::AddMember(VekBaseUnknown* object) {
+    const HRESULT rc = AddMemberAt(object, nextOrder_);
+    if (rc == S_OK) ++nextOrder_;
+    return rc;
+}
+
+HRESULT VekContainer::ReinsertMember(VekBaseUnknown* object, std::uint64_t order) { return AddMemberAt(object, order); }
+
+HRESULT VekContainer::AddMemberAt(VekBaseUnknown* object, std::uint64_t order) {
     if (object == nullptr || object->GetImpl() == nullptr) return E_INVALIDARG;
     if (document_ == nullptr) return E_ACCESSDENIED;
     VekBaseUnknown* impl = object->GetImpl();
     if (members_.count(impl)) return S_FALSE;
-    members_.emplace(impl, Member{nextOrder_++, VekBaseUnknown_var(impl)});
+    members_.emplace(impl, Member{order, VekBaseUnknown_var(impl)});
     document_->SetDirty(1);
     return S_OK;
 }
@@ -123,9 +131,19 @@ void VekContainer::remove(int context) {
         else
             (void)RemoveMember(object.get());
     }
+    // The model data hears of the departure only when it happened, so a second removal records nothing.
+    VekBaseObject* self = static_cast<VekBaseObject*>(this);
     if (parent_ != nullptr) {
-        (void)parent_->RemoveMember(static_cast<VekBaseObject*>(this));
+        auto it = parent_->members_.find(self);
+        if (it == parent_->members_.end()) return;
+        const std::uint64_t order = it->second.order;
+        VekVar<VekContainer> keep(this);
+        (void)parent_->RemoveMember(self);
+        if (document_ && document_->GetModelData()) document_->GetModelData()->OnContainerRemoved(this, parent_, order);
     } else if (document_ != nullptr) {
+        if (document_->FindContainer(name_) != this) return;
+        VekVar<VekContainer> keep(this);
         document_->ForgetContainer(this);
+        if (document_->GetModelData()) document_->GetModelData()->OnContainerRemoved(this, nullptr, 0);
     }
 }

@@ -1,9 +1,11 @@
 // A container of a document: holds features and sub-containers, in the order they joined.
 //   GetContainerType(), GetName(), GetDocument(), GetParentContainer()
 //   AddMember(object) / RemoveMember(object)   used by the feature modeler; O(1) each
+//   ReinsertMember(object, order)              puts back a member removed at that order (undo of a removal)
 //   ContainsMember(object), GetMemberCount(), ListMembers(interfaceName, out)
 //   CreateSubContainer(type, name, out)        a sub-container, listed among the members as "VekIContainer"
-//   VekIContainer, VekILinkableObject, LifeCycleObject (remove: removes every member, then leaves its document)
+//   VekIContainer, VekILinkableObject, LifeCycleObject (remove: removes every member, then leaves its parent
+//   container or its document, and tells the document's model data, which records it in an open transaction)
 // Its lookup type is the late type named after the container type (super type "VekContainer").
 #pragma once
 #include <cstdint>
@@ -33,6 +35,8 @@ public:
 
     HRESULT AddMember(VekBaseUnknown* object);
     HRESULT RemoveMember(VekBaseUnknown* object);
+    // S_OK; S_FALSE when already a member; E_INVALIDARG for a null object, E_ACCESSDENIED once detached.
+    HRESULT ReinsertMember(VekBaseUnknown* object, std::uint64_t order);
     bool ContainsMember(VekBaseUnknown* object) const;
     HRESULT CreateSubContainer(const std::string& type, const std::string& name, VekContainer** out);
 
@@ -67,4 +71,6 @@ private:
     const VekMetaClass* lookupType_;
     std::uint64_t nextOrder_ = 0;
     std::unordered_map<VekBaseUnknown*, Member> members_;
+
+    HRESULT AddMemberAt(VekBaseUnknown* object, std::uint64_t order);
 };

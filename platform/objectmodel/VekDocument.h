@@ -5,7 +5,8 @@
 //   CreateContainer(type, name, out)    a new top-level container (name defaults to the type); E_FAIL when taken
 //   FindContainer(name)                 a top-level container by name, without a reference; null when absent
 //   ListContainers()                    the top-level containers, in creation order
-//   RemoveContainer(container)          detaches a top-level container (its members are removed first)
+//   RemoveContainer(container)          detaches a top-level container (its members are removed first); the
+//                                       model data hears of every container that leaves, to record it
 //   WithdrawContainer / RestoreContainer   take a top-level container out of the document with its members
 //                                       untouched (kept alive until the document closes) and put it back: what
 //                                       the undo and redo of a container's creation need; E_INVALIDARG otherwise
@@ -15,6 +16,7 @@
 // A document is the late type named after its kind (super type "VekDocument"), so extensions can be
 // registered per kind. Destroying the last reference tears the model down first (cycles between features break).
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,10 @@ public:
         virtual void Teardown() = 0;
         // Which area keeps it, so that the area can recognise its own data without a cast by guess.
         virtual const char* GetAreaName() const = 0;
+        // A container left the document (parent null) or its parent container, where it was listed at order:
+        // the modeler records it so that undo brings it back. Not called for a withdrawn container.
+        virtual void OnContainerRemoved(VekContainer* /*container*/, VekContainer* /*parent*/,
+                                        std::uint64_t /*order*/) {}
     };
 
     static constexpr const char* EndUndoRedoEventName = "VekEndUndoRedo";

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "VekFeature.h"
+#include "VekSpecContainerRemoval.h"
 #include "VekSpecModeler.h"
 
 VekSpecDocData::~VekSpecDocData() { Teardown(); }
@@ -67,4 +68,8 @@ bool VekSpecLinkJournal::Since(VekDocument* document, std::uint64_t from, std::v
     if (from < firstKept) return false;
     out.assign(d->links_.begin() + static_cast<std::ptrdiff_t>(from - firstKept), d->links_.end());
     return true;
+}
+
+void VekSpecDocData::OnContainerRemoved(VekContainer* container, VekContainer* parent, std::uint64_t order) {
+    VekSpecContainerRemoval::Record(container, parent, order);
 }

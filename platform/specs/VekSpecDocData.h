@@ -22,6 +22,7 @@ public:
 
     void Teardown() override;
     const char* GetAreaName() const override { return AreaName; }
+    void OnContainerRemoved(VekContainer* container, VekContainer* parent, std::uint64_t order) override;
     static constexpr const char* AreaName = "VekSpecs";
 
     struct SlotHash {

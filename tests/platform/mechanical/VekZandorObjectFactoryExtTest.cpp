@@ -7,11 +7,14 @@
 #include "VekContainer.h"
 #include "VekI2DElementFactory.h"
 #include "VekIDescendants.h"
+#include "VekIIsolate.h"
 #include "VekIMf3DBehavior.h"
 #include "VekIMoxAxisAccess.h"
+#include "VekIMoxParentChildren.h"
 #include "VekIMoxPlaneAccess.h"
 #include "VekIMoxProfileAccess.h"
 #include "VekIZandorObjectFactory.h"
+#include "VekLayoutTiedFeatureExt.h"
 #include "VekMf3DBehaviorExt.h"
 #include "VekOsmSUHandler.h"
 #include "VekSpecAttrByName.h"
@@ -216,6 +219,68 @@ TEST_F(LayoutObjectFactory, RefusedCreationsMakeNothing) {
     VekBaseUnknown_var plane;
     EXPECT_EQ(factory_->CreatePlane(orphan.get(), VekOut<VekBaseUnknown>(plane)), S_OK);
     EXPECT_TRUE(plane);
+}
+
+// The layout-tied 3D features of the part: what the part's 3D reference lists as following the layout.
+std::vector<std::string> Tied(VekISpecObject* part) {
+    VekListValVekISpecObject_var found;
+    EXPECT_EQ(VekIDescendants_var(part)->GetAllChildren("VekIMoxParentChildren", found), S_OK);
+    std::vector<std::string> names;
+    for (const auto& f : found) names.push_back(f->GetType().str());
+    return names;
+}
+
+TEST_F(LayoutObjectFactory, PlanesAndAxesFollowTheirSubsetUntilIsolatedAndUndoTiesThemAgain) {
+    VekBaseUnknown_var plane;
+    VekBaseUnknown_var axis;
+    ASSERT_EQ(factory_->CreatePlane(subset_.get(), VekOut<VekBaseUnknown>(plane)), S_OK);
+    ASSERT_EQ(factory_->CreateAxis(subset_.get(), VekOut<VekBaseUnknown>(axis)), S_OK);
+    EXPECT_EQ(Tied(PartFeature()), (std::vector<std::string>{"PlaneMox", "AxisMox"}));
+    for (VekBaseUnknown* made : {plane.get(), axis.get()}) {
+        VekIMoxParentChildren_var tie(made);
+        ASSERT_TRUE(tie);
+        VekBaseUnknown_var parent;
+        EXPECT_EQ(tie->GetParent(VekOut<VekBaseUnknown>(parent)), S_OK);
+        EXPECT_TRUE(VekIsEqual(parent.get(), subset_.get()));
+    }
+
+    ASSERT_EQ(Open("isolate"), S_OK);
+    EXPECT_EQ(VekIIsolate_var(plane)->Isolate({}), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
+    // The plane stays in the part, under the part feature, and follows the subset no more.
+    EXPECT_FALSE(VekIMoxParentChildren_var(plane));
+    EXPECT_FALSE(plane->IsNull());
+    EXPECT_TRUE(VekIsEqual(VekISpecObject_var(plane)->GetFather().get(), PartFeature()));
+    EXPECT_FALSE(VekSpecAttrByName::GetFeature(plane.get(), "PlaneSubset"));
+    VekBaseUnknown_var element;
+    EXPECT_EQ(VekIMoxPlaneAccess_var(plane)->Get2DElement(VekOut<VekBaseUnknown>(element)), E_FAIL);
+    EXPECT_EQ(Tied(PartFeature()), (std::vector<std::string>{"AxisMox"}));
+    // Once isolated, there is nothing more to cut.
+    EXPECT_EQ(VekIIsolate_var(plane)->Isolate({}), S_FALSE);
+
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_EQ(Tied(PartFeature()), (std::vector<std::string>{"PlaneMox", "AxisMox"}));
+    ASSERT_EQ(Redo(), S_OK);
+    EXPECT_EQ(Tied(PartFeature()), (std::vector<std::string>{"AxisMox"}));
+    EXPECT_EQ(LogSize(), 0u);
+}
+
+TEST_F(LayoutObjectFactory, ARefusingFeatureStaysTied) {
+    VekBaseUnknown_var axis;
+    ASSERT_EQ(factory_->CreateAxis(subset_.get(), VekOut<VekBaseUnknown>(axis)), S_OK);
+    ASSERT_EQ(VekLayoutTiedFeatureExt::SetRefusing(axis.get(), true), S_OK);
+    EXPECT_EQ(VekIIsolate_var(axis)->Isolate({}), E_FAIL);
+    EXPECT_EQ(LogCount("", "The feature refused to be isolated"), 1);
+    EXPECT_TRUE(VekIMoxParentChildren_var(axis));
+    ASSERT_EQ(VekLayoutTiedFeatureExt::SetRefusing(axis.get(), false), S_OK);
+    EXPECT_EQ(VekIIsolate_var(axis)->Isolate({}), S_OK);
+    EXPECT_FALSE(VekIMoxParentChildren_var(axis));
+    // Only the layout's planes and axes are tied: a profile and a part plane answer no tie.
+    VekBaseUnknown_var profile;
+    ASSERT_EQ(factory_->CreateProfile(subset_.get(), nullptr, VekOut<VekBaseUnknown>(profile)), S_OK);
+    EXPECT_FALSE(VekIMoxParentChildren_var(profile));
+    EXPECT_FALSE(VekIIsolate_var(Plane()));
+    EXPECT_EQ(VekLayoutTiedFeatureExt::SetRefusing(Plane().get(), true), E_INVALIDARG);
 }
 
 }  // namespace

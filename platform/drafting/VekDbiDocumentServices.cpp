@@ -1,0 +1,29 @@
+#include "VekDbiDocumentServices.h"
+
+#include "VekAssert.h"
+#include "VekContainer.h"
+#include "VekFeature.h"
+
+namespace {
+
+// The top-level container holding a live feature; null otherwise.
+VekContainer* LocationOf(VekBaseUnknown* object) {
+    VekFeature* feature = VekFeature::FromUnknown(object);
+    if (feature == nullptr || feature->IsDeleted()) return nullptr;
+    VekContainer* container = feature->GetContainer();
+    while (container != nullptr && container->GetParentContainer() != nullptr)
+        container = container->GetParentContainer();
+    return container;
+}
+
+}  // namespace
+
+HRESULT VekDbiDocumentServices::IsSameDrwLogicalLocation(VekBaseUnknown* a, VekBaseUnknown* b) {
+    VEK_ENSURE_POINTER(a && b, E_INVALIDARG);
+    VekContainer* first = LocationOf(a);
+    VekContainer* second = LocationOf(b);
+    VEK_ENSURE(first && second, "No logical location: not a live feature of a container", E_INVALIDARG);
+    VEK_ENSURE(first->GetDocument() == second->GetDocument(), "No logical location shared by two documents",
+               E_INVALIDARG);
+    return first == second ? S_OK : S_FALSE;
+}
