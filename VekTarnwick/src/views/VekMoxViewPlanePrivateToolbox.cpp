@@ -2,6 +2,7 @@
 
 #include "VekAssert.h"
 #include "VekIMoxView.h"
+#include "VekISketch.h"
 #include "VekISpecAttrAccess.h"
 #include "VekMoxAttrAccessToolbox.h"
 #include "VekSharedNames.h"
@@ -22,4 +23,16 @@ HRESULT VekMoxViewPlanePrivateToolbox::GetAxisManager(VekBaseUnknown* view, VekI
     VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
     VekISpecAttrKey_var key = VekISpecAttrKey_var::Adopt(access->GetAttrKey(AxisManagerAttr));
     return VekMoxAttrAccessToolbox::GetSpecObject(view, key.get(), axisManager);
+}
+
+HRESULT VekMoxViewPlanePrivateToolbox::GetSketchSupport(VekBaseUnknown* sketch, VekISpecObject** support) {
+    VEK_ENSURE_POINTER(sketch && support, E_UNEXPECTED);
+    VekISketch_var asSketch(sketch);
+    VEK_ENSURE_HANDLE(asSketch, E_UNEXPECTED);
+    VekBaseUnknown_var given;
+    (void)asSketch->GetSupport(given);
+    VekISpecObject_var feature(given);
+    if (!feature) return E_UNEXPECTED;
+    *support = feature.Detach();
+    return S_OK;
 }
