@@ -57,6 +57,14 @@ HRESULT VekContainer::AddMember(VekBaseUnknown* object) {
 
 HRESULT VekContainer::ReinsertMember(VekBaseUnknown* object, std::uint64_t order) { return AddMemberAt(object, order); }
 
+bool VekContainer::GetMemberOrder(VekBaseUnknown* object, std::uint64_t& order) const {
+    if (object == nullptr || object->GetImpl() == nullptr) return false;
+    auto it = members_.find(object->GetImpl());
+    if (it == members_.end()) return false;
+    order = it->second.order;
+    return true;
+}
+
 HRESULT VekContainer::AddMemberAt(VekBaseUnknown* object, std::uint64_t order) {
     if (object == nullptr || object->GetImpl() == nullptr) return E_INVALIDARG;
     if (document_ == nullptr) return E_ACCESSDENIED;
@@ -134,9 +142,8 @@ void VekContainer::remove(int context) {
     // The model data hears of the departure only when it happened, so a second removal records nothing.
     VekBaseObject* self = static_cast<VekBaseObject*>(this);
     if (parent_ != nullptr) {
-        auto it = parent_->members_.find(self);
-        if (it == parent_->members_.end()) return;
-        const std::uint64_t order = it->second.order;
+        std::uint64_t order = 0;
+        if (!parent_->GetMemberOrder(self, order)) return;
         VekVar<VekContainer> keep(this);
         (void)parent_->RemoveMember(self);
         if (document_ && document_->GetModelData()) document_->GetModelData()->OnContainerRemoved(this, parent_, order);

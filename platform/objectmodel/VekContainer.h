@@ -1,7 +1,7 @@
 // A container of a document: holds features and sub-containers, in the order they joined.
 //   GetContainerType(), GetName(), GetDocument(), GetParentContainer()
 //   AddMember(object) / RemoveMember(object)   used by the feature modeler; O(1) each
-//   ReinsertMember(object, order)              puts back a member removed at that order (undo of a removal)
+//   GetMemberOrder / ReinsertMember(object, order)   a member's rank, and a removed member put back at it (undo)
 //   ContainsMember(object), GetMemberCount(), ListMembers(interfaceName, out)
 //   CreateSubContainer(type, name, out)        a sub-container, listed among the members as "VekIContainer"
 //   VekIContainer, VekILinkableObject, LifeCycleObject (remove: removes every member, then leaves its parent
@@ -37,6 +37,8 @@ public:
     HRESULT RemoveMember(VekBaseUnknown* object);
     // S_OK; S_FALSE when already a member; E_INVALIDARG for a null object, E_ACCESSDENIED once detached.
     HRESULT ReinsertMember(VekBaseUnknown* object, std::uint64_t order);
+    // The rank of a member among the members (what ReinsertMember takes); false for an object that is none.
+    bool GetMemberOrder(VekBaseUnknown* object, std::uint64_t& order) const;
     bool ContainsMember(VekBaseUnknown* object) const;
     HRESULT CreateSubContainer(const std::string& type, const std::string& name, VekContainer** out);
 

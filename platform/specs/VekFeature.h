@@ -77,6 +77,9 @@ private:
     const VekSpecTypeSchema* schema_;
     VekDocument* document_;
     VekContainer* container_;
+    // Where the container listed it when it was deleted, so that undo lists it there again.
+    std::uint64_t memberOrder_ = 0;
+    bool hasMemberOrder_ = false;
     VekFeature* father_ = nullptr;
     std::uint64_t serial_;
     VekUnicodeString name_;

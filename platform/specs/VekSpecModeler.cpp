@@ -379,12 +379,18 @@ void VekSpecModeler::SetAlive(VekFeature* f, bool alive) {
     VekBaseUnknown_var keep(AsObject(f));
     if (VekSpecDocData* d = DataOf(f)) d->NoteLink(f, -1, nullptr, alive ? +1 : -1);
     if (alive) {
-        if (f->container_) (void)f->container_->AddMember(AsObject(f));
+        if (f->container_) {
+            (void)(f->hasMemberOrder_ ? f->container_->ReinsertMember(AsObject(f), f->memberOrder_)
+                                      : f->container_->AddMember(AsObject(f)));
+        }
         VekSpecIndex::AttachOutgoing(f);
         (void)f->SetComponentState(VekBaseUnknown::ComponentExisting);
     } else {
         VekSpecIndex::DetachOutgoing(f);
-        if (f->container_) (void)f->container_->RemoveMember(AsObject(f));
+        if (f->container_) {
+            f->hasMemberOrder_ = f->container_->GetMemberOrder(AsObject(f), f->memberOrder_);
+            (void)f->container_->RemoveMember(AsObject(f));
+        }
         (void)f->SetComponentState(VekBaseUnknown::ComponentDeleted);
     }
 }

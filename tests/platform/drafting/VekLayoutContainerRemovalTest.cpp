@@ -203,4 +203,24 @@ TEST_F(LayoutContainerTest, RemovalOutsideATransactionIsNotRecorded) {
     EXPECT_EQ(LogSize(), 0u);
 }
 
+// Undo lists a deleted feature where its container listed it, so that what depends on the order (the default
+// standard is the first one) is as before.
+TEST_F(LayoutContainerTest, UndoOfADeletionKeepsTheContainersOrder) {
+    VekISpecObject_var second = Make("DftStandard", "VekDrafting.feat", container_.get(), "Second");
+    ASSERT_TRUE(second);
+    ASSERT_EQ(State(),
+              "VekPrtCont;VekMoxCont;|VekMoxGeometryCont(0);VekMoxAnnotationCont(0);VekMoxDisplayCont(0);ISO;Second;");
+    const std::string before = State();
+    VekListValVekBaseUnknown_var standards;
+    ASSERT_EQ(container_->ListMembers("VekIDftStandard", standards), S_OK);
+    ASSERT_EQ(Open("delete"), S_OK);
+    LifeCycleObject_var(standards[1])->remove(0);
+    ASSERT_EQ(Commit(), S_OK);
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_EQ(State(), before);
+    ASSERT_EQ(Redo(), S_OK);
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_EQ(State(), before);
+}
+
 }  // namespace
