@@ -10,6 +10,7 @@
 #include "VekIMfPlane.h"
 #include "VekIMoxPDFExportData.h"
 #include "VekISketch.h"
+#include "VekIView.h"
 #include "VekLayoutClass.h"
 #include "VekMfErrUpdate.h"
 #include "VekMoxPDFIgnoredObjectVisitor.h"
@@ -145,6 +146,34 @@ TEST_F(ExportDataTest, TheMediatorsStatusDecidesWhetherTheViewExportsItself) {
     EXPECT_EQ(Export(mediator_), E_FAIL);
     EXPECT_EQ(LogCount("", "impossible status"), 1);
     EXPECT_TRUE(export_standin::ExportedViews().empty());
+}
+
+// The stand-in mediator's own contract, as the export add-in keeps its table: stored 1, 2, 3 answer 0, 1, 2; no
+// entry answers 3; without a table or for a null object the query fails and the caller's preset stays.
+TEST_F(ExportDataTest, TheStandInMediatorAnswersFromItsTable) {
+    VekMoxStatus status = 9;
+    EXPECT_EQ(mediator_->GetExportStatus(view_.get(), status), E_UNEXPECTED);
+    EXPECT_EQ(status, 9);
+    struct Case {
+        int stored;
+        VekMoxStatus answered;
+    } cases[] = {{1, 0}, {2, 1}, {3, 2}, {0, 3}};
+    for (const Case& c : cases) {
+        if (c.stored != 0) {
+            ASSERT_EQ(export_standin::SetExportStatus(mediator_.get(), view_.get(), c.stored), S_OK);
+        }
+        // The view is asked through another of its interfaces: the table is keyed by implementation. No entry: the
+        // sheet.
+        VekIView_var asView(view_);
+        VekBaseUnknown* object = c.stored != 0 ? static_cast<VekBaseUnknown*>(asView.get()) : FirstSheet().get();
+        status = 9;
+        EXPECT_EQ(mediator_->GetExportStatus(object, status), S_OK);
+        EXPECT_EQ(status, c.answered) << c.stored;
+    }
+    status = 9;
+    EXPECT_EQ(mediator_->GetExportStatus(nullptr, status), E_UNEXPECTED);
+    EXPECT_EQ(status, 9);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 2);
 }
 
 TEST_F(ExportDataTest, ANullMediatorIsRefused) {
