@@ -11,7 +11,9 @@ VEK_DEFINE_FROM_UNKNOWN(VekLayoutTiedFeatureExt, VekImplements, VekIIsolate)
 
 namespace {
 
-// The attribute that ties the feature to its subset; null for another type.
+constexpr const char* TiedAttribute = "LayoutTied";
+
+// The attribute that links the feature to its subset; null for another type.
 const char* TieAttribute(VekBaseUnknown* object) {
     VekISpecObject_var spec(object);
     if (!spec || spec->IsNull()) return nullptr;
@@ -23,8 +25,8 @@ const char* TieAttribute(VekBaseUnknown* object) {
 }  // namespace
 
 bool VekLayoutTiedFeatureExt::IsTied(VekBaseUnknown* object) {
-    const char* attribute = TieAttribute(object);
-    return attribute != nullptr && VekSpecAttrByName::GetFeature(object, attribute) != nullptr;
+    bool tied = false;
+    return TieAttribute(object) != nullptr && VekSpecAttrByName::GetBool(object, TiedAttribute, tied) == S_OK && tied;
 }
 
 HRESULT VekLayoutTiedFeatureExt::GetParent(VekBaseUnknown** parent) {
@@ -42,8 +44,10 @@ HRESULT VekLayoutTiedFeatureExt::Isolate(const VekListValVekBaseUnknown_var&) {
     if (!IsTied(GetOwner())) return S_FALSE;
     VekISpecAttrAccess_var access(GetOwner());
     VEK_ENSURE_HANDLE(access, E_UNEXPECTED);
-    VekISpecAttrKey_var key = VekISpecAttrKey_var::Adopt(access->GetAttrKey(TieAttribute(GetOwner())));
-    return access->UnsetAttributeValue(key.get());
+    VekISpecAttrKey_var link = VekISpecAttrKey_var::Adopt(access->GetAttrKey(TieAttribute(GetOwner())));
+    HRESULT rc = access->UnsetAttributeValue(link.get());
+    if (SUCCEEDED(rc)) rc = VekSpecAttrByName::SetBool(GetOwner(), TiedAttribute, false);
+    return FAILED(rc) ? rc : S_OK;
 }
 
 HRESULT VekLayoutTiedFeatureExt::SetRefusing(VekBaseUnknown* object, bool refusing) {

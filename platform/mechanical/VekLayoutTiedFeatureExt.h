@@ -1,8 +1,9 @@
-// The tie of a layout plane or axis ("PlaneMox", "AxisMox") to the subset it is made on ("PlaneSubset",
-// "AxisSubset"). While the tie holds, the feature answers VekIMoxParentChildren (its parent is the subset).
-// Isolating it (VekIIsolate, whatever the elements given) cuts the tie: the subset link is unset, recorded like any
-// write, and the feature stays in the part, under its father, as plain 3D geometry that follows nothing of the
-// layout; it no longer answers VekIMoxParentChildren. Isolating an untied feature answers S_FALSE.
+// The tie of a layout plane or axis ("PlaneMox", "AxisMox") to the layout ("LayoutTied", true from creation). While
+// it holds, the feature answers VekIMoxParentChildren, whose parent is the subset it is made on ("PlaneSubset",
+// "AxisSubset"; E_FAIL once the subset is gone: the tie outlives it, so that the layout's removal finds the
+// features it must isolate). Isolating it (VekIIsolate, whatever the elements given) cuts the tie: the subset link
+// is unset and the flag cleared, recorded like any write, and the feature stays in the part, under its father, as
+// plain 3D geometry that follows nothing of the layout. Isolating an untied feature answers S_FALSE.
 //   SetRefusing(object, refusing)   while set, Isolate changes nothing and answers E_FAIL (logged "The feature
 //                                   refused to be isolated"): for tests of the callers; kept with the extension
 //   IsTied(object)                  the precondition of VekIMoxParentChildren

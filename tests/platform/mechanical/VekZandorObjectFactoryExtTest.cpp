@@ -18,6 +18,7 @@
 #include "VekMf3DBehaviorExt.h"
 #include "VekOsmSUHandler.h"
 #include "VekSpecAttrByName.h"
+#include "VekSpecObjServices.h"
 #include "VekTestPart.h"
 #include "VekZandorObjectFactoryExt.h"
 
@@ -262,6 +263,15 @@ TEST_F(LayoutObjectFactory, PlanesAndAxesFollowTheirSubsetUntilIsolatedAndUndoTi
     EXPECT_EQ(Tied(PartFeature()), (std::vector<std::string>{"PlaneMox", "AxisMox"}));
     ASSERT_EQ(Redo(), S_OK);
     EXPECT_EQ(Tied(PartFeature()), (std::vector<std::string>{"AxisMox"}));
+
+    // The tie outlives the subset: the axis still follows the layout, without a parent, until isolated.
+    ASSERT_EQ(VekSpecObjServices::Delete(subset_.get()), S_OK);
+    EXPECT_EQ(Tied(PartFeature()), (std::vector<std::string>{"AxisMox"}));
+    VekBaseUnknown_var parent;
+    EXPECT_EQ(VekIMoxParentChildren_var(axis)->GetParent(VekOut<VekBaseUnknown>(parent)), E_FAIL);
+    EXPECT_FALSE(parent);
+    EXPECT_EQ(VekIIsolate_var(axis)->Isolate({}), S_OK);
+    EXPECT_TRUE(Tied(PartFeature()).empty());
     EXPECT_EQ(LogSize(), 0u);
 }
 
