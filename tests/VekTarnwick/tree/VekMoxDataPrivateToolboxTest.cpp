@@ -7,6 +7,7 @@
 #include "LifeCycleObject.h"
 #include "VekContainer.h"
 #include "VekDraftingRecorder.h"
+#include "VekLayoutMoxToolbox.h"
 #include "VekMoxDataPrivateToolbox.h"
 #include "VekTestLayout.h"
 #include "VekTriContRelativesExt.h"
@@ -138,6 +139,42 @@ TEST_F(PurgeMoxContTest, AContainerWithoutTrilogyIsReportedAndPurged) {
 
     EXPECT_EQ(VekMoxDataPrivateToolbox::PurgeMoxCont(nullptr), E_UNEXPECTED);
     EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 1);
+}
+
+// The steps of a layout's removal that follow its sheets, in one transaction: the root, the container's content,
+// the container. One undo gives the whole layout back, the same objects, and the part finds it again.
+TEST_F(PurgeMoxContTest, ALayoutTakenOutWithItsContainerComesBackWithOneUndo) {
+    (void)PlaceView(2, 30.0, 20.0);
+    const std::string tree = Dump();
+    const std::vector<std::string> members = MemberTypes();
+    VekIContainer_var container(LayoutContainer());
+    const std::string content = Content(container.get());
+
+    ASSERT_EQ(Open("remove the layout"), S_OK);
+    LifeCycleObject_var(Layout())->remove(0);
+    EXPECT_EQ(VekMoxDataPrivateToolbox::PurgeMoxCont(container), S_OK);
+    LifeCycleObject_var(container)->remove(0);
+    ASSERT_EQ(Commit(), S_OK);
+    EXPECT_EQ(LayoutContainer(), nullptr);
+    EXPECT_TRUE(Layout()->IsNull());
+    VekBaseUnknown_var found;
+    EXPECT_EQ(VekLayoutMoxToolbox::GetLayoutMox(PartFeature(), IID_VekIDrawing, VekOut<VekBaseUnknown>(found)),
+              S_FALSE);
+
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_EQ(LayoutContainer(), container.get());
+    EXPECT_EQ(Content(container.get()), content);
+    EXPECT_EQ(MemberTypes(), members);
+    EXPECT_EQ(Dump(), tree);
+    EXPECT_TRUE(VekTriContRelativesExt::IsBound(container.get()));
+    ASSERT_EQ(VekLayoutMoxToolbox::GetLayoutMox(PartFeature(), IID_VekIDrawing, VekOut<VekBaseUnknown>(found)), S_OK);
+    EXPECT_TRUE(VekIsEqual(found.get(), Layout().get()));
+
+    ASSERT_EQ(Redo(), S_OK);
+    EXPECT_EQ(LayoutContainer(), nullptr);
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_EQ(Dump(), tree);
+    EXPECT_EQ(LogSize(), 0u);
 }
 
 }  // namespace
