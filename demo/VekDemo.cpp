@@ -3,8 +3,9 @@
 // sheet is added and taken back by undo, a view on a plane follows the plane, the first sheet gets view sets and
 // views that are then deleted, the section view gives its callout, the primary view's properties are copied onto its
 // duplicate, 2D geometry of a view is tested for a profile and gathered into a subset that its manager evaluates,
-// the views creation toolbox makes, places, links and isolates views on two new sheets, and the tree is printed
-// after each step with the failed checks logged.
+// the views creation toolbox makes, places, links and isolates views on two new sheets, the clipboard copies, pastes
+// and cuts them, and last the whole layout is taken out of the part; the tree is printed after each step with the
+// failed checks logged.
 // It reaches the library as the host does: objects created by name, the exported toolboxes, interfaces only.
 #include <algorithm>
 #include <cctype>
@@ -16,6 +17,7 @@
 
 #include "VekAssert.h"
 #include "VekCCPEngine.h"
+#include "VekClass.h"
 #include "VekContainer.h"
 #include "VekDftModelToolbox.h"
 #include "VekDictionary.h"
@@ -23,6 +25,7 @@
 #include "VekDraftingRecorder.h"
 #include "VekDrwTolerance.h"
 #include "VekExtILinkPositionAdapter.h"
+#include "VekExtension.h"
 #include "VekGormMoxProfileToolbox.h"
 #include "VekI2DElementFactory.h"
 #include "VekIADrawingView.h"
@@ -66,9 +69,11 @@
 #include "VekIViewSetMox.h"
 #include "VekIVisProperties.h"
 #include "VekIZandorObjectFactory.h"
+#include "VekIZandorRemove.h"
 #include "VekKnowledgeParts.h"
 #include "VekLibraryLoader.h"
 #include "VekMoxBasicCallout.h"
+#include "VekMoxDataPrivateToolbox.h"
 #include "VekMoxDataToolbox.h"
 #include "VekMoxViewPropertiesCopyToolbox.h"
 #include "VekMoxViewsCreationToolbox.h"
@@ -76,14 +81,49 @@
 #include "VekPartStandIn.h"
 #include "VekProfileOwnerStandIn.h"
 #include "VekRedrawRecorder.h"
+#include "VekRegistrationRow.h"
 #include "VekSharedNames.h"
 #include "VekSheetMoxCreationToolbox.h"
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 #include "VekTreeDump.h"
 #include "VekViewStandIns.h"
+#include "VekWeakRef.h"
+
+// The host's witness of a sheet leaving the document: it tells which sheet went and whether its layout said it was
+// being removed at that moment.
+inline constexpr VekIID IID_DemoISheetWitness = VekIID::Parse("{8E5D2C14-6B3A-4F71-9C02-3D4E5F6A7B81}");
+class DemoISheetWitness : public VekBaseUnknown {
+    VEK_DECLARE_INTERFACE(DemoISheetWitness)
+};
+VEK_DECLARE_HANDLE(DemoISheetWitness);
+VEK_DEFINE_INTERFACE(DemoISheetWitness, "VekDemo")
 
 namespace {
+
+class DemoSheetWitness : public VekImplements<VekExtension, DemoISheetWitness> {
+    VEK_DECLARE_CLASS(DemoSheetWitness)
+public:
+    void OnBound() override {
+        VekISpecObject_var sheet(GetOwner());
+        if (!sheet) return;
+        name_ = sheet->GetDisplayName().ConvertToChar();
+        layout_ = VekBaseUnknown_WR(sheet->GetFather().get());
+    }
+    HRESULT ChangeComponentState(int from, int to, VekBaseUnknown*) override {
+        if (from != 0 || to != 1) return S_OK;
+        VekIZandorRemove_var layout(layout_.Get());
+        std::printf("  sheet %s goes, its layout being removed: %d\n", name_.c_str(),
+                    layout ? layout->IsBeingRemoved() : -1);
+        return S_OK;
+    }
+
+private:
+    std::string name_;
+    VekBaseUnknown_WR layout_;
+};
+VEK_DEFINE_CLASS(DemoSheetWitness, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), VekTypeName::SheetMox,
+                 "VekDemo")
 
 const char* Status(HRESULT rc) {
     switch (rc) {
@@ -1003,6 +1043,24 @@ void PlayViewsCreation(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* draw
     PrintTree("after the views creation", drawing);
 }
 
+// The part's layout taken out of its document, its container too, as the export add-in cleans a part up.
+void PlayRemoval(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing,
+                 VekILayoutComponentsToolbox* components) {
+    VekDictionary::Instance().AddRows({VEK_ROW_DIRECT(DemoSheetWitness, DemoISheetWitness)});
+    for (const VekBaseUnknown_var& sheet : drawing->GetSheetList()) (void)DemoISheetWitness_var(sheet);
+    doc->SetDirty(0);
+    std::printf("-- remove the layout\n");
+    Step("remove the layout with its container",
+         VekMoxDataPrivateToolbox::RemoveZandor(VekBaseUnknown_var(drawing), 1));
+    std::printf("document modified: %s\n", doc->IsDirty() ? "yes" : "no");
+    std::printf("containers:");
+    for (VekContainer* c : doc->ListContainers()) std::printf(" %s", c->GetName().c_str());
+    std::printf("\n");
+    VekBaseUnknown_var found;
+    Step("ask the part for its layout", components->GetLayoutMox(part, IID_VekIDrawing, VekOut<VekBaseUnknown>(found)));
+    PrintChecksSinceLast();
+}
+
 }  // namespace
 
 int main() {
@@ -1086,6 +1144,7 @@ int main() {
     PlayClipboard(doc.get(), drawing.get(), p, s, s2);
     p = nullptr;
     s = s2 = nullptr;
+    PlayRemoval(doc.get(), part.get(), drawing.get(), components.get());
 
     drawing = nullptr;
     components = nullptr;
