@@ -36,6 +36,7 @@
 #include "VekLayoutMoxExt.h"
 // Layout views and their make-ups.
 #include "VekAuxViewMoxExtIMoxViewUpdate.h"
+#include "VekEMoxLinkViewObserver.h"
 #include "VekEMoxViewCalloutSpec.h"
 #include "VekEViewMox.h"
 #include "VekExtIISolateViewMox.h"
@@ -141,6 +142,7 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_DIRECT(VekExtILinkPositionViewMox, VekIDbiViewPositioningLink),
         VEK_ROW_IF(VekEMoxViewCalloutSpec, VekIDrwCalloutSpec, &VekCreateExtension<VekEMoxViewCalloutSpec>,
                    VekBinding::Direct, &IsCalloutView),
+        VEK_ROW_DIRECT(VekEMoxLinkViewObserver, VekIDbiLinkViewObserver),
         // Sheets, their view-set managers and view sets.
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheet),
         VEK_ROW_LINKED(VekSheetMoxExt, VekISheetViewsObservable),

@@ -4,7 +4,12 @@
 
 #include "VekAssert.h"
 #include "VekDbiInvokeOperation.h"
+#include "VekDftModelToolbox.h"
+#include "VekDrwPositionRelationExt.h"
 #include "VekDrwTolerance.h"
+#include "VekDrwViewLinkObject.h"
+#include "VekIParmRestore.h"
+#include "VekSpecModeler.h"
 #include "VekFeature.h"
 #include "VekISheet.h"
 #include "VekISpecAttrAccess.h"
@@ -22,6 +27,21 @@ constexpr const char* AxisAttr = "MakeUpAxisData";
 constexpr const char* FrameAttr = "MakeUpFrame";
 constexpr const char* AxisShownAttr = "MakeUpAxis";
 constexpr const char* LinkAttr = "MakeUpViewLink";
+constexpr const char* RelationAttr = "MakeUpPositionRelation";
+constexpr const char* DirectionAttr = "MakeUpAlignDirection";
+constexpr const char* PositionModeAttr = "MakeUpPositionLinkMode";
+constexpr const char* OrientModeAttr = "MakeUpOrientLinkMode";
+constexpr const char* KnowledgeRelationType = "TuvRelation";
+
+// A new feature of a late type in the make-up's container, for the caller.
+VekBaseUnknown_var MakeFeature(VekBaseUnknown* makeUp, const char* lateType) {
+    VekFeature* f = VekFeature::FromUnknown(makeUp);
+    const VekMetaClass* type = fct_FindMetaObject(lateType);
+    VekBaseUnknown_var made;
+    if (f == nullptr || type == nullptr) return made;
+    (void)VekSpecModeler::CreateFeature(type, f->GetContainer(), {}, VekOut<VekFeature, VekBaseObject>(made));
+    return made;
+}
 
 class MakeUpChanged : public VekDbiInvokeOperation {
 public:
@@ -145,11 +165,64 @@ HRESULT VekDftViewMakeUpAdapter::LinkWith(VekBaseUnknown* view) {
                "Cannot link the make-up with that object", E_INVALIDARG);
     HRESULT rc = DoCheckLink(view);
     if (FAILED(rc)) return rc;
-    return Change(VekVMUChange::Link, [&] { return VekSpecAttrByName::SetFeature(GetOwner(), LinkAttr, view); });
+    rc = Change(VekVMUChange::Link, [&] { return VekSpecAttrByName::SetFeature(GetOwner(), LinkAttr, view); });
+    if (FAILED(rc)) return rc;
+    return BindPositionRelation();
+}
+
+HRESULT VekDftViewMakeUpAdapter::BindPositionRelation() {
+    VekBaseUnknown_var relation = VekSpecAttrByName::GetFeature(GetOwner(), RelationAttr);
+    if (!relation) {
+        relation = MakeFeature(GetOwner(), VekDrwPositionRelationExt::TypeName);
+        VEK_ENSURE(relation, "Cannot create the positioning relation", E_FAIL);
+        HRESULT rc = VekSpecAttrByName::SetFeature(GetOwner(), RelationAttr, relation.get());
+        VEK_ENSURE_SUCCESS(rc, "Cannot keep the positioning relation", rc);
+        // The knowledge area declares the relation that drives it; without it the relation has no control.
+        VekBaseUnknown_var control = MakeFeature(GetOwner(), KnowledgeRelationType);
+        VEK_ENSURE(control, "Cannot create the control relation", E_FAIL);
+        rc = VekSpecAttrByName::SetFeature(relation.get(), VekDrwPositionRelationExt::ControlAttr, control.get());
+        VEK_ENSURE_SUCCESS(rc, "Cannot keep the control relation", rc);
+    }
+    VekIParmRestore_var restore(relation);
+    VEK_ENSURE_HANDLE(restore, E_UNEXPECTED);
+    HRESULT rc = restore->Restore();
+    if (FAILED(rc)) return rc;
+    VekIParmRestore_var control(VekSpecAttrByName::GetFeature(relation.get(), VekDrwPositionRelationExt::ControlAttr));
+    VEK_ENSURE_HANDLE(control, E_UNEXPECTED);
+    return control->Restore();
 }
 
 HRESULT VekDftViewMakeUpAdapter::RemoveViewLink() {
-    return Change(VekVMUChange::Link, [&] { return VekSpecAttrByName::SetFeature(GetOwner(), LinkAttr, nullptr); });
+    const HRESULT rc =
+        Change(VekVMUChange::Link, [&] { return VekSpecAttrByName::SetFeature(GetOwner(), LinkAttr, nullptr); });
+    if (FAILED(rc)) return rc;
+    return FAILED(DeletePositionRelation()) ? E_FAIL : rc;
+}
+
+HRESULT VekDftViewMakeUpAdapter::ClearViewLink() {
+    HRESULT rc =
+        Change(VekVMUChange::Link, [&] { return VekSpecAttrByName::SetFeature(GetOwner(), LinkAttr, nullptr); });
+    if (SUCCEEDED(rc)) rc = VekSpecAttrByName::SetDoubles(GetOwner(), DirectionAttr, VekListOfDouble());
+    if (SUCCEEDED(rc)) rc = VekSpecAttrByName::SetInt(GetOwner(), PositionModeAttr, -1);
+    if (SUCCEEDED(rc)) rc = VekSpecAttrByName::SetInt(GetOwner(), OrientModeAttr, -1);
+    return FAILED(rc) ? rc : S_OK;
+}
+
+HRESULT VekDftViewMakeUpAdapter::DeletePositionRelation() {
+    VekBaseUnknown_var relation = VekSpecAttrByName::GetFeature(GetOwner(), RelationAttr);
+    if (!relation) return S_FALSE;
+    return VekDftModelToolbox::DeleteSpec(relation.get());
+}
+
+HRESULT VekDftViewMakeUpAdapter::GetPositioning(VekBaseUnknown_var& link, int& mode, VekBaseUnknown_var& relation) {
+    link = nullptr;
+    relation = VekSpecAttrByName::GetFeature(GetOwner(), RelationAttr);
+    mode = -1;
+    (void)VekSpecAttrByName::GetInt(GetOwner(), PositionModeAttr, mode);
+    VekBaseUnknown_var reference;
+    if (GetViewLink(reference) == S_OK)
+        link = VekBaseUnknown_var::Adopt(static_cast<VekIDrwViewLink*>(new VekDrwViewLinkObject(GetOwner())));
+    return S_OK;
 }
 
 HRESULT VekDftViewMakeUpAdapter::GetViewLink(VekBaseUnknown_var& view) {

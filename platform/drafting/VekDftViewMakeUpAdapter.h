@@ -8,7 +8,9 @@
 //   every Set*            DoBeforeChange(what); the write; when the value changed, DoAfterChange(what), then the
 //                         observers are told once (VekIDftVMUObserver::OnMakeUpModified)
 //   LinkWith(view)        DoCheckLink(view) must succeed; the view must be a view of the make-up's document other
-//                         than the make-up's own
+//                         than the make-up's own. The first link also makes the make-up's positioning relation
+//                         ("MakeUpPositionRelation", with its knowledge relation as "ControlRelation"), a new link
+//                         binds it again; RemoveViewLink deletes it, so link and relation come and go together
 //   DoGetDelegated(out)   the object the make-up delegates to: its view
 #pragma once
 #include "VekClass.h"
@@ -52,6 +54,12 @@ public:
     HRESULT GetView(VekBaseUnknown_var& view) override;
     HRESULT GetAxisData(double& x, double& y) override;
     HRESULT SetAxisData(double x, double y) override;
+    HRESULT GetPositioning(VekBaseUnknown_var& link, int& mode, VekBaseUnknown_var& relation) override;
+
+    // Drops the view link, the alignment and the link modes, keeping the positioning relation (its detach).
+    HRESULT ClearViewLink();
+    // Deletes the positioning relation (S_FALSE when there is none).
+    HRESULT DeletePositionRelation();
 
     // VekIDftVMUObservable
     HRESULT AddVMUObserver(VekBaseUnknown* observer) override;
@@ -73,6 +81,7 @@ private:
     // Runs the before hook, the write and, when something changed, the after hook and the notice.
     template <class Write>
     HRESULT Change(VekVMUChange change, Write write);
+    HRESULT BindPositionRelation();
 
     VekDbiObservable observers_;
 };

@@ -24,6 +24,13 @@ bool ReadDirection(VekBaseUnknown* makeUp, VekMathVector2D& direction) {
     return true;
 }
 
+// Set again with the reference it has, an aligned view keeps its side of the reference: that is how it follows it.
+bool KeptDirection(VekIDftViewMakeUp* makeUp, VekBaseUnknown* reference, VekMathVector2D& direction) {
+    VekBaseUnknown_var current;
+    return SUCCEEDED(makeUp->GetViewLink(current)) && current && VekIsEqual(current.get(), reference) &&
+           ReadDirection(makeUp, direction);
+}
+
 }  // namespace
 
 VekIDftViewMakeUp_var VekExtILinkPositionAdapter::MakeUp() {
@@ -34,8 +41,9 @@ VekIDftViewMakeUp_var VekExtILinkPositionAdapter::MakeUp() {
 
 HRESULT VekExtILinkPositionAdapter::GetReferenceView(VekBaseUnknown_var& view) {
     view = nullptr;
+    // A view not placed yet (no make-up) is positioned on nothing.
     VekIDftViewMakeUp_var makeUp = MakeUp();
-    VEK_ENSURE_HANDLE(makeUp, E_UNEXPECTED);
+    if (!makeUp) return S_FALSE;
     return makeUp->GetViewLink(view);
 }
 
@@ -61,7 +69,7 @@ HRESULT VekExtILinkPositionAdapter::SetReferenceView(VekBaseUnknown* view, int p
         (void)referenceMakeUp->GetAngle(referenceAngle);
         const double angle = GetDirectionAngle(second - first) + referenceAngle;
         direction = VekMathVector2D(std::cos(angle), std::sin(angle));
-    } else {
+    } else if (!KeptDirection(makeUp.get(), reference.get(), direction)) {
         double rx = 0.0, ry = 0.0, x = 0.0, y = 0.0;
         (void)referenceMakeUp->GetAxisData(rx, ry);
         (void)makeUp->GetAxisData(x, y);
@@ -111,7 +119,7 @@ HRESULT VekExtILinkPositionAdapter::UnAlignedWithReferenceView() {
 HRESULT VekExtILinkPositionAdapter::IsAlignedWithReferenceView(bool& aligned) {
     aligned = false;
     VekIDftViewMakeUp_var makeUp = MakeUp();
-    VEK_ENSURE_HANDLE(makeUp, E_UNEXPECTED);
+    if (!makeUp) return S_OK;
     VekMathVector2D direction;
     aligned = ReadDirection(makeUp.get(), direction);
     return S_OK;

@@ -6,9 +6,12 @@
 //   SetReferenceView(object, mode)   the reference is GetLinkableView(object) (empty: E_FAIL); a mode the hook refuses
 //                                    is E_INVALIDARG (logged) and nothing changes; the alignment direction is the
 //                                    normal of the callout line (GetCalloutGeometry, GetDirectionAngle) for a view
-//                                    with a section profile, else from the reference's origin to the view's; then
+//                                    with a section profile, else from the reference's origin to the view's (set
+//                                    again with the same reference, an aligned view keeps its direction); then
 //                                    the make-up is moved onto the line through the reference's origin
 //   AlignedWithReferenceView()       projects the make-up on the line through the reference's current origin
+//   GetReferenceView, IsAligned...   a view without make-up (not placed yet) has no reference (S_FALSE) and is not
+//                                    aligned
 #pragma once
 #include "VekClass.h"
 #include "VekExtension.h"

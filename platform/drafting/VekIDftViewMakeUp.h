@@ -4,6 +4,9 @@
 //   GetPosition / SetPosition are the axis origin, as GetAxisData / SetAxisData.
 //   LinkWith(view) links the make-up's view with another view of the same document; GetViewLink answers it.
 //   GetView(out) the view the make-up places ("ViewMakeUpView"); S_FALSE and null when none.
+//   GetPositioning(out link, out mode, out relation) while the make-up is linked with a view: a link object
+//   (VekIDrwViewLink) naming that view, the position link mode and the positioning relation (VekIDrwRelation);
+//   each out is null (mode -1) when the make-up has none of it.
 #pragma once
 #include "VekBaseUnknown.h"
 #include "VekVar.h"
@@ -31,5 +34,6 @@ public:
     virtual HRESULT GetScaleFactor(double& factor) = 0;
     virtual HRESULT GetAxisData(double& x, double& y) = 0;
     virtual HRESULT SetAxisData(double x, double y) = 0;
+    virtual HRESULT GetPositioning(VekBaseUnknown_var& link, int& mode, VekBaseUnknown_var& relation) = 0;
 };
 VEK_DECLARE_HANDLE(VekIDftViewMakeUp);

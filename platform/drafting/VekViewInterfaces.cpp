@@ -12,6 +12,8 @@
 #include "VekIDrwDressUp.h"
 #include "VekIDrwFactory.h"
 #include "VekIDrwLock.h"
+#include "VekIDrwRelation.h"
+#include "VekIDrwViewLink.h"
 #include "VekIDrwSubscriber.h"
 #include "VekIGenerSpec.h"
 #include "VekIIsolate.h"
@@ -29,6 +31,8 @@ VEK_DEFINE_INTERFACE(VekIIsolate, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIGenerSpec, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIDrwDressUp, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIDrwLock, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDrwRelation, "VekDrafting")
+VEK_DEFINE_INTERFACE(VekIDrwViewLink, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIDrwFactory, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIViewNameOwner, "VekDrafting")
 VEK_DEFINE_INTERFACE(VekIViewPlaneObservable, "VekDrafting")

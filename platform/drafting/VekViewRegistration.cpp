@@ -10,6 +10,7 @@
 #include "VekDictionary.h"
 #include "VekDittoAggrObjectExt.h"
 #include "VekDrwDressUpExt.h"
+#include "VekDrwPositionRelationExt.h"
 #include "VekDrwFactoryExt.h"
 #include "VekEViewUpgradeAdapter.h"
 #include "VekEViewSketchAppPlugAdapter.h"
@@ -43,6 +44,11 @@ type DrwViewMakeUp
   attr MakeUpAlignDirection list double
   attr MakeUpPositionLinkMode integer = -1
   attr MakeUpOrientLinkMode integer = -1
+  attr MakeUpPositionRelation feature aggregating
+type DrwPositionRelation
+  attr ControlRelation feature aggregating
+  attr RelationView external
+  attr RelationReference external
 type DrwDressUp
   attr DressUpLocked boolean = false
   attr DressUpComment string
@@ -98,6 +104,8 @@ bool Register() {
         VEK_ROW_DIRECT(VekDftVirtualNodeManagerExt, VekIDftVirtualNodeManager),
         VEK_ROW_DIRECT(VekUseEdgeIsolateExt, VekIIsolate),
         VEK_ROW_DIRECT(VekDittoAggrObjectExt, VekIDftAggregatedObject),
+        VEK_ROW_DIRECT(VekDrwPositionRelationExt, VekIDrwRelation),
+        VEK_ROW_DIRECT(VekDrwPositionRelationExt, VekIParmRestore),
     });
     return true;
 }

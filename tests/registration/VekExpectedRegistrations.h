@@ -89,6 +89,7 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekExtIISolateViewMox 2 VekExtIISolateViewAdapter ViewMox VekIIsolate 7",
     "VekExtILinkPositionViewMox 4 VekIDbiViewPositioningLink ViewMox VekIDbiViewPositioningLink 0",
     "VekEMoxViewCalloutSpec 4 VekIDrwCalloutSpec ViewMox VekIDrwCalloutSpec 0",
+    "VekEMoxLinkViewObserver 4 VekIDbiLinkViewObserver ViewMox VekIDbiLinkViewObserver 0",
     "VekLayoutMoxExt 2 VekBaseUnknown LayoutMox LifeCycleObject 7",
     "VekELayoutMoxDrwFactory 2 VekIDrwFactory LayoutMox VekIDrwFactory 0",
     "VekELayoutMoxJopCustomNaming 4 VekIJopCustomNaming LayoutMox VekIJopCustomNaming 0",

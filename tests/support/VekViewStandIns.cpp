@@ -106,7 +106,16 @@ public:
         return S_OK;
     }
     HRESULT Unsubscribe() override {
+        if (!subscribed_) return S_OK;
         subscribed_ = false;
+        // Unsubscribed, a positioned view no longer follows its reference.
+        VekIDbiViewPositioningLink_var link(GetOwner());
+        VekBaseUnknown_var reference;
+        if (link && SUCCEEDED(link->GetReferenceView(reference)) && reference) {
+            VekIDbiLinkViewObservable_var observable(reference);
+            if (observable && VekIDbiLinkViewObserver_var(GetOwner()))
+                (void)observable->RemoveLinkViewObserver(GetOwner());
+        }
         return S_OK;
     }
     int IsSubscribed() override { return subscribed_ ? 1 : 0; }

@@ -2,7 +2,8 @@
 // (the demo uses them too). Each records its calls in the journal, in order, and can be made to fail:
 // - the drawing subscriber of views ("ViewMox") and of profile views ("ProfileView"): a subscription is recorded
 //   once ("Subscribe <name>"), a second call answers S_OK and does nothing; a view's subscription also makes it a
-//   link-view observer of the view it is positioned on, when both answer those interfaces;
+//   link-view observer of the view it is positioned on, when both answer those interfaces, until it is
+//   unsubscribed;
 // - the plane definition and cutting profile of an auxiliary view, answered only by a view whose "AssocManager"
 //   holds its profile view: the profile is the profile view's 2D points and line ends in order, on the profile
 //   view's plane (none while "GetSectionProfile" fails);

@@ -21,7 +21,8 @@ VEK_DEFINE_LAYOUT_CLASS(VekViewMoxAdapter, VekMetaClass::KindFreeStanding, VekBa
 VEK_DEFINE_FROM_UNKNOWN(VekViewMoxAdapter, VekViewAdapter, VekIView)
 
 HRESULT VekViewMoxAdapter::Update(VekISpecObject_var context) {
-    if (IsUpToDate(context)) {
+    // The feature's own flag: the sketch's update, which does the work, reads only that one.
+    if (VekViewAdapter::IsUpToDate(context)) {
         VekIDrwUpdateObservable_var node(GetOwner());
         if (node && !node->IsUpToDate()) SetUpToDate(false);
     }

@@ -22,7 +22,15 @@ public:
     // The refusal of VekIView::GetPart answers VekIMechanicalFeature::GetPart as well.
     VekIContainer_var GetPart() override { return VekViewMoxAdapter::GetPart(); }
 
-    // VekIDbiLinkViewObservable: the observer must answer VekIDbiLinkViewObserver (else E_UNEXPECTED, logged).
+    // The view's part of an update: the base's content update, then the positioning link is applied again and
+    // the views linked to this one are told, whatever that update answered (its own checks are in the log). S_OK.
+    HRESULT UpdateViewContent(VekISpecObject_var context) override;
+    // Up to date when both the feature's own flag and the view's drawing-update node say so. The caller's handle
+    // is passed on to the flag, as the other up-to-date overrides do.
+    bool IsUpToDate(VekISpecObject_var context = nullptr) override;
+
+    // VekIDbiLinkViewObservable: the observer must answer VekIDbiLinkViewObserver (else E_UNEXPECTED, logged); a
+    // failure of the observable is passed on.
     HRESULT AddLinkViewObserver(VekBaseUnknown* observer) override;
     HRESULT RemoveLinkViewObserver(VekBaseUnknown* observer) override;
 

@@ -103,7 +103,9 @@ TEST_F(MoxViewsAssociationToolboxTest, TheUpdateOfAnAssociatedViewStopsAtItsPlan
     EXPECT_EQ(VekTestPart::LogCount("", "Not Implemented"), 0);
 
     VekAssertionLog::Instance().Clear();
-    EXPECT_EQ(spec->Update(nullptr), S_FALSE);
+    // The host is told the content update went well (the view's link and followers are seen to all the same);
+    // the failure is in the log and in the view's status.
+    EXPECT_EQ(spec->Update(nullptr), S_OK);
     EXPECT_EQ(VekTestPart::LogCount("", "Not Implemented"), 1);
     // The content step, which brings the other view up to date, did not run.
     EXPECT_FALSE(spec->IsUpToDate());

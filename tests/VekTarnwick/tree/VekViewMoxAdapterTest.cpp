@@ -296,7 +296,10 @@ TEST_F(ViewMoxAdapterTest, UpdateTellsEachUseEdgeInOrderThenAnswersTheFiltersUpd
         spec->SetUpToDate(false);
         VekAssertionLog::Instance().Clear();
         VekDraftingRecorder::Instance().Clear();
-        EXPECT_EQ(view->Update(), c.answer);
+        // The base's own answer: the view extension above it answers the host S_OK whatever this is.
+        VekViewMoxAdapter* adapter = VekViewMoxAdapter::FromUnknown(view.get());
+        ASSERT_NE(adapter, nullptr);
+        EXPECT_EQ(adapter->VekViewMoxAdapter::UpdateViewContent(nullptr), c.answer);
         const std::vector<VekDraftingRecord> modified = VekDraftingRecorder::Instance().Of("Modify");
         ASSERT_EQ(modified.size(), useEdges.size());
         for (std::size_t i = 0; i < useEdges.size(); ++i)
