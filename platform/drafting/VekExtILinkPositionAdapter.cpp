@@ -4,6 +4,7 @@
 
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
+#include "VekDftViewMakeUpAdapter.h"
 #include "VekMathLine2D.h"
 #include "VekSpecAttrByName.h"
 
@@ -113,7 +114,14 @@ HRESULT VekExtILinkPositionAdapter::AlignedWithReferenceView() {
 HRESULT VekExtILinkPositionAdapter::UnAlignedWithReferenceView() {
     VekIDftViewMakeUp_var makeUp = MakeUp();
     VEK_ENSURE_HANDLE(makeUp, E_UNEXPECTED);
-    return VekSpecAttrByName::SetDoubles(makeUp.get(), DirectionAttr, VekListOfDouble());
+    const HRESULT rc = VekSpecAttrByName::SetDoubles(makeUp.get(), DirectionAttr, VekListOfDouble());
+    if (FAILED(rc)) return rc;
+    // A view whose reference is gone keeps no relation to it: link and relation go together.
+    VekBaseUnknown_var reference;
+    VekDftViewMakeUpAdapter* adapter = VekDftViewMakeUpAdapter::FromUnknown(makeUp.get());
+    if (adapter && makeUp->GetViewLink(reference) != S_OK && FAILED(adapter->DeletePositionRelation()))
+        return E_FAIL;
+    return rc;
 }
 
 HRESULT VekExtILinkPositionAdapter::IsAlignedWithReferenceView(bool& aligned) {

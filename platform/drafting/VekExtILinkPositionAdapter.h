@@ -10,6 +10,8 @@
 //                                    again with the same reference, an aligned view keeps its direction); then
 //                                    the make-up is moved onto the line through the reference's origin
 //   AlignedWithReferenceView()       projects the make-up on the line through the reference's current origin
+//   UnAlignedWithReferenceView()     drops the alignment; a view whose reference is gone loses its positioning
+//                                    relation too
 //   GetReferenceView, IsAligned...   a view without make-up (not placed yet) has no reference (S_FALSE) and is not
 //                                    aligned
 #pragma once

@@ -37,6 +37,9 @@ public:
     // VekIMoxViewLinkModification: tells every listener present now; E_UNEXPECTED (logged) when one failed.
     HRESULT NotifyLinkViewObservers() override;
 
+    // The listeners as they stand, for those that check who follows the view.
+    const VekDbiObservable& LinkViewObservers() const { return linkViewObservers_; }
+
 protected:
     ~VekViewMoxExt() override = default;
 
