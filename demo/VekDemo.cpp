@@ -1005,7 +1005,8 @@ void PlayViewsCreation(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* draw
     std::printf("  asked of the stand-ins: %s\n", Listed(view_standin::Journal()).c_str());
     PrintChecksSinceLast();
 
-    // P moves; the related view above it follows once its link is re-applied, and one undo takes both back.
+    // P moves; updated, it takes the views positioned on it along (the view above it among them), and one undo
+    // takes them all back.
     VekIView_var above;
     for (const VekBaseUnknown_var& view : sheet->GetViewList())
         if (ReferenceOf(view.get()) == "P" && PlaceOf(view.get()).rfind("(100.000, 200.000)", 0) == 0)
@@ -1015,11 +1016,18 @@ void PlayViewsCreation(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* draw
     (void)VekDftModelToolbox::FindMakeup(primary.get(), IID_VekIDftViewMakeUp, VekOut(makeUp));
     Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Move P"));
     Step("move P to (150, 50)", makeUp->SetAxisData(150.0, 50.0));
-    Step("re-apply the link of the view above P", VekIADrawingView_var(above)->ApplyReferenceView());
+    std::printf("  P at %s; the view above at %s\n", PlaceOf(primary.get()).c_str(), PlaceOf(above.get()).c_str());
+    VekISpecObject_var primarySpec(primary);
+    primarySpec->SetUpToDate(false);
+    Step("update P", primarySpec->Update());
     Step("commit", VekSpecObjServices::CommitTransaction(doc));
     std::printf("  P at %s; the view above at %s\n", PlaceOf(primary.get()).c_str(), PlaceOf(above.get()).c_str());
+    PrintTree("P moved and updated: the views positioned on it follow", drawing);
     Step("undo", VekSpecObjServices::Undo(doc));
     std::printf("  P at %s; the view above at %s\n", PlaceOf(primary.get()).c_str(), PlaceOf(above.get()).c_str());
+    Step("redo", VekSpecObjServices::Redo(doc));
+    std::printf("  P at %s; the view above at %s\n", PlaceOf(primary.get()).c_str(), PlaceOf(above.get()).c_str());
+    Step("undo", VekSpecObjServices::Undo(doc));
 
     // Refusals leave the sheet, its sets and the container as they were; one undo takes a creation back.
     std::printf("S before the refusals: %s\n", Counts(sheet.get(), part).c_str());
