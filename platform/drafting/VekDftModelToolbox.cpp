@@ -8,6 +8,9 @@
 #include "VekSpecAttrByName.h"
 #include "VekSpecObjServices.h"
 #include "VekSpecPointing.h"
+#include "VekWeakRef.h"
+
+#include <unordered_map>
 
 namespace {
 
@@ -37,11 +40,27 @@ HRESULT VekDftModelToolbox::FindDrawing(VekBaseUnknown* object, const VekIID& ii
 HRESULT VekDftModelToolbox::FindMakeup(VekBaseUnknown* view, const VekIID& iid, void** out) {
     VEK_ENSURE_POINTER(view && out, E_INVALIDARG);
     *out = nullptr;
+    // A view that many others are positioned on is pointed at by all their make-ups: the last answer is kept and
+    // checked again on use (a live make-up that still places this view), so that it costs no walk of them.
+    static std::unordered_map<VekBaseUnknown*, VekBaseUnknown_WR> found;
+    VekBaseUnknown* key = view->GetImpl();
+    if (auto it = found.find(key); it != found.end()) {
+        VekBaseUnknown_var kept = it->second.Get();
+        VekFeature* f = kept ? VekFeature::FromUnknown(kept.get()) : nullptr;
+        if (f != nullptr && !f->IsDeleted()) {
+            VekBaseUnknown_var placed = VekSpecAttrByName::GetFeature(kept.get(), "ViewMakeUpView");
+            if (placed && VekIsEqual(placed.get(), view)) return Hand(kept.get(), iid, out);
+        }
+        found.erase(it);
+    }
     VekListValVekISpecObject_var pointing;
     if (FAILED(VekSpecPointing::GetAccess(view, pointing))) return E_FAIL;
     for (const auto& p : pointing) {
         VekBaseUnknown_var placed = VekSpecAttrByName::GetFeature(p.get(), "ViewMakeUpView");
-        if (placed && VekIsEqual(placed.get(), view)) return Hand(p.get(), iid, out);
+        if (placed && VekIsEqual(placed.get(), view)) {
+            found[key] = VekBaseUnknown_WR(p->GetImpl());
+            return Hand(p.get(), iid, out);
+        }
     }
     return E_FAIL;
 }
