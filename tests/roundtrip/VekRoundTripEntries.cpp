@@ -544,7 +544,8 @@ const std::vector<Entry>& Entries() {
             {"UpdateLayout", EntryKind::Change, 3, &DrawNothing, &RunUpdateLayout},
         };
         for (const std::vector<Entry>* more : {&ViewsCreationEntries(), &SubsetEntries(), &ViewPropertiesEntries(),
-                                               &UpgradeEntries(), &ClipboardEntries()})
+                                               &UpgradeEntries(), &ClipboardEntries(),
+                                               &FollowingEntries()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(
             all.end(),

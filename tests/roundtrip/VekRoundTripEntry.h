@@ -69,7 +69,8 @@ struct Entry {
 };
 
 // Every entry: the layout tree's operations, the views creation toolbox's, the subsets', the copy of view
-// properties, the data upgrades and cut, copy and paste, the transactions, then the test-only ones.
+// properties, the data upgrades, cut, copy and paste and views that follow other views, the transactions, then the
+// test-only ones.
 const std::vector<Entry>& Entries();
 // Those of the views creation toolbox (VekRoundTripViewsEntries.cpp), of subsets (VekRoundTripSubsetEntries.cpp), of
 // the copy of display properties between two views of a sheet (VekRoundTripViewPropertiesEntries.cpp) and of cut,
@@ -80,6 +81,8 @@ const std::vector<Entry>& ViewPropertiesEntries();
 // Those of data upgrades of the layout and of views (VekRoundTripUpgradeEntries.cpp).
 const std::vector<Entry>& UpgradeEntries();
 const std::vector<Entry>& ClipboardEntries();
+// Those of views that follow other views (VekRoundTripFollowingEntries.cpp).
+const std::vector<Entry>& FollowingEntries();
 const Entry* FindEntry(const std::string& op);
 
 }  // namespace roundtrip
