@@ -60,6 +60,15 @@ protected:
 
 VekBaseUnknown* AsListener(CountingObserver* observer) { return static_cast<VekIDbiLinkViewObserver*>(observer); }
 
+// An observer that gives no implementation object: the observable refuses it.
+class ImplLessObserver : public CountingObserver {
+public:
+    VekBaseUnknown* GetImpl() override { return nullptr; }
+
+protected:
+    ~ImplLessObserver() override = default;
+};
+
 class NotAnObserver : public VekBaseObject {
 protected:
     ~NotAnObserver() override = default;
@@ -254,6 +263,13 @@ TEST_F(ViewFollowingTest, ObserversAreCheckedWhenAddedAndSkippedWhenTheyNoLonger
     EXPECT_EQ(observable->AddLinkViewObserver(nullptr), E_UNEXPECTED);
     EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 2);
     EXPECT_EQ(Followers(p_), 3);
+    // The observable's own refusal is passed on.
+    VekVar<ImplLessObserver> implLess = VekVar<ImplLessObserver>::Adopt(new ImplLessObserver());
+    ClearLog();
+    EXPECT_EQ(observable->AddLinkViewObserver(AsListener(implLess.get())), E_INVALIDARG);
+    EXPECT_EQ(observable->RemoveLinkViewObserver(AsListener(implLess.get())), E_INVALIDARG);
+    EXPECT_EQ(LogCount("ON POINTER ", ""), 2);
+    EXPECT_EQ(Followers(p_), 3);
     // A repeat and the removal of an observer never listed answer S_OK and change nothing.
     EXPECT_EQ(observable->AddLinkViewObserver(AsListener(first.get())), S_OK);
     VekVar<CountingObserver> unlisted = VekVar<CountingObserver>::Adopt(new CountingObserver());
@@ -279,6 +295,21 @@ TEST_F(ViewFollowingTest, ObserversAreCheckedWhenAddedAndSkippedWhenTheyNoLonger
     ASSERT_EQ(VekIDrwSubscriber_var(r_)->Unsubscribe(), S_OK);
     EXPECT_EQ(Followers(p_), 0);
     EXPECT_EQ(Notify(p_), S_OK);
+    EXPECT_EQ(LogSize(), 0u);
+}
+
+TEST_F(ViewFollowingTest, AnUnalignedViewKeepsItsPlaceAndStaysUnaligned) {
+    VekIDbiViewPositioningLink_var link(r_);
+    ASSERT_EQ(link->UnAlignedWithReferenceView(), S_OK);
+    ASSERT_EQ(Move(p_, 150.0, 60.0), S_OK);
+    EXPECT_EQ(Notify(p_), S_OK);
+    EXPECT_EQ(At(r_), Position(100.0, 200.0));
+    bool aligned = true;
+    EXPECT_EQ(link->IsAlignedWithReferenceView(aligned), S_OK);
+    EXPECT_FALSE(aligned);
+    VekBaseUnknown_var reference;
+    EXPECT_EQ(link->GetReferenceView(reference), S_OK);
+    EXPECT_TRUE(VekIsEqual(reference.get(), p_.get()));
     EXPECT_EQ(LogSize(), 0u);
 }
 

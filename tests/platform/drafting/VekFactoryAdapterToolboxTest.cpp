@@ -181,6 +181,30 @@ TEST(DftModelToolbox, FindDrawingFromTheContainerOrFromInside) {
     EXPECT_EQ(VekDftModelToolbox::FindMakeup(sheet.get(), IID_VekISpecObject, &found), E_FAIL);
 }
 
+// The make-up found last is kept, and checked again on every use: it must still place the view and be live.
+TEST(DftModelToolbox, AKeptMakeUpIsAnsweredOnlyWhileItStillPlacesTheView) {
+    VekDraftingTestModel model;
+    VekISpecObject_var first;
+    VekISpecObject_var view = model.MakeView(0, first, "V");
+    VekISpecObject_var found;
+    ASSERT_EQ(VekDftModelToolbox::FindMakeup(view.get(), IID_VekISpecObject, VekOut(found)), S_OK);
+    EXPECT_TRUE(VekIsEqual(found.get(), first.get()));
+
+    // The first make-up now places another view; a second one places this view.
+    VekISpecObject_var second;
+    VekISpecObject_var other = model.MakeView(0, second, "W");
+    ASSERT_EQ(VekSpecAttrByName::SetFeature(first.get(), "ViewMakeUpView", other.get()), S_OK);
+    ASSERT_EQ(VekSpecAttrByName::SetFeature(second.get(), "ViewMakeUpView", view.get()), S_OK);
+    ASSERT_EQ(VekDftModelToolbox::FindMakeup(view.get(), IID_VekISpecObject, VekOut(found)), S_OK);
+    EXPECT_TRUE(VekIsEqual(found.get(), second.get()));
+
+    // Deleted, the kept make-up is no answer.
+    ASSERT_EQ(VekSpecObjServices::Delete(second.get()), S_OK);
+    void* none = nullptr;
+    EXPECT_EQ(VekDftModelToolbox::FindMakeup(view.get(), IID_VekISpecObject, &none), E_FAIL);
+    EXPECT_EQ(none, nullptr);
+}
+
 TEST(DftModelToolbox, DeleteSpecGoesThroughTheModelerAndListContentFilters) {
     VekDraftingTestModel model;
     VekISheet_var sheet = model.MakeSheet("S");
