@@ -5,6 +5,7 @@
 #include "VekAssert.h"
 #include "VekDftModelToolbox.h"
 #include "VekDftViewMakeUpAdapter.h"
+#include "VekDrwTolerance.h"
 #include "VekMathLine2D.h"
 #include "VekSpecAttrByName.h"
 
@@ -81,8 +82,11 @@ HRESULT VekExtILinkPositionAdapter::SetReferenceView(VekBaseUnknown* view, int p
     rc = VekSpecAttrByName::SetInt(makeUp.get(), PositionModeAttr, positionLinkMode);
     if (SUCCEEDED(rc)) {
         VekListOfDouble values;
-        // A view standing on its reference's origin keeps its place: there is no line to stay on.
-        if (direction.Norm() > 0.0) {
+        // A view standing on its reference's origin (nearer than the smallest distinguishable distance) keeps its
+        // place: there is no line to stay on.
+        double smallest = 0.0;
+        (void)GetDrwTolerance(1, smallest);
+        if (direction.Norm() > smallest) {
             values.Append(direction.GetX());
             values.Append(direction.GetY());
         }

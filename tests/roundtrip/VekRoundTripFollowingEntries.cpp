@@ -1,8 +1,10 @@
 // The entries of views that follow other views: a view positioned on another view of its sheet (and listening to
 // it, as the views' subscriber makes it), a view moved on its sheet, a view telling the views positioned on it.
 // Updating a view (the tree's entry) tells them too.
+#include <cmath>
 #include <vector>
 
+#include "VekDrwTolerance.h"
 #include "VekIADrawingView.h"
 #include "VekIDbiLinkViewObservable.h"
 #include "VekIDbiLinkViewObserver.h"
@@ -74,7 +76,11 @@ bool RunPositionView(Host& host, const Args& args, Expectation& expect, HRESULT&
         (void)VekSpecAttrByName::GetDoubles(makeUp.get(), "MakeUpAlignDirection", direction);
         const bool kept = makeUp->GetViewLink(current) == S_OK && VekIsEqual(current.get(), reference.get()) &&
                           direction.Size() == 2;
-        if (!kept && Origin(view.get()) == Origin(reference.get())) expect.answer = S_FALSE;
+        const auto [x, y] = Origin(view.get());
+        const auto [rx, ry] = Origin(reference.get());
+        double smallest = 0.0;
+        (void)GetDrwTolerance(1, smallest);
+        if (!kept && std::hypot(x - rx, y - ry) <= smallest) expect.answer = S_FALSE;
     }
     answer = positioned->SetReferenceView(target.get());
     // The views' subscriber makes a positioned view listen to its reference; the listening is not in the document.

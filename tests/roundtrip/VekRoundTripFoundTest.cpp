@@ -35,6 +35,31 @@ TEST(RoundTripFound, ALayoutWhoseSheetsWereAllDeletedTakesNewSheetsAgain) {
     EXPECT_FALSE(failure) << Why(failure);
 }
 
+// A view whose reference was deleted keeps its alignment direction; positioned on another view it must align
+// along the direction to that view, not along the one it kept.
+TEST(RoundTripFound, AViewWhoseReferenceWentIsPositionedAnewOnAnother) {
+    const Sequence steps = {
+        Step("CreateDetailSheet").Format("A4"),
+        Step("CreateDetailSheet").Format("A4"),
+        Step("CreateSheet").Format("A4"),
+        Step("DeleteView").Sheet(4).View(2),
+        Step("DeleteSheet").Sheet(1),
+        Step("PlaceView").Sheet(3).Type(14).X(150).Y(120).Scale(4),
+        Step("PlaceView").Sheet(3).Type(4).X(90).Y(200).Scale(4),
+        Step("PlaceView").Sheet(3).Type(0).X(100).Y(10).Scale(4),
+        Step("CreateViewSet").Sheet(3),
+        Step("AddPrimaryView").Sheet(3).Set(1),
+        Step("DeleteSheet").Sheet(1),
+        Step("DeleteView").Sheet(2).View(1),
+        Step("Undo"),
+        Step("PositionView").Sheet(2).View(5).Reference(2),
+        Step("DeleteView").Sheet(2).View(2),
+        Step("PositionView").Sheet(2).View(4).Reference(1),
+    };
+    const Failure failure = Play(steps);
+    EXPECT_FALSE(failure) << Why(failure);
+}
+
 // Found while their mends were under way elsewhere; kept as the round trip found them.
 struct Mended {
     const char* name;
