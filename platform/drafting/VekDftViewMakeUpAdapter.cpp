@@ -165,6 +165,9 @@ HRESULT VekDftViewMakeUpAdapter::LinkWith(VekBaseUnknown* view) {
                "Cannot link the make-up with that object", E_INVALIDARG);
     HRESULT rc = DoCheckLink(view);
     if (FAILED(rc)) return rc;
+    // The knowledge area declares the relation that drives the positioning: without it nothing is linked.
+    VEK_ENSURE(VekSpecAttrByName::GetFeature(GetOwner(), RelationAttr) || fct_FindMetaObject(KnowledgeRelationType),
+               "Cannot create the control relation", E_FAIL);
     rc = Change(VekVMUChange::Link, [&] { return VekSpecAttrByName::SetFeature(GetOwner(), LinkAttr, view); });
     if (FAILED(rc)) return rc;
     return BindPositionRelation();
@@ -177,7 +180,6 @@ HRESULT VekDftViewMakeUpAdapter::BindPositionRelation() {
         VEK_ENSURE(relation, "Cannot create the positioning relation", E_FAIL);
         HRESULT rc = VekSpecAttrByName::SetFeature(GetOwner(), RelationAttr, relation.get());
         VEK_ENSURE_SUCCESS(rc, "Cannot keep the positioning relation", rc);
-        // The knowledge area declares the relation that drives it; without it the relation has no control.
         VekBaseUnknown_var control = MakeFeature(GetOwner(), KnowledgeRelationType);
         VEK_ENSURE(control, "Cannot create the control relation", E_FAIL);
         rc = VekSpecAttrByName::SetFeature(relation.get(), VekDrwPositionRelationExt::ControlAttr, control.get());
