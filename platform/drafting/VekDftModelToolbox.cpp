@@ -1,5 +1,8 @@
 #include "VekDftModelToolbox.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "VekAssert.h"
 #include "VekContainer.h"
 #include "VekContainerDrawings.h"
@@ -9,8 +12,6 @@
 #include "VekSpecObjServices.h"
 #include "VekSpecPointing.h"
 #include "VekWeakRef.h"
-
-#include <unordered_map>
 
 namespace {
 
@@ -58,6 +59,12 @@ HRESULT VekDftModelToolbox::FindMakeup(VekBaseUnknown* view, const VekIID& iid, 
     for (const auto& p : pointing) {
         VekBaseUnknown_var placed = VekSpecAttrByName::GetFeature(p.get(), "ViewMakeUpView");
         if (placed && VekIsEqual(placed.get(), view)) {
+            // Answers whose make-up is gone are dropped now and then, so that the table follows the live views.
+            static std::size_t sweepAt = 1024;
+            if (found.size() >= sweepAt) {
+                std::erase_if(found, [](const auto& entry) { return !entry.second.IsAlive(); });
+                sweepAt = std::max<std::size_t>(1024, 2 * found.size());
+            }
             found[key] = VekBaseUnknown_WR(p->GetImpl());
             return Hand(p.get(), iid, out);
         }

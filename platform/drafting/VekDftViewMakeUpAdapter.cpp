@@ -8,12 +8,12 @@
 #include "VekDrwPositionRelationExt.h"
 #include "VekDrwTolerance.h"
 #include "VekDrwViewLinkObject.h"
-#include "VekIParmRestore.h"
-#include "VekSpecModeler.h"
 #include "VekFeature.h"
+#include "VekIParmRestore.h"
 #include "VekISheet.h"
 #include "VekISpecAttrAccess.h"
 #include "VekSpecAttrByName.h"
+#include "VekSpecModeler.h"
 
 VEK_DEFINE_CLASS(VekDftViewMakeUpAdapter, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), "DrwViewMakeUp",
                  "VekDrafting")

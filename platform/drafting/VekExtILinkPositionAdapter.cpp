@@ -123,8 +123,7 @@ HRESULT VekExtILinkPositionAdapter::UnAlignedWithReferenceView() {
     // A view whose reference is gone keeps no relation to it: link and relation go together.
     VekBaseUnknown_var reference;
     VekDftViewMakeUpAdapter* adapter = VekDftViewMakeUpAdapter::FromUnknown(makeUp.get());
-    if (adapter && makeUp->GetViewLink(reference) != S_OK && FAILED(adapter->DeletePositionRelation()))
-        return E_FAIL;
+    if (adapter && makeUp->GetViewLink(reference) != S_OK && FAILED(adapter->DeletePositionRelation())) return E_FAIL;
     return rc;
 }
 

@@ -47,7 +47,8 @@ bool DrawPositionView(Random& random, const Host& host, Args& args) {
 
 std::pair<double, double> Origin(VekBaseUnknown* view) {
     double x = 0.0, y = 0.0;
-    if (VekIDftViewMakeUp_var makeUp = VekTestLayout::MakeUpOf(VekBaseUnknown_var(view))) (void)makeUp->GetAxisData(x, y);
+    if (VekIDftViewMakeUp_var makeUp = VekTestLayout::MakeUpOf(VekBaseUnknown_var(view)))
+        (void)makeUp->GetAxisData(x, y);
     return {x, y};
 }
 
@@ -74,8 +75,8 @@ bool RunPositionView(Host& host, const Args& args, Expectation& expect, HRESULT&
         VekBaseUnknown_var current;
         VekListOfDouble direction;
         (void)VekSpecAttrByName::GetDoubles(makeUp.get(), "MakeUpAlignDirection", direction);
-        const bool kept = makeUp->GetViewLink(current) == S_OK && VekIsEqual(current.get(), reference.get()) &&
-                          direction.Size() == 2;
+        const bool kept =
+            makeUp->GetViewLink(current) == S_OK && VekIsEqual(current.get(), reference.get()) && direction.Size() == 2;
         const auto [x, y] = Origin(view.get());
         const auto [rx, ry] = Origin(reference.get());
         double smallest = 0.0;
