@@ -3,11 +3,13 @@
 
 #include <vector>
 
+#include "VekContainer.h"
 #include "VekDftViewMakeUpAdapter.h"
 #include "VekDraftingTestModel.h"
 #include "VekDrwTolerance.h"
 #include "VekIDftVMUObserver.h"
 #include "VekOsmSUHandler.h"
+#include "VekSpecAttrByName.h"
 #include "VekSpecCatalog.h"
 #include "VekSpecObjServices.h"
 #include "VekWeakRef.h"
@@ -115,3 +117,26 @@ TEST_F(MakeUpAdapter, ObserversAreHeldWeakly) {
     EXPECT_FALSE(watched.IsAlive());  // the make-up did not keep it
     EXPECT_EQ(makeUp_->SetAngle(1.0), S_OK);
 }
+
+namespace {
+
+// This program does not load the knowledge area: no relation can drive a make-up's positioning here.
+TEST_F(MakeUpAdapter, WithoutKnowledgeRelationsAFirstLinkIsRefusedBeforeAnythingIsWritten) {
+    ASSERT_EQ(fct_FindMetaObject("TuvRelation"), nullptr);
+    VekISpecObject_var other = model_.Make("TestView", "W");
+    const int members = VekContainer::FromUnknown(model_.Container())->GetMemberCount();
+    observer_->heard.clear();
+    VekTestPart::ClearLog();
+    EXPECT_EQ(makeUp_->LinkWith(other.get()), E_FAIL);
+    EXPECT_EQ(VekTestPart::LogCountOfMessage("Cannot create the control relation"), 1);
+    VekBaseUnknown_var link, relation;
+    int mode = 0;
+    EXPECT_EQ(makeUp_->GetViewLink(link), S_FALSE);
+    ASSERT_EQ(makeUp_->GetPositioning(link, mode, relation), S_OK);
+    EXPECT_FALSE(link || relation);
+    EXPECT_EQ(mode, -1);
+    EXPECT_EQ(VekContainer::FromUnknown(model_.Container())->GetMemberCount(), members);
+    EXPECT_TRUE(observer_->heard.empty());
+}
+
+}  // namespace
