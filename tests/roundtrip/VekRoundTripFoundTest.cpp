@@ -52,9 +52,9 @@ TEST(RoundTripFound, AViewWhoseReferenceWentIsPositionedAnewOnAnother) {
         Step("DeleteSheet").Sheet(1),
         Step("DeleteView").Sheet(2).View(1),
         Step("Undo"),
-        Step("PositionView").Sheet(2).View(5).Reference(2),
+        Step("PositionView").Sheet(2).View(5).TargetView(2),
         Step("DeleteView").Sheet(2).View(2),
-        Step("PositionView").Sheet(2).View(4).Reference(1),
+        Step("PositionView").Sheet(2).View(4).TargetView(1),
     };
     const Failure failure = Play(steps);
     EXPECT_FALSE(failure) << Why(failure);
