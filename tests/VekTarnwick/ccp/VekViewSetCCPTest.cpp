@@ -244,10 +244,9 @@ TEST_F(ViewSetCCPTest, ACutSetPastedElsewhereComesBackWithItsViews) {
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(ViewsOf(sets[0].get()).Size(), 2);
     EXPECT_EQ(SecondSheet()->GetViewList().Size(), 4);
-    // The views they were copied from are gone with their make-ups: each copy's check of its source's position
-    // finds no make-up.
-    EXPECT_EQ(LogCount("ON POINTER ", "NULL handler"), 2);
-    EXPECT_EQ(LogSize(), 2u);
+    // The views they were copied from are gone with their make-ups: positioned on nothing, they leave their copies
+    // as they are, and nothing is logged.
+    EXPECT_EQ(LogSize(), 0u);
 }
 
 TEST_F(ViewSetCCPTest, APastedViewFollowsTheGeometryItWasCopiedWith) {
