@@ -50,12 +50,14 @@ VekBaseUnknown* FindQuietly(const VekListValVekBaseUnknown_var& sheets, VekBaseU
         for (const VekFeature* p : pointing)
             if (facts->Lists(p)) ++candidates, listed = p;
         if (candidates > 1) return nullptr;
-        if (candidates == 1 && VekSpecAttrByName::Holds(static_cast<VekBaseUnknown*>(const_cast<VekBaseObject*>(
-                                                            static_cast<const VekBaseObject*>(listed))),
-                                                        VekAttrName::ViewsInSet, target)) {
+        if (candidates != 1) continue;
+        VekBaseUnknown* entry =
+            static_cast<VekBaseUnknown*>(const_cast<VekBaseObject*>(static_cast<const VekBaseObject*>(listed)));
+        // A set that links only through its views lists the object it points at: no need to read its list.
+        if (VekViewSetListFacts::PointsOnlyThroughViews(listed) ||
+            VekSpecAttrByName::Holds(entry, VekAttrName::ViewsInSet, target)) {
             known = true;
-            VekIViewSet_var set(
-                static_cast<VekBaseUnknown*>(const_cast<VekBaseObject*>(static_cast<const VekBaseObject*>(listed))));
+            VekIViewSet_var set(entry);
             return set ? set->GetImpl() : nullptr;
         }
     }

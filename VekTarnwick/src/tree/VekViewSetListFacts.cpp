@@ -39,6 +39,24 @@ bool VekViewSetListFacts::IsQuietViewSet(const VekFeature* feature) {
     return views != nullptr && !views->empty();
 }
 
+bool VekViewSetListFacts::PointsOnlyThroughViews(const VekFeature* feature) {
+    if (!IsReadableViewSet(feature)) return false;
+    const VekSpecTypeSchema* schema = feature->GetSchema();
+    const int views = SlotOf(feature, VekKeySetPellwise::GetKeyViewSetMoxViewsInSet());
+    for (int slot = 0; slot < schema->SlotCount(); ++slot) {
+        // The kinds of value the pointing index follows; a set's other links (its children) are normally empty.
+        const VekSpecAttrType type = schema->Attr(slot).type;
+        if (slot == views ||
+            (type != VekSpecAttrType::Feature && type != VekSpecAttrType::External && type != VekSpecAttrType::BRep))
+            continue;
+        const VekSpecValue& value = feature->Value(slot);
+        const auto* held = std::get_if<std::vector<VekBaseUnknown_var>>(&value);
+        const auto* linked = std::get_if<std::vector<VekBaseUnknown_WR>>(&value);
+        if (VekSpecIsValuated(value) && !(held && held->empty()) && !(linked && linked->empty())) return false;
+    }
+    return true;
+}
+
 VekViewSetListFacts* VekViewSetListFacts::Of(const VekFeature* sheet) {
     static std::unordered_map<const VekFeature*, VekViewSetListFacts> all;
     if (sheet == nullptr) return nullptr;

@@ -24,6 +24,9 @@ public:
     static bool IsReadableViewSet(const VekFeature* feature);
     // A readable view set that holds at least one view: a search that does not find the view in it logs nothing.
     static bool IsQuietViewSet(const VekFeature* feature);
+    // A readable view set whose attributes that link hold nothing but its "ViewsInSet": it is among a feature's
+    // pointing features exactly when that list holds the feature, so the index answers without reading the list.
+    static bool PointsOnlyThroughViews(const VekFeature* feature);
 
     // Entries that are not quiet, or not readable, view sets, counted as often as they are listed.
     int Loud() const { return loud_; }

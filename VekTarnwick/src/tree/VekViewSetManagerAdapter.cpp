@@ -94,6 +94,21 @@ bool SearchEntry(const VekISpecObject_var& entry, VekBaseUnknown* target, const 
     return false;
 }
 
+VekISpecObject_var SpecOf(const VekFeature* feature) {
+    return VekISpecObject_var(
+        static_cast<VekBaseUnknown*>(const_cast<VekBaseObject*>(static_cast<const VekBaseObject*>(feature))));
+}
+
+// What SearchEntry answers for a quiet view set that points at the target only through "ViewsInSet", without
+// reading the list: it holds the target and logs nothing. False when the set does not answer as a view set; the
+// search must then read it.
+bool AnswerListingSet(const VekFeature* feature, const VekIID& iid, void** viewSet, HRESULT& rc) {
+    VekIViewSet_var set(SpecOf(feature));
+    if (!set) return false;
+    rc = set->QueryInterface(iid, viewSet);
+    return true;
+}
+
 }  // namespace
 
 HRESULT VekViewSetManagerAdapter::GetViewSetOfView(VekBaseUnknown* view, const VekIID& iid, void** viewSet) {
@@ -117,7 +132,8 @@ HRESULT VekViewSetManagerAdapter::GetViewSetOfView(VekBaseUnknown* view, const V
     }
     // The same search in the same order, without reading every set: only the sets that point at the view can
     // list it, and a set of one view or more that does not point at it gives nothing and logs nothing, so such a
-    // set is passed over; every other entry is searched as it always was.
+    // set is passed over; one that points at it only through its views lists it and logs nothing either, so it is
+    // the answer; every other entry is searched as it always was.
     const std::vector<VekFeature*> pointing = targetFeature->PointingFeatures();
     // When every entry is such a set, the search logs nothing and answers the one listed set that points at the
     // view, if there is one: no entry needs to be visited.
@@ -128,17 +144,20 @@ HRESULT VekViewSetManagerAdapter::GetViewSetOfView(VekBaseUnknown* view, const V
             if (facts->Lists(feature)) ++candidates, listed = feature;
         if (candidates == 0) return E_FAIL;
         if (candidates == 1) {
-            VekISpecObject_var entry(
-                static_cast<VekBaseUnknown*>(const_cast<VekBaseObject*>(static_cast<const VekBaseObject*>(listed))));
+            if (VekViewSetListFacts::PointsOnlyThroughViews(listed) && AnswerListingSet(listed, iid, viewSet, rc))
+                return rc;
+            VekISpecObject_var entry = SpecOf(listed);
             if (entry && SearchEntry(entry, target, iid, viewSet, rc)) return rc;
             return E_FAIL;
         }
     }
     for (const VekBaseUnknown_var& held : *entries) {
         const VekFeature* feature = VekFeature::FromUnknown(held.get());
-        if (feature != nullptr && VekViewSetListFacts::IsQuietViewSet(feature) &&
-            std::find(pointing.begin(), pointing.end(), feature) == pointing.end())
-            continue;
+        if (feature != nullptr && VekViewSetListFacts::IsQuietViewSet(feature)) {
+            if (std::find(pointing.begin(), pointing.end(), feature) == pointing.end()) continue;
+            if (VekViewSetListFacts::PointsOnlyThroughViews(feature) && AnswerListingSet(feature, iid, viewSet, rc))
+                return rc;
+        }
         VekISpecObject_var entry(held);
         if (!entry) {
             VEK_ASSERT_MSG("Internal error");
