@@ -3,6 +3,7 @@
 // of the sheet's set list (made through the library and through the attributes), each undone and redone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -186,7 +187,7 @@ protected:
         const VekListValVekBaseUnknown_var views = RegularViews();
         auto anySet = [&] { return sets[below(sets.Size()) + 1]; };
         auto anyView = [&] { return views[below(views.Size()) + 1]; };
-        switch (below(20)) {
+        switch (below(22)) {
             case 0:
             case 1: return NewSet() ? "new set" : "";
             case 2:
@@ -274,6 +275,28 @@ protected:
                     any = SUCCEEDED(VekDftModelToolbox::DeleteSpec(entry.get())) || any;
                 }
                 return any ? "odd entries deleted" : "";
+            }
+            case 19: {
+                // A set's views turned around in one write, its last view listed twice.
+                if (sets.IsEmpty()) return "";
+                const VekISpecObject_var set = anySet();
+                const VekListValVekBaseUnknown_var held = VekSpecAttrByName::GetList(set.get(), VekAttrName::ViewsInSet);
+                if (held.IsEmpty()) return "";
+                VekListValVekBaseUnknown_var turned;
+                for (int i = held.Size(); i >= 1; --i) turned.Append(held[i]);
+                turned.Append(held[held.Size()]);
+                return SUCCEEDED(VekSpecAttrByName::SetList(set.get(), VekAttrName::ViewsInSet, turned))
+                           ? "views of a set turned around"
+                           : "";
+            }
+            case 20: {
+                // A view listed in a second set, then deleted: it stays there, dead, before the views listed after.
+                if (sets.Size() < 2 || views.IsEmpty()) return "";
+                const VekBaseUnknown_var view = anyView();
+                if (FAILED(VekSpecAttrByName::Append(anySet().get(), VekAttrName::ViewsInSet, view.get())) ||
+                    FAILED(VekSpecAttrByName::Append(anySet().get(), VekAttrName::ViewsInSet, anyView().get())))
+                    return "";
+                return SUCCEEDED(VekSpecObjServices::Delete(view.get())) ? "listed view deleted" : "";
             }
             default: {
                 // An entry that is no set at all.
@@ -364,6 +387,87 @@ TEST_F(ViewSetLookup, AViewTwoSetsListIsInTheFirstOfTheListEitherWayRound) {
     EXPECT_EQ(inLayout.set, second->GetImpl());
     EXPECT_TRUE(inLayout.checks.empty());
     ExpectSameAnswers("reversed");
+}
+
+// A set that points at the view through nothing but its views answers without reading them: each step's answer
+// is the search's, also when undone and redone, with entries listed twice or dead before the view.
+TEST_F(ViewSetLookup, ASetPointingAtTheViewAnswersThroughEveryEditOfItsViews) {
+    VekIViewSet_var first = NewSet(), second = NewSet();
+    ASSERT_TRUE(first && second);
+    VekIView_var dead = Primary(first.get());
+    ASSERT_TRUE(dead);
+    VekIView_var view = Related(first.get(), dead.get(), 0), other = Primary(second.get());
+    ASSERT_TRUE(view && other);
+    VekBaseUnknown* const none = nullptr;
+    struct Step {
+        const char* what;
+        std::function<HRESULT()> edit;
+        VekBaseUnknown* set;  // the view's set after the step
+    };
+    const std::vector<Step> steps = {
+        {"listed twice in its set",
+         [&] { return VekSpecAttrByName::Append(first.get(), VekAttrName::ViewsInSet, view.get()); },
+         first->GetImpl()},
+        {"one of the two taken out",
+         [&] { return VekSpecAttrByName::Remove(first.get(), VekAttrName::ViewsInSet, view.get()); },
+         first->GetImpl()},
+        {"the other taken out",
+         [&] { return VekSpecAttrByName::Remove(first.get(), VekAttrName::ViewsInSet, view.get()); }, none},
+        {"listed in the second set, after a view about to die",
+         [&] {
+             const HRESULT listed = VekSpecAttrByName::Append(second.get(), VekAttrName::ViewsInSet, dead.get());
+             return SUCCEEDED(listed) ? VekSpecAttrByName::Append(second.get(), VekAttrName::ViewsInSet, view.get())
+                                      : listed;
+         },
+         second->GetImpl()},
+        {"the view before it deleted", [&] { return VekSpecObjServices::Delete(dead.get()); }, second->GetImpl()},
+        {"the second set's views written again, the view first",
+         [&] {
+             VekListValVekBaseUnknown_var views;
+             views.Append(VekBaseUnknown_var(view->GetImpl()));
+             views.Append(VekBaseUnknown_var(other->GetImpl()));
+             return VekSpecAttrByName::SetList(second.get(), VekAttrName::ViewsInSet, views);
+         },
+         second->GetImpl()},
+        {"the second set deleted", [&] { return VekDftModelToolbox::DeleteSpec(second.get()); }, none},
+    };
+    std::vector<Answer> answers{Find(view.get())};
+    ASSERT_EQ(answers.back(), (Answer{S_OK, first->GetImpl(), {}}));
+    for (const Step& step : steps) {
+        ASSERT_EQ(Open(step.what), S_OK);
+        ASSERT_TRUE(SUCCEEDED(step.edit())) << step.what;
+        ASSERT_EQ(Commit(), S_OK);
+        answers.push_back(Find(view.get()));
+        EXPECT_EQ(answers.back(), (Answer{step.set ? S_OK : E_FAIL, step.set, {}})) << step.what;
+        EXPECT_EQ(Text(answers.back()), Text(Scan(view.get()))) << step.what;
+        ExpectSameAnswers(step.what);
+    }
+    for (std::size_t i = steps.size(); i >= 1; --i) {
+        ASSERT_EQ(Undo(), S_OK);
+        EXPECT_EQ(Find(view.get()), answers[i - 1]) << "undoing " << steps[i - 1].what;
+        ExpectSameAnswers(std::string("undoing ") + steps[i - 1].what);
+    }
+    for (std::size_t i = 1; i <= steps.size(); ++i) {
+        ASSERT_EQ(Redo(), S_OK);
+        EXPECT_EQ(Find(view.get()), answers[i]) << "redoing " << steps[i - 1].what;
+        ExpectSameAnswers(std::string("redoing ") + steps[i - 1].what);
+    }
+}
+
+// A set that holds a child besides its views points at it without listing it: the search of the layout finds no
+// set for the child, while the set's views are still found in it.
+TEST_F(ViewSetLookup, ASetPointingAtAChildDoesNotListIt) {
+    VekIViewSet_var set = NewSet();
+    ASSERT_TRUE(set);
+    VekIView_var view = Primary(set.get());
+    VekISpecObject_var child = MakeTestFeature(HoldingSheetType);
+    ASSERT_TRUE(view && child);
+    ASSERT_EQ(VekSpecAttrByName::Append(set.get(), "VekChildren", child.get()), S_OK);
+    EXPECT_EQ(FindInLayout(child.get()), ScanLayout(child.get()));
+    EXPECT_EQ(FindInLayout(child.get()).set, nullptr);
+    EXPECT_EQ(Find(view.get()), (Answer{S_OK, set->GetImpl(), {}}));
+    EXPECT_EQ(FindInLayout(view.get()).set, set->GetImpl());
+    ExpectSameAnswers("a set with a child");
 }
 
 }  // namespace
