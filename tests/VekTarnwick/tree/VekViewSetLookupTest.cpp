@@ -280,7 +280,8 @@ protected:
                 // A set's views turned around in one write, its last view listed twice.
                 if (sets.IsEmpty()) return "";
                 const VekISpecObject_var set = anySet();
-                const VekListValVekBaseUnknown_var held = VekSpecAttrByName::GetList(set.get(), VekAttrName::ViewsInSet);
+                const VekListValVekBaseUnknown_var held =
+                    VekSpecAttrByName::GetList(set.get(), VekAttrName::ViewsInSet);
                 if (held.IsEmpty()) return "";
                 VekListValVekBaseUnknown_var turned;
                 for (int i = held.Size(); i >= 1; --i) turned.Append(held[i]);
@@ -406,11 +407,9 @@ TEST_F(ViewSetLookup, ASetPointingAtTheViewAnswersThroughEveryEditOfItsViews) {
     };
     const std::vector<Step> steps = {
         {"listed twice in its set",
-         [&] { return VekSpecAttrByName::Append(first.get(), VekAttrName::ViewsInSet, view.get()); },
-         first->GetImpl()},
+         [&] { return VekSpecAttrByName::Append(first.get(), VekAttrName::ViewsInSet, view.get()); }, first->GetImpl()},
         {"one of the two taken out",
-         [&] { return VekSpecAttrByName::Remove(first.get(), VekAttrName::ViewsInSet, view.get()); },
-         first->GetImpl()},
+         [&] { return VekSpecAttrByName::Remove(first.get(), VekAttrName::ViewsInSet, view.get()); }, first->GetImpl()},
         {"the other taken out",
          [&] { return VekSpecAttrByName::Remove(first.get(), VekAttrName::ViewsInSet, view.get()); }, none},
         {"listed in the second set, after a view about to die",
