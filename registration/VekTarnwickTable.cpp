@@ -64,10 +64,12 @@
 #include "VekESubViewCheckableObject.h"
 #include "VekEUseEdgeAggrObject.h"
 #include "VekEUseEdgeOwner.h"
+#include "VekEUseEdgesMoxPDFExportData.h"
 #include "VekEViewMoxSketchObjectStartUps.h"
 #include "VekIDftAggregatedObject.h"
 #include "VekIInstance.h"
 #include "VekIInstanceAttributes.h"
+#include "VekIMoxPDFExportData.h"
 #include "VekISketchObjectStartUps.h"
 // Data versions and upgrades.
 #include "VekEViewMoxDibUpgrade.h"
@@ -155,7 +157,8 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(ImplementationCCP_Mox, VekICutAndPastable),
         VEK_ROW_LINKED(VekViewSetMoxExtICutAndPastable, VekICutAndPastable),
         VEK_ROW_LINKED(VekViewMoxExtICutAndPastable, VekICutAndPastable),
-        // Use-edges: start-ups of views, knowledge instances, owners, aggregated objects, sub-view refusals.
+        // Use-edges: start-ups of views, knowledge instances, owners, aggregated objects, export step, sub-view
+        // refusals.
         VEK_ROW_LINKED(VekEViewMoxSketchObjectStartUps, VekISketchObjectStartUps),
         VEK_ROW_LINKED(VekDrwProjectedUseEdgeInstanceExt, VekIInstanceAttributes),
         VEK_ROW_LINKED(VekDrwProjectedUseEdgeInstanceExt, VekIInstance),
@@ -173,6 +176,7 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekESectionSubViewMoxUseEdgeOwner, VekIUseEdgeOwner),
         VEK_ROW_LINKED(VekEUseEdgeOwner, VekIUseEdgeOwner),
         VEK_ROW_LINKED(VekEUseEdgeAggrObject, VekIDftAggregatedObject),
+        VEK_ROW_DIRECT(VekEUseEdgesMoxPDFExportData, VekIMoxPDFExportData),
         VEK_ROW_DIRECT(VekESubDftViewReorderableObject, VekIDftReorderableObject),
         // One object per query, so that its release is seen.
         VEK_ROW_IF(VekESubViewCheckableObject, VekIDftCheckableObject, &VekESubViewCheckableObject::Create,

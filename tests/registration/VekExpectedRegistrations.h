@@ -127,6 +127,9 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekEUseEdgeAggrObject 2 VekBaseUnknown IntersectedGeometryMox,ProjectedGeometryMox,SilhouetteGeometryMox,"
     "OffsetGeometryMox,R21SilhouetteGeometryMox,R21ProjectedGeometryMox,R21IntersectedGeometryMox "
     "VekIDftAggregatedObject 7",
+    "VekEUseEdgesMoxPDFExportData 4 VekIMoxPDFExportData ProjectedGeometryMox,SilhouetteGeometryMox,"
+    "IntersectedGeometryMox,OffsetGeometryMox,R21ProjectedGeometryMox,R21IntersectedGeometryMox,"
+    "R21SilhouetteGeometryMox VekIMoxPDFExportData 0",
     "VekEViewMoxSketchObjectStartUps 3 VekBaseSketchObjectStartUps ViewMox VekISketchObjectStartUps 7",
     "VekDrwProjectedUseEdgeInstanceExt 2 VekBaseUnknown ProjectedGeometryMox,R21ProjectedGeometryMox VekIInstance 7",
     "VekDrwProjectedUseEdgeInstanceExt 2 VekBaseUnknown ProjectedGeometryMox,R21ProjectedGeometryMox "
