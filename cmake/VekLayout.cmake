@@ -3,7 +3,7 @@
 add_library(VekLayout SHARED)
 set_target_properties(VekLayout PROPERTIES CXX_VISIBILITY_PRESET hidden)
 target_link_libraries(VekLayout PUBLIC VekSystem VekMath VekObjectModel VekSpecs VekSketcher VekMechanical VekDrafting
-                                       VekKnowledge)
+                                       VekAnnotation VekKnowledge)
 vek_warnings(VekLayout)
 
 # vek_layout_sources(<dir>): every .cpp under dir joins VekLayout, and every folder under dir that holds a header

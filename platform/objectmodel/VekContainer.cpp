@@ -39,6 +39,7 @@ void VekContainer::Detach() {
     held.reserve(members_.size());
     for (auto& [ptr, m] : members_) held.push_back(m.object);
     members_.clear();
+    byType_.clear();
     for (auto& object : held)
         if (VekContainer* sub = FromUnknown(object.get())) sub->Detach();
     document_ = nullptr;
@@ -70,7 +71,10 @@ HRESULT VekContainer::AddMemberAt(VekBaseUnknown* object, std::uint64_t order) {
     if (document_ == nullptr) return E_ACCESSDENIED;
     VekBaseUnknown* impl = object->GetImpl();
     if (members_.count(impl)) return S_FALSE;
-    members_.emplace(impl, Member{order, VekBaseUnknown_var(impl)});
+    VekBaseObject* base = VekBaseObject::FromUnknown(impl);
+    const VekMetaClass* type = base != nullptr ? base->GetLookupType() : nullptr;
+    members_.emplace(impl, Member{order, VekBaseUnknown_var(impl), type});
+    byType_[type][order] = impl;
     document_->SetDirty(1);
     return S_OK;
 }
@@ -80,6 +84,10 @@ HRESULT VekContainer::RemoveMember(VekBaseUnknown* object) {
     auto it = members_.find(object->GetImpl());
     if (it == members_.end()) return S_FALSE;
     VekBaseUnknown_var keep = it->second.object;  // the caller's object outlives its erasure
+    if (auto byType = byType_.find(it->second.type); byType != byType_.end()) {
+        byType->second.erase(it->second.order);
+        if (byType->second.empty()) byType_.erase(byType);
+    }
     members_.erase(it);
     if (document_) document_->SetDirty(1);
     return S_OK;
@@ -101,6 +109,20 @@ HRESULT VekContainer::CreateSubContainer(const std::string& type, const std::str
         sub->AddRef();
     }
     return S_OK;
+}
+
+std::vector<const VekMetaClass*> VekContainer::ListMemberTypes() const {
+    std::vector<const VekMetaClass*> types;
+    types.reserve(byType_.size());
+    for (const auto& [type, members] : byType_)
+        if (type != nullptr) types.push_back(type);
+    return types;
+}
+
+void VekContainer::ListMembersOfType(const VekMetaClass* lateType, VekListValVekBaseUnknown_var& out) const {
+    auto it = byType_.find(lateType);
+    if (lateType == nullptr || it == byType_.end()) return;
+    for (const auto& [order, member] : it->second) out.Append(VekBaseUnknown_var(member));
 }
 
 HRESULT VekContainer::ListMembers(const char* interfaceName, VekListValVekBaseUnknown_var& out) {

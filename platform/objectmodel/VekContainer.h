@@ -3,14 +3,18 @@
 //   AddMember(object) / RemoveMember(object)   used by the feature modeler; O(1) each
 //   GetMemberOrder / ReinsertMember(object, order)   a member's rank, and a removed member put back at it (undo)
 //   ContainsMember(object), GetMemberCount(), ListMembers(interfaceName, out)
+//   ListMemberTypes(), ListMembersOfType(lateType, out)   the late types of the members, and the members of one
+//                                              type in order, at the cost of what that type holds
 //   CreateSubContainer(type, name, out)        a sub-container, listed among the members as "VekIContainer"
 //   VekIContainer, VekILinkableObject, LifeCycleObject (remove: removes every member, then leaves its parent
 //   container or its document, and tells the document's model data, which records it in an open transaction)
 // Its lookup type is the late type named after the container type (super type "VekContainer").
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "LifeCycleObject.h"
 #include "VekBaseObject.h"
@@ -41,6 +45,10 @@ public:
     bool GetMemberOrder(VekBaseUnknown* object, std::uint64_t& order) const;
     bool ContainsMember(VekBaseUnknown* object) const;
     HRESULT CreateSubContainer(const std::string& type, const std::string& name, VekContainer** out);
+    // The lookup types of the members (each once, in no set order), and the members of one type in the order they
+    // joined.
+    std::vector<const VekMetaClass*> ListMemberTypes() const;
+    void ListMembersOfType(const VekMetaClass* lateType, VekListValVekBaseUnknown_var& out) const;
 
     // VekIContainer
     const std::string& GetContainerType() override { return type_; }
@@ -65,6 +73,7 @@ private:
     struct Member {
         std::uint64_t order;
         VekBaseUnknown_var object;
+        const VekMetaClass* type;
     };
     VekDocument* document_;
     VekContainer* parent_;
@@ -73,6 +82,8 @@ private:
     const VekMetaClass* lookupType_;
     std::uint64_t nextOrder_ = 0;
     std::unordered_map<VekBaseUnknown*, Member> members_;
+    // Members by lookup type, in the order they joined: what a walk over one kind of member needs.
+    std::unordered_map<const VekMetaClass*, std::map<std::uint64_t, VekBaseUnknown*>> byType_;
 
     HRESULT AddMemberAt(VekBaseUnknown* object, std::uint64_t order);
 };

@@ -1,7 +1,9 @@
 // Interface naming a feature's change notification: fired on the feature (VekAddCallback on the feature) whenever
 // its up-to-date state may have changed: when it goes out of date, after an update, and when it is deleted or
-// brought back by undo.
-//   GetSpecEventName()   "VekSpecChanged"
+// brought back by undo; and the name of the notification fired on a feature when it goes away: when it is deleted
+// (not when an undo or redo takes it away) and when its document closes, while the feature still has its container.
+//   GetSpecEventName()         "VekSpecChanged"
+//   GetSpecDeleteEventName()   "VekSpecDeleted"
 #pragma once
 #include <string>
 
@@ -14,5 +16,6 @@ class VekISpecEvents : public VekBaseUnknown {
     VEK_DECLARE_INTERFACE(VekISpecEvents)
 public:
     virtual const std::string& GetSpecEventName() = 0;
+    virtual const std::string& GetSpecDeleteEventName() = 0;
 };
 VEK_DECLARE_HANDLE(VekISpecEvents);

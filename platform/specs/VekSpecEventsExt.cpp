@@ -13,6 +13,11 @@ const std::string& VekSpecEventsExt::GetSpecEventName() {
     return name;
 }
 
+const std::string& VekSpecEventsExt::GetSpecDeleteEventName() {
+    static const std::string name = VekSpecNewEvents::SpecDeletedEvent;
+    return name;
+}
+
 void VekSpecEventsExt::SetUpdateError(const VekMfErrUpdate* error) {
     VekSpecModeler::SetUpdateError(VekFeature::FromUnknown(GetOwner()), error);
 }

@@ -10,6 +10,7 @@ public:
     static const VekMetaClass* MetaObject();
     const VekMetaClass* GetMetaObject() const override { return MetaObject(); }
     const std::string& GetSpecEventName() override;
+    const std::string& GetSpecDeleteEventName() override;
     void SetUpdateError(const VekMfErrUpdate* error) override;
     void ResetUpdateError() override;
     const VekMfErrUpdate* GetUpdateError() override;

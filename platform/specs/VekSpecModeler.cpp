@@ -392,6 +392,9 @@ void VekSpecModeler::SetAlive(VekFeature* f, bool alive) {
             (void)f->container_->RemoveMember(AsObject(f));
         }
         (void)f->SetComponentState(VekBaseUnknown::ComponentDeleted);
+        // A replay takes features away without telling: undo restores, it does not delete.
+        VekSpecDocData* d = DataOf(f);
+        if (d == nullptr || !d->replaying_) Fire(f, VekSpecNewEvents::SpecDeletedEvent);
     }
 }
 
@@ -846,6 +849,17 @@ bool VekSpecModeler::IsReplaying(VekDocument* document) {
 
 void VekSpecModeler::Teardown(VekFeature* f) {
     if (f == nullptr || f->torn_) return;
+    // A feature that goes with its document says so while it still has its container, so that a listener can see
+    // that the container is closing.
+    if (f->GetComponentState() == VekBaseUnknown::ComponentExisting && f->document_ != nullptr &&
+        f->document_->IsClosed()) {
+        // Teardown runs from destructors: a listener's exception cannot be passed on from here.
+        try {
+            Fire(f, VekSpecNewEvents::SpecDeletedEvent);
+        } catch (...) {
+            VEK_ASSERT_MSG("deletion listener failed while its document closed");
+        }
+    }
     f->torn_ = true;
     for (int s = 0; s < f->schema_->SlotCount(); ++s) VekSpecIndex::Unindex(f, s, true);
     // The values go after the index, so nothing released here can reach a half-cleared index.

@@ -1,5 +1,8 @@
 #include "VekSpecObjServices.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "LifeCycleObject.h"
 #include "VekAssert.h"
 #include "VekContainer.h"
@@ -34,10 +37,20 @@ private:
 
 bool IsClosed(VekDocument* document) { return document != nullptr && document->IsClosed(); }
 
+std::vector<VekSpecObjServices::EndOfStepHook>& Hooks() {
+    static std::vector<VekSpecObjServices::EndOfStepHook> hooks;
+    return hooks;
+}
+
 void NotifyEndOfStep(VekDocument* document) {
     VekBaseUnknown_var keep(static_cast<VekBaseObject*>(document));
-    (void)document->GetCallbackManager()->DispatchCallbacks(document->GetEndUndoRedoEventName(), nullptr,
-                                                            static_cast<VekBaseObject*>(document));
+    VekFirstException failure;
+    for (VekSpecObjServices::EndOfStepHook hook : Hooks()) failure.Run([&] { hook(document); });
+    failure.Run([&] {
+        (void)document->GetCallbackManager()->DispatchCallbacks(document->GetEndUndoRedoEventName(), nullptr,
+                                                                static_cast<VekBaseObject*>(document));
+    });
+    failure.Rethrow();
 }
 
 }  // namespace
@@ -48,6 +61,10 @@ VekSpecTransaction* VekSpecObjServices::GetCurrentTransaction(VekBaseUnknown* ob
     VekSpecDocData* d = VekSpecDocData::Of(doc);
     if (d == nullptr || d->replaying_ || d->tornDown_) return nullptr;
     return d->open_.get();
+}
+
+void VekSpecObjServices::AddEndOfStepHook(EndOfStepHook hook) {
+    if (hook != nullptr && std::find(Hooks().begin(), Hooks().end(), hook) == Hooks().end()) Hooks().push_back(hook);
 }
 
 HRESULT VekSpecObjServices::OpenTransaction(VekDocument* document, const std::string& name) {

@@ -14,6 +14,9 @@
 // A closed document has no model any more: the five calls above refuse it with E_UNEXPECTED and a failed check.
 //   GetUndoCount / GetRedoCount
 //   Delete(object, context)         deletes a feature through its LifeCycleObject::remove (library overrides run)
+//   AddEndOfStepHook(hook)          a process-wide function called at the end of every undo, redo and abort, with
+//                                   the document, before its end-of-step notification: where the host lets drawing
+//                                   objects drop what they cached of the document
 #pragma once
 #include <string>
 
@@ -35,4 +38,6 @@ public:
     static int GetRedoCount(VekDocument* document);
     static bool IsUndoRedoRunning(VekDocument* document);
     static HRESULT Delete(VekBaseUnknown* object, int context = 0);
+    using EndOfStepHook = void (*)(VekDocument* document);
+    static void AddEndOfStepHook(EndOfStepHook hook);
 };

@@ -123,6 +123,14 @@ VekExtension* VekBaseObject::FindExtension(const VekMetaClass* classMeta) const 
     return nullptr;
 }
 
+VekExtension* VekBaseObject::FindExtensionOfKind(const VekMetaClass* classMeta) const {
+    if (classMeta == nullptr) return nullptr;
+    if (VekExtension* exact = FindExtension(classMeta)) return exact;
+    for (const auto& [meta, ext] : extensions_)
+        if (meta != nullptr && meta->IsAKindOf(classMeta)) return ext;
+    return nullptr;
+}
+
 void VekBaseObject::AttachExtension(const VekMetaClass* classMeta, VekExtension* extension) {
     extensions_.emplace_back(classMeta, extension);
 }

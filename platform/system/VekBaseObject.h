@@ -56,6 +56,8 @@ public:
     int GetComponentState() const { return componentState_; }
 
     VekExtension* FindExtension(const VekMetaClass* classMeta) const;
+    // The extension of classMeta or, failing that, the first bound one whose class derives from it.
+    VekExtension* FindExtensionOfKind(const VekMetaClass* classMeta) const;
     // Binds an extension for the object's life; the object owns it from now on.
     void AttachExtension(const VekMetaClass* classMeta, VekExtension* extension);
     std::size_t ExtensionCount() const { return extensions_.size(); }

@@ -55,3 +55,44 @@ TEST(DocumentTest, EventsByNameAndRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+class TypedMember : public VekBaseObject {
+public:
+    explicit TypedMember(const char* type) : type_(VekDeclareLateType(type)) {}
+    const VekMetaClass* GetLookupType() const override { return type_; }
+
+protected:
+    ~TypedMember() override = default;
+
+private:
+    const VekMetaClass* type_;
+};
+
+TEST(DocumentTest, MembersByTypeInJoinOrder) {
+    auto doc = VekDocument::Create("Part");
+    VekContainer* c = doc->FindContainer("VekPrtCont");
+    const VekBaseUnknown_var a1 = VekBaseUnknown_var::Adopt(new TypedMember("MemberTypeA"));
+    const VekBaseUnknown_var b1 = VekBaseUnknown_var::Adopt(new TypedMember("MemberTypeB"));
+    const VekBaseUnknown_var a2 = VekBaseUnknown_var::Adopt(new TypedMember("MemberTypeA"));
+    for (const auto& m : {a1, b1, a2}) ASSERT_EQ(c->AddMember(m.get()), S_OK);
+    EXPECT_EQ(c->ListMemberTypes().size(), 2u);
+    VekListValVekBaseUnknown_var as;
+    c->ListMembersOfType(VekDeclareLateType("MemberTypeA"), as);
+    ASSERT_EQ(as.Size(), 2);
+    EXPECT_EQ(as[1].get(), a1.get());
+    EXPECT_EQ(as[2].get(), a2.get());
+    ASSERT_EQ(c->RemoveMember(a1.get()), S_OK);
+    ASSERT_EQ(c->RemoveMember(b1.get()), S_OK);
+    EXPECT_EQ(c->ListMemberTypes().size(), 1u);
+    VekListValVekBaseUnknown_var left;
+    c->ListMembersOfType(VekDeclareLateType("MemberTypeA"), left);
+    ASSERT_EQ(left.Size(), 1);
+    EXPECT_EQ(left[1].get(), a2.get());
+    VekListValVekBaseUnknown_var none;
+    c->ListMembersOfType(VekDeclareLateType("MemberTypeB"), none);
+    EXPECT_TRUE(none.IsEmpty());
+}
+
+}  // namespace
