@@ -82,6 +82,15 @@
 #include "VekEMoxPlaneOrientationFlag.h"
 // Cut, copy and paste of the layout container, view sets and views.
 #include "ImplementationCCP_Mox.h"
+// Filterable objects of the layout and the filter engine.
+#include "VekEFilterMoxVisuFilterAccess.h"
+#include "VekELayoutMoxVisuFilterable.h"
+#include "VekESectionMoxVisuFilterable.h"
+#include "VekEViewMoxVisuFilterable.h"
+#include "VekIDrwSubscriber.h"
+#include "VekIDrwUndoRedo.h"
+#include "VekIMoxVisuFilterAccess.h"
+#include "VekIMoxVisuFilterableListener.h"
 #include "VekRegistrationRun.h"
 #include "VekViewMoxExtICutAndPastable.h"
 #include "VekViewSetMoxExtICutAndPastable.h"
@@ -192,6 +201,14 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekEViewMoxUpgrade, VekIUpgrade),
         // Orientation flags: one row for the three types the class extends.
         VEK_ROW_DIRECT(VekEMoxPlaneOrientationFlag, VekIOrientationFlag),
+        // Filterable objects of the layout and the filter engine.
+        VEK_ROW_DIRECT(VekELayoutMoxVisuFilterable, VekIMoxVisuFilterable),
+        VEK_ROW_DIRECT(VekESectionMoxVisuFilterable, VekIMoxVisuFilterable),
+        VEK_ROW_DIRECT(VekEViewMoxVisuFilterable, VekIMoxVisuFilterable),
+        VEK_ROW_LINKED(VekEFilterMoxVisuFilterAccess, VekIMoxVisuFilterAccess),
+        VEK_ROW_LINKED(VekEFilterMoxVisuFilterAccess, VekIMoxVisuFilterableListener),
+        VEK_ROW_LINKED(VekEFilterMoxVisuFilterAccess, VekIDrwSubscriber),
+        VEK_ROW_LINKED(VekEFilterMoxVisuFilterAccess, VekIDrwUndoRedo),
     },
     {
         // create-by-name rows

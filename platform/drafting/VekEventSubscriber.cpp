@@ -1,6 +1,13 @@
 #include "VekEventSubscriber.h"
 
 #include "VekCallbacks.h"
+#include "VekClass.h"
+
+const VekMetaClass* VekEventSubscriber::MetaObject() {
+    static const VekMetaClass* cache = nullptr;
+    return fct_RetrieveMetaObject(cache, "VekEventSubscriber", VekMetaClass::KindFreeStanding,
+                                  VekExtension::MetaObject(), "VekNull", "VekDrafting", sizeof(VekEventSubscriber));
+}
 
 VekEventSubscriber::~VekEventSubscriber() { RemoveAllSubscriptions(); }
 

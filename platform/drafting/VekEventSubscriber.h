@@ -10,6 +10,9 @@
 
 class VekEventSubscriber : public VekExtension {
 public:
+    // The host's class of subscribers, which extension classes name as their base.
+    static const VekMetaClass* MetaObject();
+
     // A callback on publisher, kept by the subscriber; 0 when the publisher refuses it.
     VekCallbackHandle AddSubscription(VekBaseUnknown* publisher, const std::string& eventName,
                                       VekCallbackFunction function, void* data);

@@ -17,6 +17,8 @@ inline constexpr const char* LayoutProxy = "LayoutProxy";
 inline constexpr const char* VekMoxCont = "VekMoxCont";
 inline constexpr const char* SubsetMox = "SubsetMox";
 inline constexpr const char* SubsetManagerMox = "SubsetManagerMox";
+inline constexpr const char* FilterMox = "FilterMox";
+inline constexpr const char* ObjectFilterMox = "ObjectFilterMox";
 // The host's profile the layout object factory makes on a subset.
 inline constexpr const char* ProfileMox = "ProfileMox";
 inline constexpr const char* PlaneMox = "PlaneMox";
@@ -49,6 +51,13 @@ inline constexpr const char* AssocManager = "AssocManager";
 inline constexpr const char* AssocView = "AssocView";
 inline constexpr const char* VisuFilter = "VisuFilter";
 inline constexpr const char* Bansen = "Bansen";
+// Visualization filters and their entries.
+inline constexpr const char* FilterList = "FilterList";
+inline constexpr const char* FilterMode = "FilterMode";
+inline constexpr const char* ObjectFilterList = "ObjectFilterList";
+inline constexpr const char* AssocCapture = "AssocCapture";
+inline constexpr const char* FilteredObject = "FilteredObject";
+inline constexpr const char* FilterValueList = "FilterValueList";
 // The check flags of a subset, written by name.
 inline constexpr const char* CheckG0 = "CheckG0";
 inline constexpr const char* CheckG1 = "CheckG1";

@@ -179,6 +179,14 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekEMoxSubsetManagerBuild 4 VekIBuild SubsetManagerMox VekIBuild 0",
     "VekEMoxSubsetManagerDrwSubscriber 2 VekBaseUnknown SubsetManagerMox VekIDrwSubscriber 7",
     "VekEMoxSubsetManagerDrwSubscriber 2 VekBaseUnknown SubsetManagerMox VekISheetViewsObserver 7",
+    // Filterable objects of the layout and the filter engine.
+    "VekELayoutMoxVisuFilterable 2 VekMoxExtVisuFilterable LayoutMox,SheetMox VekIMoxVisuFilterable 0",
+    "VekESectionMoxVisuFilterable 2 VekMoxExtVisuFilterable SectionMox VekIMoxVisuFilterable 0",
+    "VekEViewMoxVisuFilterable 2 VekMoxExtVisuFilterable ViewMox VekIMoxVisuFilterable 0",
+    "VekEFilterMoxVisuFilterAccess 2 VekEventSubscriber FilterMox VekIMoxVisuFilterAccess 7",
+    "VekEFilterMoxVisuFilterAccess 2 VekEventSubscriber FilterMox VekIMoxVisuFilterableListener 7",
+    "VekEFilterMoxVisuFilterAccess 2 VekEventSubscriber FilterMox VekIDrwSubscriber 7",
+    "VekEFilterMoxVisuFilterAccess 2 VekEventSubscriber FilterMox VekIDrwUndoRedo 7",
 };
 
 inline bool VekIsLibraryFramework(const std::string& fw) { return fw == "Tarnwick" || fw == "VekNuxInterfaces"; }

@@ -118,6 +118,7 @@ class SectionDouble
 public:
     bool answersPlane = false;
     bool failSubViews = false;
+    bool refusesSection = false;
     VekISpecObject_var profileView;
     VekFailingOperations failing;
     double angle = 0.0;
@@ -219,7 +220,8 @@ private:
 };
 VEK_DEFINE_CLASS(SectionDouble, VekMetaClass::KindDataExtension, VekExtension::MetaObject(), VekTypeName::SectionMox,
                  "VekTest")
-VEK_DEFINE_FROM_UNKNOWN(SectionDouble, VekImplements, VekIMoxSection)
+// Found through an interface a test never switches off.
+VEK_DEFINE_FROM_UNKNOWN(SectionDouble, VekImplements, VekIMoxSectionSubViewManager)
 
 // Sections chain their model events like the host's drafting objects.
 class SectionDoubleEvents : public VekModelEventsExt {
@@ -274,6 +276,11 @@ VEK_DEFINE_CLASS(SubViewMarkerDouble, VekMetaClass::KindStatelessExtension, VekE
 
 bool Always(VekBaseUnknown*) { return true; }
 
+bool AnswersSection(VekBaseUnknown* object) {
+    SectionDouble* section = SectionDouble::FromUnknown(object);
+    return section != nullptr && !section->refusesSection;
+}
+
 bool AnswersPlane(VekBaseUnknown* object) {
     SectionDouble* section = SectionDouble::FromUnknown(object);
     return section != nullptr && section->answersPlane;
@@ -302,7 +309,7 @@ void Register() {
         const VekMetaClass* viewSet = VekDictionary::Instance().FindInterface(VekIViewSet::ClassId());
         const VekCreatorFn section = &VekCreateExtension<SectionDouble>;
         const VekCreatorFn subView = &VekCreateExtension<SubViewDouble>;
-        Add(SectionDouble::MetaObject(), VekIMoxSection::MetaObject(), section, &Always);
+        Add(SectionDouble::MetaObject(), VekIMoxSection::MetaObject(), section, &AnswersSection);
         Add(SectionDouble::MetaObject(), VekIMoxSectionSubViewManager::MetaObject(), section, &Always);
         Add(SectionDouble::MetaObject(), viewSet, section, &Always);
         Add(SectionDouble::MetaObject(), VekI3DPlaneDefinition::MetaObject(), section, &AnswersPlane);
@@ -474,6 +481,12 @@ void GiveNames(const SectionWithSubViews& made, const char* name, const std::vec
             VekKnowledgeParts::GiveViewNameParts(view->GetViewName().get(), "Section ", name, suffixes[i].c_str()),
             S_OK);
     }
+}
+
+void RefuseSection(VekBaseUnknown* section, bool refuse) {
+    SectionDouble* double_ = SectionDouble::FromUnknown(section);
+    ASSERT_NE(double_, nullptr) << "not a section double";
+    double_->refusesSection = refuse;
 }
 
 VekISpecObject_var MakeUpOf(VekBaseUnknown* view) {

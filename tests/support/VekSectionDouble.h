@@ -1,8 +1,8 @@
 // The section and sub-view double that tests put on a sheet until the section subsystems exist: "SectionMox"
-// answers VekIMoxSection, VekIMoxSectionSubViewManager and VekIViewSet from its own "ViewsInSet" and
-// "DisplaySubViews" (shown only with other than exactly one sub-view), VekIViewNameOwner from its "ViewName" and
-// "Name", VekIDibViewMakeUp (angle, scale, frame) and VekIMoxSectionBoundaries (graphic properties, boundary sets)
-// from values its extension keeps (not undone), is a node of the redraw graph (VekIDftVirtualNodeManager, as the
+// answers VekIMoxSection (unless a test switches it off), VekIMoxSectionSubViewManager and VekIViewSet from its own
+// "ViewsInSet" and "DisplaySubViews" (shown only with other than exactly one sub-view), VekIViewNameOwner from its
+// "ViewName" and "Name", VekIDibViewMakeUp (angle, scale, frame) and VekIMoxSectionBoundaries (graphic properties,
+// boundary sets) from values its extension keeps (not undone), is a node of the redraw graph (VekIDftVirtualNodeManager, as the
 // host's views), and answers VekI3DPlaneDefinition when a test switches it on; as a set it makes callout views (a
 // view of the callout's type on the section's sheet, "AddCalloutView <section> from <reference>") and nothing else;
 // "SectionSubViewMox" answers VekIMoxViewInSection (the section that lists it) and the layout view marker
@@ -51,6 +51,8 @@ void AnswerPlaneDefinition(VekBaseUnknown* section, bool answer, VekISpecObject*
 void FailSubViews(VekBaseUnknown* section, bool fail);
 // The sub-view's GetSection answers E_FAIL.
 void FailSection(VekBaseUnknown* subView, bool fail);
+// The section does not answer VekIMoxSection (a feature of the section type that is no section).
+void RefuseSection(VekBaseUnknown* section, bool refuse);
 
 // The section's stand-in operations of its make-up (GetAngle, SetAngle, GetScale, SetScale, GetFrameVisibility,
 // SetFrameVisibility) and boundaries (GetBoundariesVP, SetBoundariesVP) answer E_FAIL by name while switched on.
