@@ -53,6 +53,9 @@
 #include "VekIMoxSubsetManagerAccess.h"
 #include "VekIMoxSyncProfileView.h"
 #include "VekIMoxView.h"
+#include "VekIMoxVisuFilterAccess.h"
+#include "VekIMoxVisuFilterAccessListener.h"
+#include "VekIMoxVisuFilterable.h"
 #include "VekIMoxViewInSet.h"
 #include "VekIPrtPart.h"
 #include "VekISheet.h"
@@ -1069,6 +1072,121 @@ void PlayRemoval(VekDocument* doc, VekBaseUnknown* part, VekIDrawing* drawing,
     PrintChecksSinceLast();
 }
 
+// A value listener of the demo's filter: prints each notice as it comes.
+class FilterNotices : public VekImplements<VekBaseObject, VekIMoxVisuFilterAccessListener> {
+public:
+    static VekBaseUnknown_var Create() {
+        return VekBaseUnknown_var::Adopt(static_cast<VekIMoxVisuFilterAccessListener*>(new FilterNotices()));
+    }
+    HRESULT OnValueChanged(VekIMoxVisuFilterAccess*, VekBaseUnknown* object, int valueType, bool value) override {
+        std::printf("  notice: value %d of %s is now %s\n", valueType, NameOf(object).c_str(),
+                    value ? "true" : "false");
+        return S_OK;
+    }
+    HRESULT OnObjectAdded(VekIMoxVisuFilterAccess*, VekBaseUnknown* object) override {
+        std::printf("  notice: %s added\n", NameOf(object).c_str());
+        return S_OK;
+    }
+    HRESULT OnObjectRemoved(VekIMoxVisuFilterAccess*, VekBaseUnknown* object) override {
+        std::printf("  notice: %s removed\n", NameOf(object).c_str());
+        return S_OK;
+    }
+
+protected:
+    ~FilterNotices() override = default;
+
+private:
+    static std::string NameOf(VekBaseUnknown* object) {
+        VekISpecObject_var feature(object);
+        return feature ? feature->GetDisplayName().str() : std::string("?");
+    }
+};
+
+const char* FilterableAnswer(HRESULT rc) {
+    switch (rc) {
+        case S_OK: return "filterable";
+        case S_FALSE: return "not filterable";
+        case S_FILTERABLE_SUSPENDED: return "suspended";
+        default: return Status(rc);
+    }
+}
+
+// A visualization filter made from the catalog's start-up in the layout container and listed by the layout (the
+// filter factory comes later), subscribed as the host subscribes drawing objects; the filterability of every view
+// of the layout; a value written for the type-2 view of the first sheet, with its notices; that view deleted, and
+// its entry with it.
+void PlayFilters(VekDocument* doc, VekIDrawing* drawing) {
+    std::printf("-- visualization filter\n");
+    VekISpecObject_var layout(drawing);
+    VekISpecObject_var filter;
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Filter"));
+    Step("make a filter from the start-up \"FilterMox\"",
+         VekOsmSUHandler("FilterMox", "", "Pellwise.feat").Instanciate(filter, layout->GetFeatContainer().get(), ""));
+    if (!filter) return;
+    Step("list it in the layout's \"FilterList\"", VekSpecAttrByName::Append(drawing, "FilterList", filter.get()));
+    Step("commit", VekSpecObjServices::CommitTransaction(doc));
+    VekIMoxVisuFilterAccess_var access(filter);
+    VekIDrwSubscriber_var subscriber(filter);
+    if (!access || !subscriber) return;
+    const VekBaseUnknown_var notices = FilterNotices::Create();
+    Step("add a value listener", access->AddListener(notices.get()));
+    Step("subscribe the filter", subscriber->Subscribe());
+    std::printf("subscribed: %s\n", subscriber->IsSubscribed() ? "yes" : "no");
+
+    VekISpecObject_var reference;
+    Step("the layout's 3D reference feature",
+         VekMoxDataToolbox::Get3DReferenceFeature(drawing, VekOut<VekISpecObject>(reference), nullptr));
+    VekISpecObject_var typeTwo;
+    const VekListValVekBaseUnknown_var sheets = drawing->GetSheetList();
+    for (const VekBaseUnknown_var& sheetObject : sheets) {
+        VekISheet_var sheet(sheetObject);
+        std::printf("sheet %s:\n", VekISpecObject_var(sheet)->GetDisplayName().str().c_str());
+        for (const auto& viewObject : sheet->GetViewList()) {
+            VekIView_var view(viewObject);
+            VekIMoxVisuFilterable_var filterable(viewObject);
+            const HRESULT rc = filterable ? filterable->IsFilterable(drawing, reference.get()) : E_NOINTERFACE;
+            std::printf("  %s (type %d): %s\n", VekISpecObject_var(viewObject)->GetDisplayName().str().c_str(),
+                        view ? view->GetViewType() : -1, FilterableAnswer(rc));
+            if (!typeTwo && view && view->GetViewType() == 2 && sheetObject.get() == sheets[1].get())
+                typeTwo = VekISpecObject_var(viewObject);
+        }
+    }
+    PrintChecksSinceLast();
+    if (!typeTwo) return;
+
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Filter value"));
+    Step("write value 1 of the type-2 view as false", access->SetValue(typeTwo.get(), 1, false));
+    Step("write value 2 of the type-2 view as false", access->SetValue(typeTwo.get(), 2, false));
+    Step("commit", VekSpecObjServices::CommitTransaction(doc));
+    int count = 0;
+    Step("count the filter's entries", access->GetObjectCount(count));
+    std::printf("entries: %d\n", count);
+    for (int type = 0; type < 3; ++type) {
+        bool value = false;
+        const HRESULT rc = access->GetValue(typeTwo.get(), type, value);
+        std::printf("  value %d of %s: %s (%s)\n", type, typeTwo->GetDisplayName().str().c_str(),
+                    value ? "true" : "false", FilterableAnswer(rc));
+    }
+
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Delete the view"));
+    Step("delete the type-2 view", VekSpecObjServices::Delete(typeTwo.get()));
+    // The view was placed on the sheet without a view set: the sheet's removal hook reports that it finds none.
+    PrintChecksSinceLast();
+    Step("commit", VekSpecObjServices::CommitTransaction(doc));
+    Step("count the filter's entries", access->GetObjectCount(count));
+    std::printf("entries: %d\n", count);
+    Step("undo", VekSpecObjServices::Undo(doc));
+    Step("count the filter's entries", access->GetObjectCount(count));
+    bool value = true;
+    const HRESULT read = access->GetValue(typeTwo.get(), 1, value);
+    std::printf("entries: %d; value 1 of %s: %s (%s)\n", count, typeTwo->GetDisplayName().str().c_str(),
+                value ? "true" : "false", FilterableAnswer(read));
+    Step("redo", VekSpecObjServices::Redo(doc));
+    Step("count the filter's entries", access->GetObjectCount(count));
+    std::printf("entries: %d\n", count);
+    PrintChecksSinceLast();
+}
+
 }  // namespace
 
 int main() {
@@ -1152,6 +1270,7 @@ int main() {
     PlayClipboard(doc.get(), drawing.get(), p, s, s2);
     p = nullptr;
     s = s2 = nullptr;
+    PlayFilters(doc.get(), drawing.get());
     PlayRemoval(doc.get(), part.get(), drawing.get(), components.get());
 
     drawing = nullptr;

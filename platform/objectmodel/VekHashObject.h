@@ -6,7 +6,7 @@
 // so an object made later at the same address never finds the value of a dead one.
 #pragma once
 #include <cstddef>
-#include <unordered_map>
+#include <vector>
 
 #include "VekWeakRef.h"
 
@@ -22,13 +22,20 @@ public:
     // stored value is null or its object is gone.
     VekBaseUnknown* Get(VekBaseUnknown* key) const;
 
-    std::size_t Size() const { return entries_.size(); }
-    std::size_t BucketCount() const { return entries_.bucket_count(); }
+    std::size_t Size() const { return size_; }
+    std::size_t BucketCount() const { return slots_.size(); }
 
 private:
-    struct Entry {
+    // Open addressing in one array (no allocation per entry): a slot is free while its address is null; the table
+    // doubles before it is half full, so a probe stays short.
+    struct Slot {
+        VekBaseUnknown* address = nullptr;
         VekBaseUnknown_WR key;
         VekBaseUnknown_WR value;
     };
-    std::unordered_map<VekBaseUnknown*, Entry> entries_;
+    std::size_t Find(VekBaseUnknown* address) const;
+    void Grow();
+
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
 };

@@ -112,8 +112,13 @@ void VekEFilterMoxVisuFilterAccess::BuildObjectIndex() {
     index_ = std::make_unique<VekHashObject>(IndexBuckets);
     int count = 0;
     VEK_ENSURE_SUCCESS(EntryCount(count), "GetObjectCount FAILED", );
+    // The list read once: the positions 1 to count, in order.
+    VekISpecAttrAccess_var access(GetOwner());
+    const VekISpecAttrKey_var key = KeyOf(access, VekAttrName::ObjectFilterList);
+    VekListValVekISpecObject_var entries;
+    if (key) (void)access->GetListOfSpecObjects(key.get(), entries);
     for (int pos = 1; pos <= count; ++pos) {
-        const VekISpecObject_var entry = GetObjectFilterAt(pos);
+        const VekISpecObject_var entry = pos <= entries.Size() ? entries[pos] : VekISpecObject_var();
         if (!entry) {
             VEK_ASSERT_MSG("Filter model KO 2");
             continue;
