@@ -544,8 +544,8 @@ const std::vector<Entry>& Entries() {
             {"UpdateLayout", EntryKind::Change, 3, &DrawNothing, &RunUpdateLayout},
         };
         for (const std::vector<Entry>* more : {&ViewsCreationEntries(), &SubsetEntries(), &ViewPropertiesEntries(),
-                                               &UpgradeEntries(), &ClipboardEntries(),
-                                               &FollowingEntries()})
+                                               &UpgradeEntries(), &ClipboardEntries(), &FollowingEntries(),
+                                               &FilterEntries()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(
             all.end(),

@@ -77,6 +77,8 @@ const std::vector<Entry>& Entries();
 // copy and paste (VekRoundTripClipboardEntries.cpp).
 const std::vector<Entry>& ViewsCreationEntries();
 const std::vector<Entry>& SubsetEntries();
+// Those of visualization filters (VekRoundTripFilterEntries.cpp).
+const std::vector<Entry>& FilterEntries();
 const std::vector<Entry>& ViewPropertiesEntries();
 // Those of data upgrades of the layout and of views (VekRoundTripUpgradeEntries.cpp).
 const std::vector<Entry>& UpgradeEntries();

@@ -13,6 +13,7 @@
 #include "VekIDrwUpdateObservable.h"
 #include "VekIMechanicalProperties.h"
 #include "VekIMfPlane.h"
+#include "VekIMoxVisuFilterAccess.h"
 #include "VekISketch.h"
 #include "VekIUseEdgeOwner.h"
 #include "VekIVisProperties.h"
@@ -250,6 +251,18 @@ private:
         if (VekISpecObject_var manager = Host::SubsetManager(view))
             Line(name + " manager subsets" +
                  PlacesIn(VekSpecAttrByName::GetList(manager.get(), "SubsetList"), subsets));
+        // The values each filter answers for the view, read through the filter's index: an undo or redo must leave
+        // the index finding what the entries hold.
+        const VekListValVekBaseUnknown_var filters = VekSpecAttrByName::GetList(host_.Layout(), "FilterList");
+        for (int f = 1; f <= filters.Size(); ++f) {
+            VekIMoxVisuFilterAccess_var access(filters[f]);
+            std::string values;
+            for (int type = 0; access && type < 3; ++type) {
+                bool value = true;
+                if (SUCCEEDED(access->GetValue(view, type, value))) values += value ? " 1" : " 0";
+            }
+            if (!values.empty()) Line(name + " filter " + std::to_string(f) + " values" + values);
+        }
     }
 
     // A view by its place in the layout ("2.3"), or "elsewhere".
