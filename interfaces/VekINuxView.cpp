@@ -1,5 +1,7 @@
+// The library builds and registers the meta-class of the annotation framework's view interface itself, kept
+// inside the library with its handle cast; the interface is declared where the framework stands (platform).
 #include "VekINuxView.h"
 
-const VekIID IID_VekINuxView = VekIID::Parse("{83AC740F-1500-11D4-949B-0004AC96129F}");
+#include "VekLayoutInterface.h"
 
 VEK_DEFINE_LAYOUT_INTERFACE(VekINuxView, VekNuxInterfacesFramework)

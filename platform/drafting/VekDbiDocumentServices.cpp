@@ -3,6 +3,7 @@
 #include "VekAssert.h"
 #include "VekContainer.h"
 #include "VekFeature.h"
+#include "VekILinkableObject.h"
 
 namespace {
 
@@ -26,4 +27,13 @@ HRESULT VekDbiDocumentServices::IsSameDrwLogicalLocation(VekBaseUnknown* a, VekB
     VEK_ENSURE(first->GetDocument() == second->GetDocument(), "No logical location shared by two documents",
                E_INVALIDARG);
     return first == second ? S_OK : S_FALSE;
+}
+
+HRESULT VekDbiDocumentServices::IsSameDocument(VekBaseUnknown* first, VekBaseUnknown* second) {
+    VEK_ENSURE_POINTER(first && second, E_INVALIDARG);
+    VekILinkableObject_var a(first), b(second);
+    VekDocument* docA = a ? a->GetDocument() : nullptr;
+    VekDocument* docB = b ? b->GetDocument() : nullptr;
+    if (docA == nullptr || docB == nullptr) return E_FAIL;
+    return docA == docB ? S_OK : S_FALSE;
 }

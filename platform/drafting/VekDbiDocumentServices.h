@@ -6,6 +6,8 @@
 //                                    document; E_INVALIDARG (logged) for a null argument, an object that is no
 //                                    live feature of a container, or features of two documents, which share no
 //                                    location to compare
+//   IsSameDocument(a, b)             S_OK (0) when both objects lie in one document; S_FALSE when they lie in two;
+//                                    E_FAIL when either lies in no document; E_INVALIDARG (logged) for a null object
 #pragma once
 #include "VekBaseUnknown.h"
 #include "VekStatus.h"
@@ -13,4 +15,5 @@
 class VekDbiDocumentServices {
 public:
     static HRESULT IsSameDrwLogicalLocation(VekBaseUnknown* a, VekBaseUnknown* b);
+    static HRESULT IsSameDocument(VekBaseUnknown* first, VekBaseUnknown* second);
 };

@@ -2,6 +2,12 @@
 #include "VekClass.h"
 #include "VekIBRepAccess.h"
 #include "VekIBasicTool.h"
+#include "VekIFeaturize.h"
+#include "VekIGeometricalElement.h"
+#include "VekIMfBRep.h"
+#include "VekIMmiContracts.h"
+#include "VekIMmiFeaturize.h"
+#include "VekIQuibInverse.h"
 #include "VekILiteralsRoot.h"
 #include "VekIMechanicalFeature.h"
 #include "VekIMechanicalProperties.h"
@@ -33,3 +39,10 @@ VEK_DEFINE_INTERFACE(VekIMechanicalFeature, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIMechanicalProperties, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIMf3DBehavior, "VekMechanical")
 VEK_DEFINE_INTERFACE(VekIMoxParentChildren, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIMfBRep, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIFeaturize, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIMmiFeaturize, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIMmiContractDynamic, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIMmiBRepFtrContract, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIQuibInverse, "VekMechanical")
+VEK_DEFINE_INTERFACE(VekIGeometricalElement, "VekMechanical")

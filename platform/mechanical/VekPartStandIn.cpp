@@ -166,6 +166,64 @@ HRESULT VekPartStandIn::AddFace(VekBaseUnknown* body, const VekMathPlane& plane,
     return S_OK;
 }
 
+HRESULT VekPartStandIn::AddFaceOn(VekBaseUnknown* body, VekBaseUnknown* plane, const VekListOfMathPoint& points,
+                                  VekISpecObject_var& out) {
+    out = nullptr;
+    VekIMfPlane_var source(plane);
+    VekMathPlane onPlane;
+    VEK_ENSURE(source && SUCCEEDED(source->GetPlane(onPlane)), "Not a plane feature", E_INVALIDARG);
+    VekISpecObject_var made;
+    const HRESULT rc = AddFace(body, onPlane, points, made);
+    if (FAILED(rc)) return rc;
+    if (FAILED(VekSpecAttrByName::SetLink(made.get(), "FaceOrigin", plane))) {
+        (void)VekSpecAttrByName::Remove(body, "Faces", made.get());
+        Discard(made);
+        VEK_ASSERT_MSG("Cannot make the face");
+        return E_FAIL;
+    }
+    out = made;
+    return S_OK;
+}
+
+HRESULT VekPartStandIn::AddCurvedFace(VekBaseUnknown* body, const VekMathPoint& origin, const VekMathVector& axis,
+                                      double radius, VekISpecObject_var& out) {
+    out = nullptr;
+    VEK_ENSURE(IsOfType(body, "Body"), "Not a body", E_INVALIDARG);
+    double ax = 0.0, ay = 0.0, az = 0.0;
+    axis.GetCoord(ax, ay, az);
+    VEK_ENSURE(std::isfinite(radius) && radius > VekMathDistanceTolerance() && std::isfinite(ax + ay + az) &&
+                   ax * ax + ay * ay + az * az > 0.0,
+               "Degenerate cylinder", E_INVALIDARG);
+    VekListOfDouble data;
+    for (double v : {origin.GetX(), origin.GetY(), origin.GetZ(), ax, ay, az}) data.Append(v);
+    VekISpecObject_var made = Make("CurvedFace", body, "");
+    if (!made || FAILED(VekSpecAttrByName::SetDoubles(made.get(), "CurvedAxis", data)) ||
+        FAILED(VekSpecAttrByName::SetDouble(made.get(), "CurvedRadius", radius)) ||
+        FAILED(VekSpecAttrByName::Append(body, "Faces", made.get()))) {
+        Discard(made);
+        VEK_ASSERT_MSG("Cannot make the face");
+        return E_FAIL;
+    }
+    out = made;
+    return S_OK;
+}
+
+HRESULT VekPartStandIn::AddInversePlane(VekBaseUnknown* part, VekBaseUnknown* plane, const VekUnicodeString& name,
+                                        VekISpecObject_var& out) {
+    out = nullptr;
+    VEK_ENSURE(IsOfType(part, VekTypeName::MechanicalPart) && IsOfType(plane, "Plane"),
+               "Not a part and one of its planes", E_INVALIDARG);
+    VekISpecObject_var made = Make("InversePlane", part, name);
+    if (!made || FAILED(VekSpecAttrByName::SetLink(made.get(), "InversedPlane", plane)) ||
+        FAILED(VekSpecAttrByName::Append(part, "PlaneList", made.get()))) {
+        Discard(made);
+        VEK_ASSERT_MSG("Cannot make the plane");
+        return E_FAIL;
+    }
+    out = made;
+    return S_OK;
+}
+
 HRESULT VekPartStandIn::AddBox(VekBaseUnknown* part, const VekUnicodeString& name, const VekMathPoint& low,
                                const VekMathPoint& high, VekISpecObject_var& out) {
     out = nullptr;
@@ -223,7 +281,7 @@ HRESULT VekPartStandIn::AddSketch(VekBaseUnknown* part, VekBaseUnknown* plane, V
                E_INVALIDARG);
     VekISpecObject* sketch = nullptr;
     VekBaseUnknown* support = nullptr;
-    HRESULT rc = VekSketchFactoryExt::MakeSketch(container.get(), HostCatalog, "Sketch", plane, &sketch, &support);
+    HRESULT rc = VekSketchFactoryExt::MakeSketch(container.get(), HostCatalog, "PRTSketch", plane, &sketch, &support);
     if (support != nullptr) support->Release();
     VEK_ENSURE(SUCCEEDED(rc) && sketch != nullptr, "Cannot make the sketch", FAILED(rc) ? rc : E_FAIL);
     VekISpecObject_var made = VekISpecObject_var::Adopt(sketch);

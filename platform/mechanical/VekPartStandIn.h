@@ -7,6 +7,10 @@
 //   AddPlane(part, plane, name, out)        a plane feature listed by the part
 //   AddBody(part, name, out)                an empty body listed by the part
 //   AddFace(body, plane, points, out)       a planar face: at least three points, all on the plane
+//   AddFaceOn(body, plane, points, out)     a planar face made on a plane feature (or an inverted plane): it lies on
+//                                           that feature's plane, which is its origin ("FaceOrigin", an input)
+//   AddCurvedFace(body, origin, axis, radius, out)   a cylindrical face around an axis (no plane)
+//   AddInversePlane(part, plane, name, out) an inverted plane of a plane feature, listed by the part
 //   AddBox(part, name, low, high, out)      a body of six faces bounding the box, normals outwards
 //   AddSketch(part, plane, out)             a sketch on a plane of the part
 //   CreateProduct(name, out doc, out)       a new "Product" document whose 3D reference container holds the root
@@ -39,6 +43,12 @@ public:
     static HRESULT AddBody(VekBaseUnknown* part, const VekUnicodeString& name, VekISpecObject_var& out);
     static HRESULT AddFace(VekBaseUnknown* body, const VekMathPlane& plane, const VekListOfMathPoint& points,
                            VekISpecObject_var& out);
+    static HRESULT AddFaceOn(VekBaseUnknown* body, VekBaseUnknown* plane, const VekListOfMathPoint& points,
+                             VekISpecObject_var& out);
+    static HRESULT AddCurvedFace(VekBaseUnknown* body, const VekMathPoint& origin, const VekMathVector& axis,
+                                 double radius, VekISpecObject_var& out);
+    static HRESULT AddInversePlane(VekBaseUnknown* part, VekBaseUnknown* plane, const VekUnicodeString& name,
+                                   VekISpecObject_var& out);
     static HRESULT AddBox(VekBaseUnknown* part, const VekUnicodeString& name, const VekMathPoint& low,
                           const VekMathPoint& high, VekISpecObject_var& out);
     static HRESULT AddSketch(VekBaseUnknown* part, VekBaseUnknown* plane, VekISpecObject_var& out);

@@ -40,13 +40,23 @@ type Sketch
   attr AbsoluteAxis list double
 type View : Sketch
   attr DrwDataVersion integer
+type PRTSketch : Sketch
 type Body
   attr Faces list feature aggregating
 type Face
   attr FacePlane list double
   attr FacePoints list double
+  attr FaceOrigin external input
+type InversePlane
+  attr InversedPlane external input
+  attr Orientation integer = -1
+type CurvedFace
+  attr CurvedAxis list double
+  attr CurvedRadius double
 type BRepFeature
   attr BRep brep input
+  attr BRepMode integer
+  attr BRepOptions list integer
 type ASMPRODUCT
   attr Position list double
 type DrwDetail
@@ -56,8 +66,11 @@ type LayoutProxy
   attr FBRepList list feature aggregating
 startup MechanicalPart MechanicalPart
 startup Plane Plane
+startup InversePlane InversePlane
+startup CurvedFace CurvedFace
 startup SketchSupport SketchSupport
 startup Sketch Sketch
+startup PRTSketch PRTSketch
 startup View View
 startup Body Body
 startup Face Face

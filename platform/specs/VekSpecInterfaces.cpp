@@ -2,6 +2,8 @@
 #include "VekClass.h"
 #include "VekIBuild.h"
 #include "VekIDescendants.h"
+#include "VekIMfRestore.h"
+#include "VekIMmiCCPPostProcess.h"
 #include "VekISpecAttrAccess.h"
 #include "VekISpecAttrKey.h"
 #include "VekISpecEvents.h"
@@ -11,6 +13,8 @@
 #include "VekIUpdateError.h"
 
 VEK_DEFINE_INTERFACE(VekISpecObject, "VekSpecs")
+VEK_DEFINE_INTERFACE(VekIMfRestore, "VekSpecs")
+VEK_DEFINE_INTERFACE(VekIMmiCCPPostProcess, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekISpecAttrKey, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekISpecAttrAccess, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekIDescendants, "VekSpecs")

@@ -2,6 +2,8 @@
 
 #include "VekExceptionScope.h"
 #include "VekExtension.h"
+#include "VekList.h"
+#include "VekVar.h"
 
 const VekMetaClass* VekBaseObject::MetaObject() {
     static const VekMetaClass* cache = nullptr;
@@ -52,7 +54,36 @@ HRESULT VekBaseObject::QueryInterface(const VekIID& iid, void** out) {
         *out = itf;
         return S_OK;
     }
+    // Delegates answer last and are never cached: one may die, or answer otherwise later. A delegate that asks
+    // back (two objects delegating to each other) finds nothing instead of recursing.
+    if (delegating_) return E_NOINTERFACE;
+    delegating_ = true;
+    const VekScopeExit reset([this] { delegating_ = false; });
+    for (std::size_t i = 0; i < delegates_.size(); ++i) {
+        const Delegate d = delegates_[i];
+        if (d.block->target == nullptr) continue;
+        VekBaseUnknown_var keep(d.impl);
+        if (SUCCEEDED(d.impl->QueryInterface(iid, out)) && *out != nullptr) return S_OK;
+        *out = nullptr;
+    }
     return E_NOINTERFACE;
+}
+
+HRESULT VekBaseObject::AddDelegate(VekBaseUnknown* delegate) {
+    VekBaseUnknown* impl = delegate ? delegate->GetImpl() : nullptr;
+    if (impl == nullptr || impl == this) return E_INVALIDARG;
+    for (const Delegate& d : delegates_)
+        if (d.impl == impl && d.block->target != nullptr) return S_FALSE;
+    VekWeakBlock* block = impl->GetWeakBlock();
+    if (block == nullptr) return E_INVALIDARG;
+    block->Hold();
+    delegates_.push_back({block, impl});
+    return S_OK;
+}
+
+void VekBaseObject::ListDelegates(VekListValVekBaseUnknown_var& out) const {
+    for (const Delegate& d : delegates_)
+        if (d.block->target != nullptr) out.Append(VekBaseUnknown_var(d.impl));
 }
 
 ULONG VekBaseObject::Release() {
@@ -69,6 +100,7 @@ ULONG VekBaseObject::Release() {
 
 VekBaseObject::~VekBaseObject() {
     DestroyExtensions();
+    for (const Delegate& d : delegates_) d.block->Drop();
     if (weak_ != nullptr) weak_->ReleaseByTarget();
 }
 

@@ -61,6 +61,10 @@ public:
     // Binds an extension for the object's life; the object owns it from now on.
     void AttachExtension(const VekMetaClass* classMeta, VekExtension* extension);
     std::size_t ExtensionCount() const { return extensions_.size(); }
+
+    // The delegates behind VekBaseUnknown::AddDelegatedInterface and ListDelegatedInterface.
+    HRESULT AddDelegate(VekBaseUnknown* delegate);
+    void ListDelegates(VekListVal<VekVar<VekBaseUnknown>>& out) const;
     ULONG RefCount() const { return refs_; }
 
 protected:
@@ -74,9 +78,16 @@ protected:
 private:
     ULONG refs_ = 1;  // the creator's reference
     bool destroying_ = false;
+    bool delegating_ = false;
     int componentState_ = ComponentExisting;
     VekWeakBlock* weak_ = nullptr;
     std::vector<std::pair<const VekMetaClass*, VekExtension*>> extensions_;
+    // Weak holds: a delegate that dies stops answering; its block stays until the object goes.
+    struct Delegate {
+        VekWeakBlock* block;
+        VekBaseUnknown* impl;
+    };
+    std::vector<Delegate> delegates_;
     // Answers of queries that need no precondition, so a repeated query is one short scan.
     std::vector<std::pair<VekIID, void*>> resolved_;
     std::uint64_t resolvedGeneration_ = ~0ull;

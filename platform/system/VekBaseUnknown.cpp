@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "VekBaseObject.h"
+#include "VekList.h"
 #include "VekMetaClass.h"
 
 const VekMetaClass* VekBaseUnknown::MetaObject() {
@@ -24,4 +26,16 @@ bool VekBaseUnknown::IsAKindOf(const char* className) const {
 bool VekIsEqual(VekBaseUnknown* a, VekBaseUnknown* b) {
     if (a == nullptr || b == nullptr) return a == b;
     return a->GetImpl() == b->GetImpl();
+}
+
+HRESULT VekBaseUnknown::AddDelegatedInterface(VekBaseUnknown* delegate) {
+    VekBaseObject* self = VekBaseObject::FromUnknown(this);
+    return self ? self->AddDelegate(delegate) : E_INVALIDARG;
+}
+
+HRESULT VekBaseUnknown::ListDelegatedInterface(VekListValVekBaseUnknown_var& delegates) {
+    VekBaseObject* self = VekBaseObject::FromUnknown(this);
+    if (self == nullptr) return E_INVALIDARG;
+    self->ListDelegates(delegates);
+    return S_OK;
 }

@@ -5,6 +5,10 @@
 
 class VekMetaClass;
 struct VekWeakBlock;
+template <class I>
+class VekVar;
+template <class T>
+class VekListVal;
 
 inline constexpr VekIID IID_VekBaseUnknown = VekIID::Parse("{00000000-0000-0000-C000-000000000046}");
 inline constexpr VekIID CLSID_VekBaseUnknown = VekIID::Parse("{00000000-0000-0000-C000-000000000046}");
@@ -45,6 +49,12 @@ public:
     bool IsEqual(VekBaseUnknown* other);
     bool IsA(const char* className) const;
     bool IsAKindOf(const char* className) const;
+    // Delegation: what the implementation object answers neither itself nor through the dictionary, its delegates
+    // answer, in the order they were added. Delegates are held weakly; adding one twice changes nothing (S_FALSE).
+    // E_INVALIDARG for a null delegate, the object itself, or an object that is no implementation object.
+    HRESULT AddDelegatedInterface(VekBaseUnknown* delegate);
+    // Appends the live delegates, as implementation objects; E_INVALIDARG when this is no implementation object.
+    HRESULT ListDelegatedInterface(VekListVal<VekVar<VekBaseUnknown>>& delegates);
 
 protected:
     VekBaseUnknown() = default;
@@ -83,6 +93,12 @@ public:
     bool IsA(const char* className) const { return static_cast<const Base*>(this)->IsA(className); }
     bool IsAKindOf(const char* className) const { return static_cast<const Base*>(this)->IsAKindOf(className); }
     bool IsEqual(VekBaseUnknown* other) { return static_cast<Base*>(this)->IsEqual(other); }
+    HRESULT AddDelegatedInterface(VekBaseUnknown* delegate) {
+        return static_cast<Base*>(this)->AddDelegatedInterface(delegate);
+    }
+    HRESULT ListDelegatedInterface(VekListVal<VekVar<VekBaseUnknown>>& delegates) {
+        return static_cast<Base*>(this)->ListDelegatedInterface(delegates);
+    }
 
 protected:
     ~VekImplements() override = default;

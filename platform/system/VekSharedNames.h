@@ -14,6 +14,7 @@ inline constexpr const char* SectionMox = "SectionMox";
 inline constexpr const char* SectionSubViewMox = "SectionSubViewMox";
 inline constexpr const char* ProfileView = "ProfileView";
 inline constexpr const char* LayoutProxy = "LayoutProxy";
+inline constexpr const char* AxisManagerMox = "AxisManagerMox";
 inline constexpr const char* VekMoxCont = "VekMoxCont";
 inline constexpr const char* SubsetMox = "SubsetMox";
 inline constexpr const char* SubsetManagerMox = "SubsetManagerMox";

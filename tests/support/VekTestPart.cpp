@@ -98,6 +98,15 @@ int VekTestPart::CountOfType(const char* lateType) const {
     return count;
 }
 
+int VekTestPart::PartCountOfType(const char* lateType) const {
+    VekListValVekBaseUnknown_var members;
+    if (PartContainer() == nullptr || FAILED(PartContainer()->ListMembers("", members))) return 0;
+    int count = 0;
+    for (const VekBaseUnknown_var& m : members)
+        if (VekISpecObject_var spec(m); spec && !spec->IsNull() && spec->GetType() == lateType) ++count;
+    return count;
+}
+
 HRESULT VekTestPart::Open(const std::string& name) { return VekSpecObjServices::OpenTransaction(doc_.get(), name); }
 HRESULT VekTestPart::Commit() { return VekSpecObjServices::CommitTransaction(doc_.get()); }
 HRESULT VekTestPart::Abort() { return VekSpecObjServices::AbortTransaction(doc_.get()); }

@@ -51,6 +51,8 @@ public:
     // of one type; empty and 0 without a layout container.
     std::vector<std::string> MemberTypes() const;
     int CountOfType(const char* lateType) const;
+    // How many features of the part container are of one type.
+    int PartCountOfType(const char* lateType) const;
 
     // Transactions of the document.
     HRESULT Open(const std::string& name = "");
