@@ -5,9 +5,6 @@ set_target_properties(VekLayout PROPERTIES CXX_VISIBILITY_PRESET hidden)
 target_link_libraries(VekLayout PUBLIC VekSystem VekMath VekObjectModel VekSpecs VekSketcher VekMechanical VekDrafting
                                        VekAnnotation VekKnowledge)
 vek_warnings(VekLayout)
-# The annotation framework's view interface is declared by the platform, but its identity is the library's own
-# (built inside, not exported): the library takes the declaration only and does not link the area.
-target_include_directories(VekLayout PUBLIC $<TARGET_PROPERTY:VekAnnotation,INTERFACE_INCLUDE_DIRECTORIES>)
 
 # vek_layout_sources(<dir>): every .cpp under dir joins VekLayout, and every folder under dir that holds a header
 # joins its include path (headers are included by file name). A new file needs no CMake edit; a named folder

@@ -91,6 +91,13 @@
 #include "VekIDrwUndoRedo.h"
 #include "VekIMoxVisuFilterAccess.h"
 #include "VekIMoxVisuFilterableListener.h"
+// Axis managers of associative views.
+#include "VekEAxisManagerCCPPostProcess.h"
+#include "VekEAxisManagerMoxAlias.h"
+#include "VekEAxisManagerMoxMfRestore.h"
+#include "VekEAxisManagerMoxSpecObject.h"
+#include "VekIMfRestore.h"
+#include "VekIMmiCCPPostProcess.h"
 #include "VekRegistrationRun.h"
 #include "VekViewMoxExtICutAndPastable.h"
 #include "VekViewSetMoxExtICutAndPastable.h"
@@ -209,6 +216,13 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekEFilterMoxVisuFilterAccess, VekIMoxVisuFilterableListener),
         VEK_ROW_LINKED(VekEFilterMoxVisuFilterAccess, VekIDrwSubscriber),
         VEK_ROW_LINKED(VekEFilterMoxVisuFilterAccess, VekIDrwUndoRedo),
+        // Axis managers of associative views.
+        VEK_ROW_LINKED(VekEAxisManagerMoxSpecObject, VekIDrwUpdateObservable),
+        VEK_ROW_LINKED(VekEAxisManagerMoxSpecObject, VekISpecObject),
+        VEK_ROW_LINKED(VekEAxisManagerMoxSpecObject, LifeCycleObject),
+        VEK_ROW_DIRECT(VekEAxisManagerMoxAlias, VekIAlias),
+        VEK_ROW_DIRECT(VekEAxisManagerMoxMfRestore, VekIMfRestore),
+        VEK_ROW_DIRECT(VekEAxisManagerCCPPostProcess, VekIMmiCCPPostProcess),
     },
     {
         // create-by-name rows

@@ -105,7 +105,7 @@ HRESULT VekMoxDataToolbox::CreateLayoutProxy(VekBaseUnknown* layout, VekBaseUnkn
     VEK_ENSURE(layout != nullptr && container != nullptr && PartContainerOf(layout) == container,
                "The layout and the part are not of one part document", E_INVALIDARG);
     VekISpecObject* existing = nullptr;
-    if (SUCCEEDED(GetLayoutProxy(part, &existing))) {
+    if (GetLayoutProxy(part, &existing) == S_OK) {
         existing->Release();
         return S_FALSE;
     }
@@ -128,5 +128,5 @@ HRESULT VekMoxDataToolbox::GetLayoutProxy(VekBaseUnknown* object, VekISpecObject
             return S_OK;
         }
     }
-    return E_FAIL;
+    return S_FALSE;
 }

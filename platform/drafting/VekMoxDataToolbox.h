@@ -8,7 +8,8 @@
 //                                     document of the layout (any object of it); E_FAIL when none
 //   Get3DReferenceCont(container, iid, out)   the part container "VekPrtCont" of the same document, queried for iid
 //   CreateLayoutProxy(layout, part)   the "LayoutProxy" feature of the part container (made once; S_FALSE when it
-//                                     exists); GetLayoutProxy(object, out) finds it (E_FAIL when none)
+//                                     exists); GetLayoutProxy(object, out) finds it (S_FALSE and null
+//                                     when the part has none; E_FAIL for an object outside any part document)
 #pragma once
 #include "VekBaseUnknown.h"
 #include "VekIContainer.h"

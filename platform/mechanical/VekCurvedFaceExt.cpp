@@ -9,4 +9,6 @@ HRESULT VekCurvedFaceExt::GetFeature(VekISpecObject_var& feature) {
     return feature ? S_OK : E_FAIL;
 }
 
-bool VekCurvedFaceExt::IsSameElement(VekIBRepAccess* other) { return other != nullptr && other->GetImpl() == GetImpl(); }
+bool VekCurvedFaceExt::IsSameElement(VekIBRepAccess* other) {
+    return other != nullptr && other->GetImpl() == GetImpl();
+}

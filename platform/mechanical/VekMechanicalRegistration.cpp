@@ -21,10 +21,14 @@
 #include "VekSpecCatalog.h"
 #include "VekZandorObjectFactoryExt.h"
 
+bool VekAnnotationRegistered();
+
 namespace {
 
 bool Register() {
     VekSpecCatalog::EnsureHostTypes();
+    // The part's 3D annotation views are the annotation area's: its types exist wherever parts do.
+    (void)VekAnnotationRegistered();
     // The container type exists with its super type before a row names it.
     (void)VekDeclareLateType(VekDocument::PartContainerType, VekDeclareLateType("VekContainer"));
     const_cast<VekMetaClass*>(VekFaceFeaturizeExt::MetaObject())->SetExtensionOf(VekDeclareLateType("CurvedFace"));

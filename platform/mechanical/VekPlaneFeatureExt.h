@@ -9,7 +9,8 @@
 #include "VekIQuibPlane.h"
 #include "VekPlane.h"
 
-class VekPlaneFeatureExt : public VekImplements<VekExtension, VekPlane, VekIMfPlane, VekIQuibPlane, VekIGeometricalElement> {
+class VekPlaneFeatureExt
+    : public VekImplements<VekExtension, VekPlane, VekIMfPlane, VekIQuibPlane, VekIGeometricalElement> {
     VEK_DECLARE_CLASS(VekPlaneFeatureExt)
 public:
     // VekPlane

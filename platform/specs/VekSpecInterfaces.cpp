@@ -3,7 +3,6 @@
 #include "VekIBuild.h"
 #include "VekIDescendants.h"
 #include "VekIMfRestore.h"
-#include "VekIMmiCCPPostProcess.h"
 #include "VekISpecAttrAccess.h"
 #include "VekISpecAttrKey.h"
 #include "VekISpecEvents.h"
@@ -14,7 +13,6 @@
 
 VEK_DEFINE_INTERFACE(VekISpecObject, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekIMfRestore, "VekSpecs")
-VEK_DEFINE_INTERFACE(VekIMmiCCPPostProcess, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekISpecAttrKey, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekISpecAttrAccess, "VekSpecs")
 VEK_DEFINE_INTERFACE(VekIDescendants, "VekSpecs")

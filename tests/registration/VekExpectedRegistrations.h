@@ -163,6 +163,13 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekEViewMoxUpgrade 2 VekEViewUpgradeAdapter ViewMox VekIUpgrade 7",
     // Orientation flags.
     "VekEMoxPlaneOrientationFlag 2 VekIOrientationFlag PlaneMox,ProfileMox,AxisMox VekIOrientationFlag 0",
+    // Axis managers of associative views.
+    "VekEAxisManagerMoxSpecObject 2 VekSpecObjectExt AxisManagerMox VekIDrwUpdateObservable 7",
+    "VekEAxisManagerMoxSpecObject 2 VekSpecObjectExt AxisManagerMox VekISpecObject 7",
+    "VekEAxisManagerMoxSpecObject 2 VekSpecObjectExt AxisManagerMox LifeCycleObject 7",
+    "VekEAxisManagerMoxAlias 4 VekEOsmAlias AxisManagerMox VekIAlias 0",
+    "VekEAxisManagerMoxMfRestore 4 VekIMfRestore AxisManagerMox VekIMfRestore 0",
+    "VekEAxisManagerCCPPostProcess 4 VekIMmiCCPPostProcess AxisManagerMox VekIMmiCCPPostProcess 0",
     // Subsets, profiles and the subset manager.
     "VekEMoxSubsetDataManager 4 VekIZandorSubsetDataManager SubsetMox VekIZandorSubsetDataManager 0",
     "VekEMoxSubsetExportedGeomSet 4 VekI2DExportedGeometrySet SubsetMox VekI2DExportedGeometrySet 0",

@@ -1,4 +1,9 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
 
 #include "../VekExpectedRegistrations.h"
 #include "VekEnvironment.h"
@@ -173,11 +178,28 @@ const SymbolCase kSymbols[] = {
     {"_ZN11VekINuxView7ClassIdEv", false, nullptr},
 };
 
+// The file that holds an address, resolved, so that two paths to one file compare equal.
+std::string FileOf(void* address) {
+    Dl_info info{};
+    if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) return "";
+    char resolved[PATH_MAX];
+    return realpath(info.dli_fname, resolved) ? resolved : info.dli_fname;
+}
+
+std::string LayoutLibraryFile() {
+    char resolved[PATH_MAX];
+    const char* path = VekTestHost::LayoutLibraryPath();
+    return realpath(path, resolved) ? resolved : path;
+}
+
 TEST(VekLibraryLoad, ExportsExactlyTheOfferedIdentities) {
     ASSERT_EQ(VekTestHost::LoadLayoutLibrary(), S_OK);
     for (const SymbolCase& c : kSymbols) {
         SCOPED_TRACE(c.symbol);
+        // A lookup also searches the areas the library links: the annotation area offers the view interface it
+        // declares, and what counts is that the library itself does not.
         void* found = VekTestHost::LayoutLibrary().FindSymbol(c.symbol);
+        if (found != nullptr && FileOf(found) != LayoutLibraryFile()) found = nullptr;
         EXPECT_EQ(found != nullptr, c.exported);
         if (found != nullptr && c.iid != nullptr) {
             EXPECT_EQ(*static_cast<const VekIID*>(found), *VekIID::TryParse(c.iid));
