@@ -29,6 +29,7 @@
 #include "VekGormMoxProfileToolbox.h"
 #include "VekI2DElementFactory.h"
 #include "VekIADrawingView.h"
+#include "VekIBasicTool.h"
 #include "VekIBuild.h"
 #include "VekIDbiViewPositioningLink.h"
 #include "VekIDescendants.h"
@@ -78,8 +79,11 @@
 #include "VekMoxBasicCallout.h"
 #include "VekMoxDataPrivateToolbox.h"
 #include "VekMoxDataToolbox.h"
+#include "VekMoxViewPlaneToolbox.h"
 #include "VekMoxViewPropertiesCopyToolbox.h"
+#include "VekMoxViewsAssociationToolbox.h"
 #include "VekMoxViewsCreationToolbox.h"
+#include "VekNuxViewStandIn.h"
 #include "VekOsmSUHandler.h"
 #include "VekPartStandIn.h"
 #include "VekProfileOwnerStandIn.h"
@@ -1189,6 +1193,185 @@ void PlayFilters(VekDocument* doc, VekIDrawing* drawing) {
 
 }  // namespace
 
+// The view's sketch axis: origin, first and second direction.
+void PrintAxis(const char* what, VekBaseUnknown* view) {
+    double o[3] = {}, d1[3] = {}, d2[3] = {};
+    VekISketch_var sketch(view);
+    if (!sketch || FAILED(sketch->GetAxisData(o, d1, d2))) {
+        std::printf("%s: no axis\n", what);
+        return;
+    }
+    // Signs of zeros are the arithmetic's, not the plane's.
+    auto c = [](double v) { return v == 0.0 ? 0.0 : v; };
+    std::printf("%s: origin (%g, %g, %g), d1 (%g, %g, %g), d2 (%g, %g, %g)\n", what, c(o[0]), c(o[1]), c(o[2]),
+                c(d1[0]), c(d1[1]), c(d1[2]), c(d2[0]), c(d2[1]), c(d2[2]));
+}
+
+// What the view's association holds: the axis manager's name, its father and its entity; the association state.
+void PrintAssociation(VekIMoxView* view) {
+    using Tb = VekMoxViewsAssociationToolbox;
+    VekISpecObject_var axisManager(VekSpecAttrByName::GetFeature(view, "AxisManager"));
+    if (axisManager) {
+        VekISpecObject_var entity(VekSpecAttrByName::GetLink(axisManager.get(), "AssocEntity"));
+        std::printf("axis manager \"%s\": father \"%s\", entity %s \"%s\"\n",
+                    axisManager->GetDisplayName().ConvertToChar(),
+                    axisManager->GetFather()->GetDisplayName().ConvertToChar(),
+                    entity ? entity->GetType().ConvertToChar() : "none",
+                    entity ? entity->GetDisplayName().ConvertToChar() : "");
+    } else {
+        std::printf("axis manager: none\n");
+    }
+    Tb::VekMoxAssocMode mode = Tb::AssocModeDirect;
+    const HRESULT modeRc = axisManager ? Tb::GetViewAssocMode(view, mode) : E_UNEXPECTED;
+    std::printf("IsAssociativeView %s, mode %s, IsViewMoxPlaneUpToDate %d\n", Status(Tb::IsAssociativeView(view)),
+                SUCCEEDED(modeRc) ? (mode == Tb::AssocModeDirect ? "0" : "1") : "none",
+                Tb::IsViewMoxPlaneUpToDate(view));
+}
+
+// A section view tied to a wireframe plane W: the association, the root update that writes the view's axis from W,
+// a move of W followed and taken back by undo, the flip of the view's horizontal direction, the refusal of a new
+// plane for an associative view, the end of the association when W goes, and a planar face of the box.
+void PlayAssociation(VekBaseUnknown* part, VekDocument* doc, VekIDrawing* drawing) {
+    using Tb = VekMoxViewsAssociationToolbox;
+    std::printf("-- association\n");
+    // A locked view refuses its update, and so the layout's: the views locked above are unlocked first.
+    const VekListValVekBaseUnknown_var allSheets = drawing->GetSheetList();
+    for (int s = 1; s <= allSheets.Size(); ++s) {
+        const VekListValVekBaseUnknown_var views = VekISheet_var(allSheets[s])->GetViewList();
+        for (int i = 1; i <= views.Size(); ++i) {
+            VekIDrwLock_var lock(views[i]);
+            bool locked = false;
+            if (!lock || FAILED(lock->GetLock(locked, VekUnicodeString())) || !locked) continue;
+            const std::string what = "unlock view " + std::to_string(i) + " of sheet " + std::to_string(s);
+            Step(what.c_str(), lock->SetLock(false, VekUnicodeString()));
+        }
+    }
+    VekRedrawRecorder::Instance().Clear();
+    VekISpecObject_var w;
+    Step("add plane W: origin (0, 0, 0), directions (1, 0, 0) and (0, 1, 0)",
+         VekPartStandIn::AddPlane(part, VekMathPlane(VekMathPoint(), VekMathVector(1, 0, 0), VekMathVector(0, 1, 0)),
+                                  "W", w));
+    VekISheet_var sheet(drawing->GetSheetList()[1]);
+    if (!w || !sheet) return;
+    VekISpecObject_var v, projection;
+    Step("place a view V of type 9 on W at (200, 80)", PlaceViewOnPlane(sheet.get(), 9, w.get(), 200.0, 80.0, v));
+    Step("place a view of type 1 on W at (260, 80)",
+         PlaceViewOnPlane(sheet.get(), 1, w.get(), 260.0, 80.0, projection));
+    if (!v || !projection) return;
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintStatuses(drawing);
+    PrintRedraws();
+    PrintChecksSinceLast();
+
+    VekIMoxView_var moxView(v);
+    Step("AddViewMoxAssociation(V, W)", Tb::AddViewMoxAssociation(moxView.get(), w.get()));
+    PrintAssociation(moxView.get());
+    PrintStatuses(drawing);
+    PrintRedraws();
+    Step("AddViewMoxAssociation(V, W) again", Tb::AddViewMoxAssociation(moxView.get(), w.get()));
+    Step("AddViewMoxAssociation(view of type 1, W)",
+         Tb::AddViewMoxAssociation(VekIMoxView_var(projection).get(), w.get()));
+    PrintRedraws();
+    PrintChecksSinceLast();
+
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintAxis("V's axis", v.get());
+    PrintAssociation(moxView.get());
+    PrintStatuses(drawing);
+    PrintRedraws();
+
+    Step("open transaction", VekSpecObjServices::OpenTransaction(doc, "Move W"));
+    Step("move W to z = 25", MovePlane(w.get(), 25.0));
+    PrintStatuses(drawing);
+    PrintRedraws();
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    Step("commit", VekSpecObjServices::CommitTransaction(doc));
+    PrintAxis("V's axis", v.get());
+    PrintStatuses(drawing);
+    PrintRedraws();
+    Step("undo", VekSpecObjServices::Undo(doc));
+    PrintAxis("V's axis", v.get());
+    PrintStatuses(drawing);
+    PrintRedraws();
+    Step("redo", VekSpecObjServices::Redo(doc));
+    PrintAxis("V's axis", v.get());
+    PrintStatuses(drawing);
+    PrintRedraws();
+    PrintChecksSinceLast();
+
+    Step("InverseViewPlaneX(V)", VekMoxViewPlaneToolbox::InverseViewPlaneX(v.get()));
+    PrintAssociation(moxView.get());
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintAxis("V's axis", v.get());
+    Step("InverseViewPlaneX(V) again", VekMoxViewPlaneToolbox::InverseViewPlaneX(v.get()));
+    PrintAssociation(moxView.get());
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintAxis("V's axis", v.get());
+    PrintRedraws();
+    Step("SetAxisDataForIsolatedView(V, (1, 1, 1), (0, 1, 0), (0, 0, 1))",
+         VekMoxViewPlaneToolbox::SetAxisDataForIsolatedView(v.get(), VekMathPoint(1, 1, 1), VekMathVector(0, 1, 0),
+                                                            VekMathVector(0, 0, 1)));
+    PrintAxis("V's axis", v.get());
+    PrintChecksSinceLast();
+    PrintAxis("the type-1 view's axis", projection.get());
+    Step("InverseViewPlaneX(view of type 1)", VekMoxViewPlaneToolbox::InverseViewPlaneX(projection.get()));
+    PrintAxis("the type-1 view's axis", projection.get());
+    PrintRedraws();
+    PrintChecksSinceLast();
+
+    Step("delete W", VekDftModelToolbox::DeleteSpec(w.get()));
+    PrintStatuses(drawing);
+    PrintRedraws();
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintAssociation(moxView.get());
+    PrintStatuses(drawing);
+    PrintRedraws();
+    PrintChecksSinceLast();
+
+    // The top face of the box (z = 40): made a B-rep feature listed in the layout proxy, which is made for it.
+    VekListValVekISpecObject_var bodies;
+    (void)VekSpecAttrByName::GetFeatures(part, "Bodies", bodies);
+    VekListValVekISpecObject_var faces;
+    if (bodies.Size() > 0) (void)VekIBasicTool_var(bodies[1])->ListFaces(faces);
+    if (faces.Size() < 2) return;
+    VekISpecObject* found = nullptr;
+    std::printf("layout proxy before: %s\n", VekMoxDataToolbox::GetLayoutProxy(part, &found) == S_OK ? "yes" : "none");
+    VekISpecObject_var proxy = VekISpecObject_var::Adopt(found);
+    Step("AddViewMoxAssociation(V, top face of the box)", Tb::AddViewMoxAssociation(moxView.get(), faces[2].get()));
+    PrintAssociation(moxView.get());
+    found = nullptr;
+    (void)VekMoxDataToolbox::GetLayoutProxy(part, &found);
+    proxy = VekISpecObject_var::Adopt(found);
+    VekListValVekISpecObject_var listed;
+    if (proxy) (void)VekSpecAttrByName::GetFeatures(proxy.get(), "FBRepList", listed);
+    std::printf("layout proxy after: %s, \"FBRepList\" holds %d B-rep feature(s)\n", proxy ? "yes" : "none",
+                listed.Size());
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintAxis("V's axis", v.get());
+    PrintStatuses(drawing);
+    PrintRedraws();
+    PrintChecksSinceLast();
+
+    // A 3D annotation view of the part: another section view follows its plane.
+    const VekMathPlane nuxPlane(VekMathPoint(0, 0, 10), VekMathVector(0, 1, 0), VekMathVector(0, 0, 1));
+    VekISpecObject_var nux, other;
+    Step("add a 3D annotation view at (0, 0, 10), directions (0, 1, 0) and (0, 0, 1)",
+         VekNuxViewStandIn::AddNuxView(part, &nuxPlane, nux));
+    VekISpecObject_var plane;
+    (void)VekPartStandIn::AddPlane(part, VekMathPlane(), "Support of the second view", plane);
+    Step("place a view of type 9 at (320, 80)", PlaceViewOnPlane(sheet.get(), 9, plane.get(), 320.0, 80.0, other));
+    if (!nux || !other) return;
+    Step("AddViewMoxAssociation(view, 3D annotation view)",
+         Tb::AddViewMoxAssociation(VekIMoxView_var(other).get(), nux.get()));
+    PrintAssociation(VekIMoxView_var(other).get());
+    Step("update the layout", VekISpecObject_var(drawing)->Update());
+    PrintAxis("its axis", other.get());
+    PrintStatuses(drawing);
+    PrintRedraws();
+    PrintChecksSinceLast();
+    PrintTree("after the association", drawing);
+}
+
 int main() {
     auto& dictionary = VekDictionary::Instance();
     VekLibraryLoader loader;
@@ -1271,6 +1454,7 @@ int main() {
     p = nullptr;
     s = s2 = nullptr;
     PlayFilters(doc.get(), drawing.get());
+    PlayAssociation(part.get(), doc.get(), drawing.get());
     PlayRemoval(doc.get(), part.get(), drawing.get(), components.get());
 
     drawing = nullptr;
