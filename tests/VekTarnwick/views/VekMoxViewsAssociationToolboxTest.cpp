@@ -43,10 +43,16 @@ TEST_F(AssociationTest, AViewFromAPlaneAssociatedWithAWireframePlaneFollowsIt) {
     ASSERT_TRUE(v);
     ASSERT_TRUE(NodeUpToDate(Layout())) << "a new view placed on its plane is up to date";
     EXPECT_TRUE(RedrawNames().empty());
+    ASSERT_NE(Component(v), nullptr);
+    const int dependencies = Component(v)->GetDependencyCount();
 
     ASSERT_EQ(Tb::AddViewMoxAssociation(v.get(), W().get()), S_OK);
     VekISpecObject_var axisManager = AxisManagerOf(v);
     ASSERT_TRUE(axisManager);
+    // The view's node depends on its axis manager's.
+    EXPECT_EQ(Component(v)->GetDependencyCount(), dependencies + 1);
+    ASSERT_NE(Component(axisManager), nullptr);
+    EXPECT_EQ(Component(axisManager)->GetImpactCount(), 1);
     EXPECT_TRUE(VekIsEqual(axisManager->GetFather().get(), v.get()));
     EXPECT_TRUE(VekIsEqual(EntityOf(axisManager).get(), W().get()));
     EXPECT_EQ(Tb::IsAssociativeView(v.get()), S_OK);

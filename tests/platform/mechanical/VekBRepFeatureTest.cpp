@@ -39,11 +39,16 @@ protected:
         EXPECT_EQ(VekMmrContractFactoryServices::CreateDynamicContract(1, c), S_OK);
         bool follow = false;
         const std::function<HRESULT()> steps[] = {
-            [&] { return c->SetSupportLevel(0); },         [&] { return c->SetContextLevel(0); },
-            [&] { return c->SetFollowContext(follow); },   [&] { return c->SetPersistency(1); },
-            [&] { return c->SetSharing(0); },              [&] { return c->SetUpdateMode(1); },
-            [&] { return c->SetLinkMode(1); },             [&] { return c->SetKeepOrientation(true); },
-            [&] { return c->SetSameDocumentOnly(true); },  [&] { return c->SetAllowRelimitation(false); },
+            [&] { return c->SetSupportLevel(0); },
+            [&] { return c->SetContextLevel(0); },
+            [&] { return c->SetFollowContext(follow); },
+            [&] { return c->SetPersistency(1); },
+            [&] { return c->SetSharing(0); },
+            [&] { return c->SetUpdateMode(1); },
+            [&] { return c->SetLinkMode(1); },
+            [&] { return c->SetKeepOrientation(true); },
+            [&] { return c->SetSameDocumentOnly(true); },
+            [&] { return c->SetAllowRelimitation(false); },
             [&] { return c->SetRequireTopology(true); },
         };
         for (int i = 0; i < calls; ++i) EXPECT_EQ(steps[i](), S_OK) << i;
@@ -119,8 +124,7 @@ TEST_F(BRepFeatureTest, ContractsNotFullySetUpOrOutOfRangeAreRefused) {
     VekISpecObject_var face = FirstFace();
     const int before = PartCountOfType("BRepFeature");
     VekIMfBRep_var brep;
-    EXPECT_EQ(VekIMmiFeaturize_var(face)->Featurize(SetUpClassic().get(), SetUpDynamic(10).get(), brep),
-              E_INVALIDARG);
+    EXPECT_EQ(VekIMmiFeaturize_var(face)->Featurize(SetUpClassic().get(), SetUpDynamic(10).get(), brep), E_INVALIDARG);
     EXPECT_FALSE(brep);
     VekIMmiBRepFtrContract_var bare;
     ASSERT_EQ(VekMmrBrepFtrContractFactoryServices::CreateBrepFtrContractClassic(bare), S_OK);
