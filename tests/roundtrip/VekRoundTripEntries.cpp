@@ -543,9 +543,9 @@ const std::vector<Entry>& Entries() {
             {"UpdateSheet", EntryKind::Change, 3, &DrawSheet, &RunUpdateSheet},
             {"UpdateLayout", EntryKind::Change, 3, &DrawNothing, &RunUpdateLayout},
         };
-        for (const std::vector<Entry>* more : {&ViewsCreationEntries(), &SubsetEntries(), &ViewPropertiesEntries(),
-                                               &UpgradeEntries(), &ClipboardEntries(), &FollowingEntries(),
-                                               &FilterEntries()})
+        for (const std::vector<Entry>* more :
+             {&ViewsCreationEntries(), &SubsetEntries(), &ViewPropertiesEntries(), &UpgradeEntries(),
+              &ClipboardEntries(), &FollowingEntries(), &FilterEntries(), &AssociationEntries()})
             all.insert(all.end(), more->begin(), more->end());
         all.insert(
             all.end(),

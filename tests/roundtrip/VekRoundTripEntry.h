@@ -69,8 +69,8 @@ struct Entry {
 };
 
 // Every entry: the layout tree's operations, the views creation toolbox's, the subsets', the copy of view
-// properties, the data upgrades, cut, copy and paste and views that follow other views, the transactions, then the
-// test-only ones.
+// properties, the data upgrades, cut, copy and paste, views that follow other views and the association's, the
+// transactions, then the test-only ones.
 const std::vector<Entry>& Entries();
 // Those of the views creation toolbox (VekRoundTripViewsEntries.cpp), of subsets (VekRoundTripSubsetEntries.cpp), of
 // the copy of display properties between two views of a sheet (VekRoundTripViewPropertiesEntries.cpp) and of cut,
@@ -85,6 +85,8 @@ const std::vector<Entry>& UpgradeEntries();
 const std::vector<Entry>& ClipboardEntries();
 // Those of views that follow other views (VekRoundTripFollowingEntries.cpp).
 const std::vector<Entry>& FollowingEntries();
+// Those of the association of views with planes (VekRoundTripAssociationEntries.cpp).
+const std::vector<Entry>& AssociationEntries();
 const Entry* FindEntry(const std::string& op);
 
 }  // namespace roundtrip

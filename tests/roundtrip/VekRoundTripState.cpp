@@ -145,6 +145,15 @@ private:
         Line(node.name + " type " + std::to_string(type) + " support on " +
              (plane ? "\"" + host_.PlaneName(plane.get()) + "\"" : std::string("nothing")));
         Line(node.name + " display " + Display(view));
+        // What its axis manager follows, and in which mode.
+        if (VekBaseUnknown_var manager = VekSpecAttrByName::GetFeature(view, VekAttrName::AxisManager)) {
+            VekBaseUnknown_var entity = VekSpecAttrByName::GetLink(manager.get(), "AssocEntity");
+            int mode = -1;
+            (void)VekSpecAttrByName::GetInt(manager.get(), "ReverseN", mode);
+            Line(node.name + " axis manager on " +
+                 (entity ? "\"" + host_.PlaneName(entity.get()) + "\"" : std::string("nothing")) + " mode " +
+                 std::to_string(mode) + " feature " + Word(OwnFlag(manager.get())));
+        }
 
         // What the view's node depends on: its use-edges and their imported arcs, its axis manager, its sketch's
         // support unless its type keeps it free of one, and every imported arc or set of its sketch.

@@ -1,0 +1,95 @@
+// The entries of the association of views with planes: a view tied to a plane of the part, its plane flipped, and
+// the association removed. Moving the plane is the tree's own entry; what the association adds to the observed
+// state (each view's axis, its axis manager's plane and mode) is in VekRoundTripState.cpp.
+#include "VekIMoxView.h"
+#include "VekMoxViewPlaneToolbox.h"
+#include "VekMoxViewsAssociationToolbox.h"
+#include "VekRoundTripEntry.h"
+#include "VekSharedNames.h"
+#include "VekSpecAttrByName.h"
+
+namespace roundtrip {
+
+namespace {
+
+using Association = VekMoxViewsAssociationToolbox;
+
+bool Associative(VekBaseUnknown* view) {
+    return static_cast<bool>(VekSpecAttrByName::GetFeature(view, VekAttrName::AxisManager));
+}
+
+bool AssociableType(int type) { return type == 7 || type == 9 || type == 10; }
+
+// A view of the layout, mostly one the operation acts on (when there is one), else any, so that refusals are drawn
+// too; for an association also a plane of the part.
+template <bool (*Wanted)(VekBaseUnknown*)>
+bool DrawView(Random& random, const Host& host, Args& args) {
+    std::vector<std::pair<int, int>> all, wanted;
+    const VekListValVekBaseUnknown_var sheets = host.Sheets();
+    for (int s = 1; s <= sheets.Size(); ++s) {
+        const VekListValVekBaseUnknown_var views = host.Views(sheets[s].get());
+        for (int v = 1; v <= views.Size(); ++v) {
+            all.emplace_back(s, v);
+            if (Wanted(views[v].get())) wanted.emplace_back(s, v);
+        }
+    }
+    const auto& from = !wanted.empty() && random.Chance(75) ? wanted : all;
+    if (from.empty()) return false;
+    const auto& [s, v] = from[static_cast<std::size_t>(random.Below(static_cast<int>(from.size())))];
+    args.sheet = s;
+    args.view = v;
+    return true;
+}
+
+bool Associable(VekBaseUnknown* view) { return !Associative(view) && AssociableType(Host::ViewType(view)); }
+
+bool DrawAssociateView(Random& random, const Host& host, Args& args) {
+    if (!DrawView<&Associable>(random, host, args)) return false;
+    args.plane = random.Position(Host::PlaneCount);
+    return true;
+}
+
+bool RunAssociateView(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekISpecObject_var view = host.View(args.sheet, args.view);
+    if (!view || host.Plane(args.plane) == nullptr) return false;
+    // A view is associated once, and only a view of the callout types.
+    if (Associative(view.get()) || !AssociableType(Host::ViewType(view.get()))) {
+        expect.answer = E_UNEXPECTED;
+        expect.checks.push_back({"BOOL IS FALSE", ""});
+        expect.refusal = true;
+    }
+    answer = Association::AddViewMoxAssociation(VekIMoxView_var(view).get(), host.Plane(args.plane));
+    return true;
+}
+
+bool RunInvertViewPlane(Host& host, const Args& args, Expectation&, HRESULT& answer) {
+    VekISpecObject_var view = host.View(args.sheet, args.view);
+    if (!view) return false;
+    answer = VekMoxViewPlaneToolbox::InverseViewPlaneX(view.get());
+    return true;
+}
+
+bool RunRemoveAssociation(Host& host, const Args& args, Expectation& expect, HRESULT& answer) {
+    VekISpecObject_var view = host.View(args.sheet, args.view);
+    if (!view) return false;
+    if (!Associative(view.get())) {
+        expect.answer = E_UNEXPECTED;
+        expect.checks.push_back({"BOOL IS FALSE", ""});
+        expect.refusal = true;
+    }
+    answer = Association::RemoveViewMoxAssociation(VekIMoxView_var(view).get(), 0);
+    return true;
+}
+
+}  // namespace
+
+const std::vector<Entry>& AssociationEntries() {
+    static const std::vector<Entry> entries = {
+        {"AssociateView", EntryKind::Change, 5, &DrawAssociateView, &RunAssociateView},
+        {"InvertViewPlane", EntryKind::Change, 3, &DrawView<&Associative>, &RunInvertViewPlane},
+        {"RemoveAssociation", EntryKind::Change, 2, &DrawView<&Associative>, &RunRemoveAssociation},
+    };
+    return entries;
+}
+
+}  // namespace roundtrip
