@@ -427,3 +427,37 @@ TEST_F(AssociationTest, TheUpdateOfAViewWhosePlaneFailsStopsAtItsPlane) {
 
 }  // namespace
 }  // namespace association_test
+
+namespace association_test {
+namespace {
+
+class ProfilePlaneTest : public ::testing::Test, public AssociationLayout {};
+
+// The view's subsets go out of date, and a profile that reads one and has no plane yet takes the axis manager.
+TEST_F(ProfilePlaneTest, AProfileWithoutPlaneTakesTheAxisManagerAndOneWithAPlaneKeepsIt) {
+    VekIMoxView_var v = MakeView();
+    VekISpecObject_var free = MakeSubset(v, {Line(v, 0, 0, 10, 0)});
+    VekISpecObject_var planed = MakeSubset(v, {Line(v, 0, 5, 10, 5)});
+    ASSERT_TRUE(free && planed);
+    VekISpecObject_var freeProfile = MakeProfile(free);
+    VekISpecObject_var planedProfile = MakeProfile(planed, W());
+    ASSERT_TRUE(freeProfile && planedProfile);
+    for (const VekISpecObject_var& subset : {free, planed}) ASSERT_EQ(subset->Update(), S_OK);
+    ClearLog();
+
+    ASSERT_EQ(VekMoxViewsAssociationToolbox::AddViewMoxAssociation(v.get(), Plane().get()), S_OK) << DumpLog();
+    VekISpecObject_var axisManager = AxisManagerOf(v);
+    auto planeOf = [](const VekISpecObject_var& profile) {
+        VekBaseUnknown* plane = nullptr;
+        (void)VekIMoxProfileAccess_var(profile)->GetProfilePlane(&plane);
+        return VekBaseUnknown_var::Adopt(plane);
+    };
+    EXPECT_TRUE(VekIsEqual(planeOf(freeProfile).get(), axisManager.get()));
+    EXPECT_TRUE(VekIsEqual(planeOf(planedProfile).get(), W().get()));
+    EXPECT_FALSE(free->IsUpToDate());
+    EXPECT_FALSE(planed->IsUpToDate());
+    EXPECT_EQ(LogSize(), 0u);
+}
+
+}  // namespace
+}  // namespace association_test
