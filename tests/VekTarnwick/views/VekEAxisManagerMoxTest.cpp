@@ -225,3 +225,32 @@ TEST_F(AxisManagerTest, ItsNodeFollowsItsFeatureAndHoldsNobodyBackOnceDeleted) {
 
 }  // namespace
 }  // namespace association_test
+
+namespace association_test {
+namespace {
+
+class AxisManagerWithItsViewTest : public ::testing::Test, public AssociationLayout {};
+
+// A view deleted takes its axis manager, and the axis manager the face made for it; undo brings all back.
+TEST_F(AxisManagerWithItsViewTest, AViewDeletedTakesItsFeaturizedFaceAndUndoBringsItBack) {
+    VekIMoxView_var v = MakeView();
+    ASSERT_EQ(VekMoxViewsAssociationToolbox::AddViewMoxAssociation(v.get(), Face(2).get()), S_OK);
+    VekISpecObject_var axisManager = AxisManagerOf(v);
+    VekISpecObject_var brep(EntityOf(axisManager));
+    ASSERT_EQ(FBRepList().Size(), 1);
+    ASSERT_EQ(Open("delete the view"), S_OK);
+    ASSERT_EQ(VekDftModelToolbox::DeleteSpec(v.get()), S_OK);
+    ASSERT_EQ(Commit(), S_OK);
+    EXPECT_TRUE(axisManager->IsNull());
+    EXPECT_TRUE(brep->IsNull());
+    EXPECT_EQ(FBRepList().Size(), 0);
+    EXPECT_EQ(LogSize(), 0u) << DumpLog();
+    ASSERT_EQ(Undo(), S_OK);
+    EXPECT_FALSE(axisManager->IsNull());
+    EXPECT_FALSE(brep->IsNull());
+    ASSERT_EQ(FBRepList().Size(), 1);
+    EXPECT_TRUE(VekIsEqual(FBRepList()[1].get(), brep.get()));
+}
+
+}  // namespace
+}  // namespace association_test
