@@ -1,6 +1,8 @@
-// The entries of the association of views with planes: a view tied to a plane of the part, its plane flipped, and
-// the association removed. Moving the plane is the tree's own entry; what the association adds to the observed
-// state (each view's axis, its axis manager's plane and mode) is in VekRoundTripState.cpp.
+// The entries of the association of views with planes: a view tied to a plane of the part, its plane flipped, the
+// association removed, and a plane that only axis managers follow deleted. Moving the plane is the tree's own entry;
+// what the association adds to the observed state (each view's axis, its axis manager's plane and mode) is in
+// VekRoundTripState.cpp.
+#include "VekDftModelToolbox.h"
 #include "VekIMoxView.h"
 #include "VekMoxViewPlaneToolbox.h"
 #include "VekMoxViewsAssociationToolbox.h"
@@ -81,6 +83,45 @@ bool RunRemoveAssociation(Host& host, const Args& args, Expectation& expect, HRE
     return true;
 }
 
+// A live plane that no view stands on and no arc imports from: what follows it is axis managers only, which end at
+// their next update once it is gone.
+bool DrawDeletePlane(Random& random, const Host& host, Args& args) {
+    std::vector<int> candidates, followed;
+    for (int p = 1; p <= Host::PlaneCount; ++p) {
+        VekISpecObject* plane = host.Plane(p);
+        if (plane == nullptr) continue;
+        bool used = false, byAxisManager = false;
+        const VekListValVekBaseUnknown_var sheets = host.Sheets();
+        for (int s = 1; s <= sheets.Size() && !used; ++s) {
+            const VekListValVekBaseUnknown_var views = host.Views(sheets[s].get());
+            for (int v = 1; v <= views.Size() && !used; ++v) {
+                VekISpecObject_var support = host.Support(views[v].get());
+                used = support && VekIsEqual(VekSpecAttrByName::GetLink(support.get(), "Support").get(), plane);
+                for (const VekISpecObject_var& arc : host.Arcs(views[v].get()))
+                    used = used || VekIsEqual(VekSpecAttrByName::GetLink(arc.get(), "Imported3DElem").get(), plane);
+                VekBaseUnknown_var manager = VekSpecAttrByName::GetFeature(views[v].get(), VekAttrName::AxisManager);
+                byAxisManager =
+                    byAxisManager ||
+                    (manager && VekIsEqual(VekSpecAttrByName::GetLink(manager.get(), "AssocEntity").get(), plane));
+            }
+        }
+        if (used) continue;
+        candidates.push_back(p);
+        if (byAxisManager) followed.push_back(p);
+    }
+    const auto& from = !followed.empty() && random.Chance(80) ? followed : candidates;
+    if (from.empty()) return false;
+    args.plane = from[static_cast<std::size_t>(random.Below(static_cast<int>(from.size())))];
+    return true;
+}
+
+bool RunDeletePlane(Host& host, const Args& args, Expectation&, HRESULT& answer) {
+    VekISpecObject* plane = host.Plane(args.plane);
+    if (plane == nullptr) return false;
+    answer = VekDftModelToolbox::DeleteSpec(plane);
+    return true;
+}
+
 }  // namespace
 
 const std::vector<Entry>& AssociationEntries() {
@@ -88,6 +129,7 @@ const std::vector<Entry>& AssociationEntries() {
         {"AssociateView", EntryKind::Change, 5, &DrawAssociateView, &RunAssociateView},
         {"InvertViewPlane", EntryKind::Change, 3, &DrawView<&Associative>, &RunInvertViewPlane},
         {"RemoveAssociation", EntryKind::Change, 2, &DrawView<&Associative>, &RunRemoveAssociation},
+        {"DeletePlane", EntryKind::Change, 2, &DrawDeletePlane, &RunDeletePlane},
     };
     return entries;
 }

@@ -76,7 +76,10 @@ Host::Host() {
 }
 
 VekISpecObject* Host::Plane(int position) const {
-    return position >= 1 && position <= static_cast<int>(planes_.size()) ? planes_[position - 1].get() : nullptr;
+    if (position < 1 || position > static_cast<int>(planes_.size())) return nullptr;
+    VekISpecObject* plane = planes_[static_cast<std::size_t>(position) - 1].get();
+    // A deleted plane (kept for undo) is no plane to act on.
+    return plane != nullptr && !plane->IsNull() ? plane : nullptr;
 }
 
 std::string Host::PlaneName(VekBaseUnknown* plane) const {

@@ -33,7 +33,7 @@ public:
     std::string Dump() const { return part_.Dump(); }
     // Late types of the layout container's features.
     std::vector<std::string> MemberTypes() const { return part_.MemberTypes(); }
-    // Planes of the part the views and arcs may follow, 1-based; null out of range.
+    // Planes of the part the views and arcs may follow, 1-based; null out of range and once deleted.
     VekISpecObject* Plane(int position) const;
     std::string PlaneName(VekBaseUnknown* plane) const;
 

@@ -107,6 +107,10 @@ public:
 private:
     void Plane(int position) {
         VekISpecObject* plane = host_.Plane(position);
+        if (plane == nullptr) {
+            Line("plane " + std::to_string(position) + " deleted");
+            return;
+        }
         VekMathPlane geometry;
         VekIMfPlane_var access(plane);
         double x = 0.0, y = 0.0, z = 0.0;
