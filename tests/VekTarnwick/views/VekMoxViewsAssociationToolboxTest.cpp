@@ -461,3 +461,31 @@ TEST_F(ProfilePlaneTest, AProfileWithoutPlaneTakesTheAxisManagerAndOneWithAPlane
 
 }  // namespace
 }  // namespace association_test
+
+namespace association_test {
+namespace {
+
+class FaceAssociationTest : public ::testing::Test, public AssociationLayout {};
+
+// The face is an input of its B-rep feature, and the B-rep feature of the axis manager: a moved face is followed.
+TEST_F(FaceAssociationTest, AMovedFaceIsFollowedThroughItsBRepFeature) {
+    VekIMoxView_var v = MakeView();
+    ASSERT_EQ(VekMoxViewsAssociationToolbox::AddViewMoxAssociation(v.get(), Face(2).get()), S_OK);
+    ASSERT_EQ(VekISpecObject_var(Layout())->Update(), S_OK);
+    ASSERT_EQ(AxisOf(v).origin, (std::array<double, 3>{0, 0, 40}));
+    ClearRecords();
+    // The top face lifted to z = 55.
+    VekListOfDouble plane;
+    ASSERT_EQ(VekSpecAttrByName::GetDoubles(Face(2).get(), "FacePlane", plane), S_OK);
+    plane[3] = 55.0;
+    ASSERT_EQ(VekSpecAttrByName::SetDoubles(Face(2).get(), "FacePlane", plane), S_OK);
+    EXPECT_EQ(VekMoxViewsAssociationToolbox::IsViewMoxPlaneUpToDate(v.get()), 0);
+    EXPECT_EQ(RedrawNames(), Chain(v));
+    ASSERT_EQ(VekISpecObject_var(Layout())->Update(), S_OK);
+    EXPECT_EQ(AxisOf(v).origin, (std::array<double, 3>{0, 0, 55}));
+    EXPECT_TRUE(NodeUpToDate(Layout()));
+    EXPECT_EQ(LogSize(), 0u) << DumpLog();
+}
+
+}  // namespace
+}  // namespace association_test
