@@ -94,6 +94,7 @@
 // Axis managers of associative views.
 #include "VekEAxisManagerCCPPostProcess.h"
 #include "VekEAxisManagerMoxAlias.h"
+#include "VekEAxisManagerMoxCCP.h"
 #include "VekEAxisManagerMoxMfRestore.h"
 #include "VekEAxisManagerMoxSpecObject.h"
 #include "VekIMfRestore.h"
@@ -221,6 +222,7 @@ const VekRegistrationRun tarnwickRows(
         VEK_ROW_LINKED(VekEAxisManagerMoxSpecObject, VekISpecObject),
         VEK_ROW_LINKED(VekEAxisManagerMoxSpecObject, LifeCycleObject),
         VEK_ROW_DIRECT(VekEAxisManagerMoxAlias, VekIAlias),
+        VEK_ROW_DIRECT(VekEAxisManagerMoxCCP, VekICutAndPastable),
         VEK_ROW_DIRECT(VekEAxisManagerMoxMfRestore, VekIMfRestore),
         VEK_ROW_DIRECT(VekEAxisManagerCCPPostProcess, VekIMmiCCPPostProcess),
     },

@@ -168,6 +168,7 @@ inline const std::vector<std::string> kVekExpectedEntries = {
     "VekEAxisManagerMoxSpecObject 2 VekSpecObjectExt AxisManagerMox VekISpecObject 7",
     "VekEAxisManagerMoxSpecObject 2 VekSpecObjectExt AxisManagerMox LifeCycleObject 7",
     "VekEAxisManagerMoxAlias 4 VekEOsmAlias AxisManagerMox VekIAlias 0",
+    "VekEAxisManagerMoxCCP 4 ObjectCCP_SPEC AxisManagerMox VekICutAndPastable 0",
     "VekEAxisManagerMoxMfRestore 4 VekIMfRestore AxisManagerMox VekIMfRestore 0",
     "VekEAxisManagerCCPPostProcess 4 VekIMmiCCPPostProcess AxisManagerMox VekIMmiCCPPostProcess 0",
     // Subsets, profiles and the subset manager.
