@@ -4,7 +4,6 @@
 //   SetAxisData(o, d1, d2)       E_INVALIDARG (nothing written) for null pointers, non-finite values, null or
 //                                parallel directions; recorded in the current transaction
 //   GetPlanarSupport(out)        the aggregated "SketchSupport" child; S_FALSE and null when there is none
-//   GetSupport(out)              the same child, as the object that places the sketch; S_FALSE and null when none
 //   Isolate(elements)            the imported elements among them lose their link to 3D
 //   ListComponents(out)          the 2D elements of the sketch, in creation order
 // Operations the stand-in does not model answer E_NOTIMPL and log "Not Implemented".

@@ -193,8 +193,8 @@ HRESULT VekSketchExtISpecObject::GetSupport(VekBaseUnknown_var& support) {
     support = nullptr;
     VekISpecObject_var planar;
     if (GetPlanarSupport(planar) != S_OK) return S_FALSE;
-    support = planar;
-    return S_OK;
+    support = VekSpecAttrByName::GetLink(planar.get(), "Support");
+    return support ? S_OK : S_FALSE;
 }
 
 HRESULT VekSketchExtISpecObject::ListComponents(VekListValVekBaseUnknown_var& components) {

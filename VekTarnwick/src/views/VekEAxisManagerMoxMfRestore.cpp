@@ -25,7 +25,7 @@ int VekEAxisManagerMoxMfRestore::RestoreDelegatedInterfaces() {
     VekISpecObject_var view = self->GetFather();
     if (!view) return 0;
     VekISpecObject_var support;
-    (void)VekMoxViewPlanePrivateToolbox::GetSketchSupport(view.get(), VekOut<VekISpecObject>(support));
+    (void)VekMoxViewPlanePrivateToolbox::GetSketchPlanarSupport(view.get(), VekOut<VekISpecObject>(support));
     VEK_ENSURE(support, "No SketchSupport on view", 0);
     if (FAILED(impl->AddDelegatedInterface(support->GetImpl()))) VEK_ASSERT_MSG("Could not delegate interface");
     return 1;

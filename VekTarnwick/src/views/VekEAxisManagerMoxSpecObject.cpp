@@ -25,7 +25,7 @@ VekISpecObject_var VekEAxisManagerMoxSpecObject::GetView() {
 VekISpecObject_var VekEAxisManagerMoxSpecObject::GetViewSketchSupport(const VekISpecObject_var& view) {
     VekISpecObject_var support;
     VEK_ENSURE_TRUE(
-        SUCCEEDED(VekMoxViewPlanePrivateToolbox::GetSketchSupport(view.get(), VekOut<VekISpecObject>(support))),
+        SUCCEEDED(VekMoxViewPlanePrivateToolbox::GetSketchPlanarSupport(view.get(), VekOut<VekISpecObject>(support))),
         "getSketchSupport failed", {});
     return support;
 }

@@ -175,6 +175,17 @@ HRESULT VekMoxViewPlanePrivateToolbox::GetSketchSupport(VekBaseUnknown* sketch, 
     return S_OK;
 }
 
+HRESULT VekMoxViewPlanePrivateToolbox::GetSketchPlanarSupport(VekBaseUnknown* sketch, VekISpecObject** support) {
+    VEK_ENSURE_POINTER(sketch && support, E_UNEXPECTED);
+    VekISketch_var asSketch(sketch);
+    VEK_ENSURE_HANDLE(asSketch, E_UNEXPECTED);
+    VekISpecObject_var planar;
+    (void)asSketch->GetPlanarSupport(planar);
+    if (!planar) return E_UNEXPECTED;
+    *support = planar.Detach();
+    return S_OK;
+}
+
 HRESULT VekMoxViewPlanePrivateToolbox::RemoveAssocEntityLink(VekBaseUnknown* axisManager) {
     VEK_ENSURE_POINTER(axisManager, E_UNEXPECTED);
     VekILinkableObject_var linked = GetAssocEntity(VekISpecObject_var(axisManager));

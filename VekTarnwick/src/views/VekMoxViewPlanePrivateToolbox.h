@@ -25,8 +25,12 @@ public:
     static HRESULT GetAxisManagerAssocEntity(VekBaseUnknown* axisManager, VekBaseUnknown** entity);
     // 0 with a new plane the caller deletes; 1 without plane (no entity, or one that gives none).
     static HRESULT GetAxisManagerAssocPlaneValue(VekBaseUnknown* axisManager, VekMathPlane** plane);
-    // 0 with the sketch's support and a reference; 0x8000FFFF when it has none (*support is left as it was).
+    // 0 with the sketch's support (VekISketch::GetSupport) and a reference; 0x8000FFFF when it has none (*support is
+    // left as it was).
     static HRESULT GetSketchSupport(VekBaseUnknown* sketch, VekISpecObject** support);
+    // 0 with the sketch's own support feature ("SketchSupport", its planar support) and a reference: what an axis
+    // manager answers for and updates, and what it links for a part sketch; 0x8000FFFF when it has none.
+    static HRESULT GetSketchPlanarSupport(VekBaseUnknown* sketch, VekISpecObject** support);
     // 0 when the entity was a B-rep feature and is deleted; 1 when there is none or it is no B-rep feature.
     static HRESULT RemoveAssocEntityLink(VekBaseUnknown* axisManager);
     // 0 when the view has no axis manager or it is deleted; with the flag set, the entity link is cleared first, so

@@ -125,7 +125,8 @@ VekBaseUnknown_var VekMoxViewsAssociationToolbox::GetEntityToLink(VekBaseUnknown
     if (type == types.nuxView) return VekBaseUnknown_var(entity);
     if (type == types.partSketch) {
         VekISpecObject_var support;
-        if (FAILED(VekMoxViewPlanePrivateToolbox::GetSketchSupport(entity, VekOut<VekISpecObject>(support)))) return {};
+        if (FAILED(VekMoxViewPlanePrivateToolbox::GetSketchPlanarSupport(entity, VekOut<VekISpecObject>(support))))
+            return {};
         if (!support) return {};
         return VekBaseUnknown_var(support->GetImpl());
     }

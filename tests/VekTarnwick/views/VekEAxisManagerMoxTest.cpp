@@ -30,7 +30,8 @@ protected:
     }
     static VekISpecObject_var SupportOf(const VekBaseUnknown_var& view) {
         VekISpecObject_var support;
-        EXPECT_EQ(VekMoxViewPlanePrivateToolbox::GetSketchSupport(view.get(), VekOut<VekISpecObject>(support)), S_OK);
+        EXPECT_EQ(VekMoxViewPlanePrivateToolbox::GetSketchPlanarSupport(view.get(), VekOut<VekISpecObject>(support)),
+                  S_OK);
         return support;
     }
     static HRESULT PostProcess(const VekBaseUnknown_var& axisManager, int context) {

@@ -205,12 +205,12 @@ TEST_F(PlanePrivateToolboxTest, WhatIsNoAxisManagerHasNoEntityKey) {
 
 TEST_F(PlanePrivateToolboxTest, TheSupportOfASketch) {
     VekISpecObject* support = nullptr;
-    ASSERT_EQ(Pt::GetSketchSupport(Sketch().get(), &support), S_OK);
+    ASSERT_EQ(Pt::GetSketchPlanarSupport(Sketch().get(), &support), S_OK);
     VekISpecObject_var held = VekISpecObject_var::Adopt(support);
     EXPECT_EQ(held->GetType(), "SketchSupport");
     EXPECT_TRUE(VekIsEqual(held->GetFather().get(), Sketch().get()));
     VekISpecObject* unchanged = nullptr;
-    EXPECT_EQ(Pt::GetSketchSupport(W().get(), &unchanged), E_UNEXPECTED);
+    EXPECT_EQ(Pt::GetSketchPlanarSupport(W().get(), &unchanged), E_UNEXPECTED);
     EXPECT_EQ(unchanged, nullptr);
 }
 

@@ -165,8 +165,8 @@ TEST_F(AssociationTest, EachEntityKindLinksItsObjectAndGivesBackItsEntity) {
     VekISpecObject_var nux;
     const VekMathPlane nuxPlane(VekMathPoint(1, 2, 3), VekMathVector(0, 1, 0), VekMathVector(0, 0, 1));
     ASSERT_EQ(VekNuxViewStandIn::AddNuxView(PartFeature(), &nuxPlane, nux), S_OK);
-    VekBaseUnknown_var sketchSupport;
-    ASSERT_EQ(VekISketch_var(Sketch())->GetSupport(sketchSupport), S_OK);
+    VekISpecObject_var sketchSupport;
+    ASSERT_EQ(VekISketch_var(Sketch())->GetPlanarSupport(sketchSupport), S_OK);
     VekISpecObject_var layoutPlane = Make("PlaneMox", "Pellwise.feat", PartContainer());
     ASSERT_TRUE(layoutPlane);
     struct Case {

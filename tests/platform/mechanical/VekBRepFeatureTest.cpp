@@ -226,8 +226,8 @@ TEST_F(BRepFeatureTest, APartSketchIsAPRTSketchAndItsSupportAnswersForIt) {
     ASSERT_TRUE(sketch);
     EXPECT_EQ(sketch->GetType(), "PRTSketch");
     EXPECT_TRUE(sketch->IsAKindOfType("Sketch"));
-    VekBaseUnknown_var support;
-    ASSERT_EQ(VekISketch_var(sketch)->GetSupport(support), S_OK);
+    VekISpecObject_var support;
+    ASSERT_EQ(VekISketch_var(sketch)->GetPlanarSupport(support), S_OK);
     ASSERT_TRUE(support);
     EXPECT_EQ(VekISpecObject_var(support)->GetType(), "SketchSupport");
     VekISpecObject_var owner;
