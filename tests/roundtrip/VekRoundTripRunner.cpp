@@ -411,7 +411,7 @@ bool DropSteps(Sequence& current, const Failure& failure, Failure& last) {
     }
 }
 
-// Brings positions down to the first sheet, view, arc, set, plane, target sheet, target view, subset and element
+// Brings positions down, toward the first sheet, view, arc, set, plane, target sheet, target view, subset and element,
 // where the failure stays.
 bool LowerPositions(Sequence& current, const Failure& failure, Failure& last) {
     bool any = false;
@@ -425,13 +425,19 @@ bool LowerPositions(Sequence& current, const Failure& failure, Failure& last) {
                 if (step.args.*field == value) step.args.*field = 1, changed = true;
             if (changed && Keeps(current, candidate, failure, last)) any = true;
         }
+    // Then step by step, to the lowest position that still fails: not only the first one, so that a step naming an
+    // object made by later-dropped steps can be brought to an object made earlier.
     for (std::size_t i = 0; i < current.size(); ++i)
         for (int Args::*field : {&Args::sheet, &Args::view, &Args::arc, &Args::set, &Args::plane, &Args::target,
                                  &Args::targetView, &Args::subset, &Args::element}) {
-            if (current[i].args.*field <= 1) continue;
-            Sequence candidate = current;
-            candidate[i].args.*field = 1;
-            if (Keeps(current, candidate, failure, last)) any = true;
+            for (int value = 1; value < current[i].args.*field; ++value) {
+                Sequence candidate = current;
+                candidate[i].args.*field = value;
+                if (Keeps(current, candidate, failure, last)) {
+                    any = true;
+                    break;
+                }
+            }
         }
     return any;
 }

@@ -128,6 +128,10 @@ protected:
         VekISpecAttrAccess_var access(view);
         ASSERT_TRUE(access);
         ASSERT_EQ(access->SetSpecObject(VekKeySetPellwise::GetKeyViewMoxAxisManager(), axisManager.get()), S_OK);
+        // An axis manager that follows a plane in a mode it cannot read: the plane step of the view's update fails.
+        ASSERT_EQ(VekSpecAttrByName::SetLink(axisManager.get(), "AssocEntity", Plane("xy plane").get()), S_OK);
+        ASSERT_EQ(VekSpecAttrByName::SetInt(axisManager.get(), "ReverseN", 2), S_OK);
+        axisManager->SetUpToDate(false);
     }
 
     VekIMoxSheet_var sheetMox_;
@@ -218,7 +222,7 @@ TEST_F(ViewFollowingTest, AFailedContentUpdateStillAppliesTheLinkTellsTheFollowe
     spec->SetUpToDate(false);
     EXPECT_EQ(spec->Update(), S_OK);
     // The plane step failed, so the view's content is not up to date; its place and its followers are.
-    EXPECT_EQ(LogCount("", "Not Implemented"), 1);
+    EXPECT_EQ(LogCount("", "could not get ViewMox assoc mode"), 1);
     EXPECT_FALSE(spec->IsUpToDate());
     EXPECT_EQ(At(r_), Position(150.0, 200.0));
     EXPECT_EQ(follower->told, 1);

@@ -415,7 +415,8 @@ TEST_F(AssociationTest, TheUpdateOfAViewWhosePlaneFailsStopsAtItsPlane) {
     ASSERT_EQ(SetReverseN(axisManager, 2), S_OK);
     VekISpecObject_var spec(v);
     ClearLog();
-    EXPECT_EQ(spec->Update(), S_FALSE);
+    // The host hears of no failure (the view's place and followers are brought up to date); its content stays out.
+    EXPECT_EQ(spec->Update(), S_OK);
     EXPECT_FALSE(spec->IsUpToDate());
     EXPECT_FALSE(axisManager->IsUpToDate()) << "left out of date, so that the next update tries again";
     EXPECT_EQ(LogCount("", "could not get ViewMox assoc mode"), 1);
