@@ -322,7 +322,7 @@ void PrintPlane(const VekMathPlane& plane) {
 void PlayCallout(VekIView* section) {
     VekIDrwCalloutSpec_var spec(section);
     std::printf("-- callout of the section view (type %d): %s\n", section->GetViewType(),
-                spec ? "it has a callout specification" : "no callout specification");
+                spec ? "it tells how its callout is drawn" : "it does not tell how its callout is drawn");
     if (!spec) return;
     std::printf("callout authorized for edition: %s\n", spec->IsCalloutAuthorized() ? "yes" : "no");
     CalloutDefinition* definition = nullptr;

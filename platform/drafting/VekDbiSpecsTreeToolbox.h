@@ -1,4 +1,4 @@
-// The host's specification tree: what it shows of a drawing is redrawn on request. The stand-in shows no tree; it
+// The host's feature tree: what it shows of a drawing is redrawn on request. The stand-in shows no tree; it
 // records each request in the drafting recorder ("SpecsTree", "RedrawToLeaf", the object, the flag as value).
 //   RedrawSpecsTreeFromObjectToLeaf(object, flag)   S_OK; E_INVALIDARG (logged) for a null object, nothing recorded
 #pragma once

@@ -1,4 +1,4 @@
-// Host interface through which drafting checks an element of the specification tree.
+// Host interface through which drafting checks an element of the feature tree.
 //   Check()       marks the element checked
 //   Uncheck()     marks it unchecked
 //   IsChecked()   whether it is checked

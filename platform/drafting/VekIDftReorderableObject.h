@@ -1,4 +1,4 @@
-// Host interface through which drafting asks an element of the specification tree whether and where it can be
+// Host interface through which drafting asks an element of the feature tree whether and where it can be
 // moved.
 //   CanReorder(target, position)   S_OK when the element may go to position under target
 //   ListReorderTargets(out)        appends the elements it may be moved next to

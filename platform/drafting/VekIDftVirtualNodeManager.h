@@ -1,4 +1,4 @@
-// Host interface of a node of the specification tree's redraw graph: the node under which the elements of family
+// Host interface of a node of the feature tree's redraw graph: the node under which the elements of family
 // owners are shown. An owner is attached with the identifier of its owner interface.
 //   AttachOwner(owner, iid)   S_OK when attached, S_FALSE when it already was
 //   DetachOwner(owner, iid)   S_OK when detached, S_FALSE when it was not attached

@@ -1,4 +1,4 @@
-// A section sub-view cannot be reordered in the specification tree: both methods report the missing precondition
+// A section sub-view cannot be reordered in the feature tree: both methods report the missing precondition
 // ("Pre-cond not in dictionary!?") and answer E_FAIL, their outputs untouched.
 #pragma once
 #include "VekClass.h"

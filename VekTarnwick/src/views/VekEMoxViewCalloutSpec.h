@@ -1,4 +1,4 @@
-// Callout specification of a layout view of type 7, 9, 10 or 16: how the host draws the view's callout in other
+// The callout drawing of a layout view of type 7, 9, 10 or 16: how the host draws the view's callout in other
 // views (the two profile points of an auxiliary view, or the plane of the view's sketch), the parameter holding
 // its text, and the observables whose changes move it.
 #pragma once

@@ -1,4 +1,4 @@
-// The callout specification of layout views: which views have one, what the host draws (a profile's two points or
+// The callout drawing of layout views: which views have one, what the host draws (a profile's two points or
 // the sketch plane), the text parameter, and the observables a callout listener joins.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The host's document questions: same document, links that leave the document, and the recorded redraw of the
-// specification tree.
+// feature tree.
 #include <gtest/gtest.h>
 
 #include "VekDbiDocumentServices.h"

@@ -207,7 +207,7 @@ TEST(VekLibraryLoad, ExportsExactlyTheOfferedIdentities) {
     }
 }
 
-// The precondition of the view callout specification is offered under its plain name, as the host looks it up.
+// The precondition of the views' callout drawing is offered under its plain name, as the host looks it up.
 TEST(VekLibraryLoad, ExportsTheCalloutPreconditionByItsName) {
     ASSERT_EQ(VekTestHost::LoadLayoutLibrary(), S_OK);
     auto precondition = reinterpret_cast<int (*)(VekBaseUnknown*)>(
